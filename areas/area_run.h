@@ -1,0 +1,48 @@
+#pragma once
+// The area run: walks the store's order list, computes the area of every
+// counted solid, scales, converts, rounds and sums it as chosen, and lays out
+// the page-1 captions and the three result tables. The store is only read.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "result_grid.h"
+
+namespace sa {
+
+class TJGdata;
+
+// The five control values of the window. A combo index of -1 (no selection)
+// counts as 0.
+struct AreaChoices {
+    std::int32_t policy = 0;   // ComboBox1: 0 round only the sums, 1 round every value
+    std::int32_t unit = 0;     // ComboBox2: 0 mm, 1 m
+    std::int32_t rounding = 2; // ComboBox3: RoundValue mode
+    std::int32_t decimals = 3; // ComboBox4: 0..8
+    std::u16string divisions = u"3600"; // Edit1 text
+};
+
+// What the run tells its caller while it works.
+class AreaRunObserver {
+public:
+    virtual ~AreaRunObserver() = default;
+    // A new status-line text ("面積集計を実行します", the progress text before
+    // entries 0, 100, 200, ..., "面積集計を実行しました").
+    virtual void ShowStatus(const std::u16string& text) = 0;
+    // Asked right after each progress text; true ends the counting pass there.
+    virtual bool StopRequested() = 0;
+};
+
+struct AreaRunResult {
+    std::int32_t divisions = 8;            // the bounded count, for Edit1
+    std::array<std::u16string, 7> labels;  // captions of LabelS1 .. LabelS7
+    ResultGrid SG1{8, 290};                // per layer group and layer
+    ResultGrid SG2{8, 18};                 // per layer group
+    ResultGrid SG3{8, 268};                // per line colour
+};
+
+AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices,
+                       AreaRunObserver* observer = nullptr);
+
+} // namespace sa

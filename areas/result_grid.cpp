@@ -1,0 +1,26 @@
+#include "result_grid.h"
+
+#include <utility>
+
+namespace sa {
+
+ResultGrid::ResultGrid(std::int32_t colCount, std::int32_t rowCount)
+    : colCount_(colCount), rowCount_(rowCount),
+      cells_(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount)) {}
+
+void ResultGrid::SetRowCount(std::int32_t rows) {
+    if (rows < 0)
+        rows = 0;
+    cells_.resize(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rows));
+    rowCount_ = rows;
+}
+
+const std::u16string& ResultGrid::Cell(std::int32_t col, std::int32_t row) const {
+    return cells_[static_cast<std::size_t>(row) * colCount_ + col];
+}
+
+void ResultGrid::SetCell(std::int32_t col, std::int32_t row, std::u16string text) {
+    cells_[static_cast<std::size_t>(row) * colCount_ + col] = std::move(text);
+}
+
+} // namespace sa

@@ -1,0 +1,19 @@
+#pragma once
+// Conversions between UTF-16 and the host's legacy code page 932 (Windows-31J)
+// and UTF-8, through ICU.
+
+#include <string>
+#include <string_view>
+
+#include "text_number.h"
+
+namespace sa {
+
+// Bytes not valid in the source encoding become U+FFFD.
+Text DecodeCp932(std::string_view bytes);
+Text DecodeUtf8(std::string_view bytes);
+// Characters that code page 932 lacks become its substitute character.
+std::string EncodeCp932(const Text& s);
+std::string EncodeUtf8(const Text& s);
+
+} // namespace sa

@@ -1,0 +1,47 @@
+#pragma once
+// Small file queries and the text-file conventions of the host: whole files
+// read as lines with byte-order-mark detection and code page 932 as the
+// fallback; files written with CR LF, as UTF-8 with a mark or in code page 932,
+// through a temporary file so that a failed write never loses the old file.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text_number.h"
+
+namespace sa {
+
+// File names travel as UTF-16 texts; these turn them into paths and back.
+std::filesystem::path TextToPath(const Text& name);
+Text PathToText(const std::filesystem::path& p);
+
+// A regular file (links followed) of that name exists; false for "".
+bool FileExistsText(const Text& name);
+// Deletes the file; false when that failed or the name is empty. Never throws.
+bool DeleteFileQuiet(const Text& name);
+
+enum class TextEncoding { Cp932, Utf8, Utf16LE, Utf16BE };
+
+// Splits decoded file content into lines: CR LF, LF and lone CR end a line; a
+// final line without an end is kept; no empty line is added after a final end.
+// Bytes are decoded by their byte-order mark (UTF-8, UTF-16 LE/BE), else as
+// code page 932. Invalid sequences become U+FFFD; never reads out of bounds.
+std::vector<Text> SplitTextLines(std::string_view bytes, TextEncoding* used = nullptr);
+
+// Reads a whole file as lines (see SplitTextLines). False when the file
+// cannot be opened or read (missing, a directory, no permission).
+bool ReadTextFileLines(const Text& name, std::vector<Text>& lines, TextEncoding* used = nullptr);
+
+// Encodes lines, each followed by CR LF, as UTF-8 with a byte-order mark
+// (utf8 true) or as code page 932 (characters it lacks become the converter's
+// substitute).
+std::string EncodeTextLines(const std::vector<Text>& lines, bool utf8);
+
+// Writes the lines to a temporary file in the target's folder and renames it
+// over the target. False on any failure; then the target is as it was before
+// and no temporary file is left behind.
+bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8);
+
+} // namespace sa
