@@ -17,6 +17,10 @@ namespace sa {
 std::filesystem::path TextToPath(const Text& name);
 Text PathToText(const std::filesystem::path& p);
 
+// Not empty and free of NUL characters; every file function below refuses
+// (false) a name that is not.
+bool UsableFileName(const Text& name);
+
 // A regular file (links followed) of that name exists; false for "".
 bool FileExistsText(const Text& name);
 // Deletes the file; false when that failed or the name is empty. Never throws.

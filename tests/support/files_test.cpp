@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "codepage.h"
+#include "files.h"
+#include "temp_folder.h"
+
+namespace sa {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+using Lines = std::vector<Text>;
+
+Text T(const std::filesystem::path& p) {
+    return PathToText(p);
+}
+
+TEST(Paths, CarryJapaneseNamesAsUtf8) {
+    const Text name = u"/tmp/\u30BD\u30EA\u30C3\u30C9.dat";
+    EXPECT_EQ(TextToPath(name).native(),
+              "/tmp/\xE3\x82\xBD\xE3\x83\xAA\xE3\x83\x83\xE3\x83\x89.dat");
+    EXPECT_EQ(PathToText(TextToPath(name)), name);
+}
+
+TEST(FileExistsText, TrueOnlyForRegularFilesFollowingLinks) {
+    TempFolder dir;
+    WriteBytes(dir / "a.txt", "x");
+    std::filesystem::create_directory(dir / "sub");
+    std::filesystem::create_symlink(dir / "a.txt", dir / "link");
+    std::filesystem::create_symlink(dir / "gone", dir / "dangling");
+    std::filesystem::create_symlink(dir / "sub", dir / "dirlink");
+    WriteBytes(dir / "\u6F22\u5B57.txt", "x");
+
+    EXPECT_TRUE(FileExistsText(T(dir / "a.txt")));
+    EXPECT_TRUE(FileExistsText(T(dir / "link")));
+    EXPECT_TRUE(FileExistsText(u"" + T(dir.path()) + u"/\u6F22\u5B57.txt"));
+    EXPECT_FALSE(FileExistsText(T(dir / "sub")));
+    EXPECT_FALSE(FileExistsText(T(dir / "dirlink")));
+    EXPECT_FALSE(FileExistsText(T(dir / "dangling")));
+    EXPECT_FALSE(FileExistsText(T(dir / "missing")));
+    EXPECT_FALSE(FileExistsText(u""));
+    EXPECT_FALSE(FileExistsText(T(dir / "a.txt") + Text(1, u'\0') + u"x"));
+}
+
+TEST(DeleteFileQuiet, DeletesFilesAndReportsFailuresWithoutThrowing) {
+    TempFolder dir;
+    WriteBytes(dir / "a.txt", "x");
+    std::filesystem::create_directory(dir / "sub");
+    EXPECT_TRUE(DeleteFileQuiet(T(dir / "a.txt")));
+    EXPECT_FALSE(std::filesystem::exists(dir / "a.txt"));
+    EXPECT_FALSE(DeleteFileQuiet(T(dir / "a.txt")));
+    EXPECT_FALSE(DeleteFileQuiet(T(dir / "missing" / "a.txt")));
+    EXPECT_FALSE(DeleteFileQuiet(T(dir / "sub")));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "sub"));
+    EXPECT_FALSE(DeleteFileQuiet(u""));
+    // A NUL would cut the name short and delete another file.
+    WriteBytes(dir / "b", "x");
+    EXPECT_FALSE(DeleteFileQuiet(T(dir / "b") + Text(1, u'\0') + u".txt"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "b"));
+}
+
+struct SplitCase {
+    const char* name;
+    std::string bytes;
+    Lines expected;
+    TextEncoding encoding;
+};
+
+TEST(SplitTextLines, DecodesByMarkAndSplitsAtEveryLineEnd) {
+    using enum TextEncoding;
+    const SplitCase cases[] = {
+        {"empty", "", {}, Cp932},
+        {"crlf", "a\r\nb\r\n", {u"a", u"b"}, Cp932},
+        {"no final end", "a\r\nb", {u"a", u"b"}, Cp932},
+        {"lf and lone cr", "a\nb\rc\r\nd", {u"a", u"b", u"c", u"d"}, Cp932},
+        {"empty lines", "\r\n\r\n", {u"", u""}, Cp932},
+        {"cr cr lf", "a\r\r\nb", {u"a", u"", u"b"}, Cp932},
+        {"lf cr", "a\n\rb", {u"a", u"", u"b"}, Cp932},
+        {"lone cr at the end", "a\r", {u"a"}, Cp932},
+        {"cp932", "\x82\xA0\x8A\xBF\r\n\xB1\x81\x60", {u"\u3042\u6F22", u"\uFF71\uFF5E"}, Cp932},
+        {"cp932 invalid", "a\xA0\n", {u"a\uFFFD"}, Cp932},
+        {"nul kept", std::string("a\0b\r\n\0", 6), {Text(u"a\0b", 3), Text(1, u'\0')}, Cp932},
+        {"utf-8 mark", "\xEF\xBB\xBF\xE3\x81\x82\r\nx", {u"\u3042", u"x"}, Utf8},
+        {"utf-8 mark only", "\xEF\xBB\xBF", {}, Utf8},
+        {"utf-8 invalid",
+         "\xEF\xBB\xBF"
+         "a\xFF\r\n\xE3\x81",
+         {u"a\uFFFD", u"\uFFFD"},
+         Utf8},
+        {"utf-16le",
+         std::string("\xFF\xFE"
+                     "a\0\r\0\n\0B0",
+                     10),
+         {u"a", u"\u3042"},
+         Utf16LE},
+        {"utf-16be", std::string("\xFE\xFF\0a\0\r\0\n0B", 10), {u"a", u"\u3042"}, Utf16BE},
+        {"utf-16le odd",
+         std::string("\xFF\xFE"
+                     "a\0b",
+                     5),
+         {u"a\uFFFD"},
+         Utf16LE},
+        {"utf-16be odd", std::string("\xFE\xFF\0a\0", 5), {u"a\uFFFD"}, Utf16BE},
+        {"utf-16le mark only", "\xFF\xFE", {}, Utf16LE},
+        {"utf-16le surrogates",
+         std::string("\xFF\xFE\x3D\xD8\x00\xDE", 6),
+         {u"\U0001F600"},
+         Utf16LE},
+        // Without a mark a UTF-8 text is read as code page 932.
+        {"utf-8 without mark", "\xE3\x81\x82", {DecodeCp932("\xE3\x81\x82")}, Cp932},
+    };
+    for (const auto& c : cases) {
+        TextEncoding used = TextEncoding::Utf16BE;
+        if (c.encoding == TextEncoding::Utf16BE) {
+            used = TextEncoding::Cp932;
+        }
+        EXPECT_EQ(SplitTextLines(c.bytes, &used), c.expected) << c.name;
+        EXPECT_EQ(used, c.encoding) << c.name;
+    }
+}
+
+TEST(SplitTextLines, HandlesAHugeLine) {
+    std::string bytes(30'000'000, 'x');
+    bytes += "\r\nend";
+    const Lines lines = SplitTextLines(bytes);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 30'000'000u);
+    EXPECT_EQ(lines[1], u"end");
+}
+
+TEST(ReadTextFileLines, ReadsFilesAndFailsOnMissingOrFolders) {
+    TempFolder dir;
+    WriteBytes(dir / "a.txt", "\xEF\xBB\xBFone\r\n\xE4\xBA\x8C\r\n");
+    Lines lines{u"stale"};
+    TextEncoding used = TextEncoding::Cp932;
+    ASSERT_TRUE(ReadTextFileLines(T(dir / "a.txt"), lines, &used));
+    EXPECT_EQ(lines, (Lines{u"one", u"\u4E8C"}));
+    EXPECT_EQ(used, TextEncoding::Utf8);
+
+    WriteBytes(dir / "empty.txt", "");
+    ASSERT_TRUE(ReadTextFileLines(T(dir / "empty.txt"), lines));
+    EXPECT_TRUE(lines.empty());
+
+    lines = {u"stale"};
+    EXPECT_FALSE(ReadTextFileLines(T(dir / "missing.txt"), lines));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(ReadTextFileLines(T(dir.path()), lines));
+    EXPECT_FALSE(ReadTextFileLines(u"", lines));
+}
+
+} // namespace
+} // namespace sa
