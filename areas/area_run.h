@@ -2,6 +2,11 @@
 // The area run: walks the store's order list, computes the area of every
 // counted solid, scales, converts, rounds and sums it as chosen, and lays out
 // the page-1 captions and the three result tables. The store is only read.
+//
+// Progress: ShowStatus("面積集計を実行します") at the start; before entries 0,
+// 100, 200, ... the text "面積集計実行中(ESC:中断)：<i+1>／<EntN>" followed by
+// StopRequested(), which, when true, ends the counting there (what was counted
+// stays and the run finishes as usual); "面積集計を実行しました" at the end.
 
 #include <array>
 #include <cstdint>
@@ -16,10 +21,10 @@ class TJGdata;
 // The five control values of the window. A combo index of -1 (no selection)
 // counts as 0.
 struct AreaChoices {
-    std::int32_t policy = 0;   // ComboBox1: 0 round only the sums, 1 round every value
-    std::int32_t unit = 0;     // ComboBox2: 0 mm, 1 m
-    std::int32_t rounding = 2; // ComboBox3: RoundValue mode
-    std::int32_t decimals = 3; // ComboBox4: 0..8
+    std::int32_t policy = 0;            // ComboBox1: 0 round only the sums, 1 round every value
+    std::int32_t unit = 0;              // ComboBox2: 0 mm, 1 m
+    std::int32_t rounding = 2;          // ComboBox3: RoundValue mode
+    std::int32_t decimals = 3;          // ComboBox4: 0..8
     std::u16string divisions = u"3600"; // Edit1 text
 };
 
@@ -35,13 +40,19 @@ public:
 };
 
 struct AreaRunResult {
-    std::int32_t divisions = 8;            // the bounded count, for Edit1
-    std::array<std::u16string, 7> labels;  // captions of LabelS1 .. LabelS7
-    ResultGrid SG1{8, 290};                // per layer group and layer
-    ResultGrid SG2{8, 18};                 // per layer group
-    ResultGrid SG3{8, 268};                // per line colour
+    std::int32_t divisions = 8;           // the bounded count, for Edit1
+    std::array<std::u16string, 7> labels; // captions of LabelS1 .. LabelS7
+    ResultGrid SG1{8, 290};               // per layer group and layer
+    ResultGrid SG2{8, 18};                // per layer group
+    ResultGrid SG3{8, 268};               // per line colour
 };
 
+// The division count of an Edit1 text: TextToInt, raised to 8, lowered to
+// 999999 (so "abc", "5" and "" give 8).
+std::int32_t BoundedDivisions(const std::u16string& text);
+
+// Runs the whole computation over the store. Without an observer nothing is
+// shown and the run never stops early.
 AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices,
                        AreaRunObserver* observer = nullptr);
 

@@ -82,8 +82,8 @@ double TriangleArea(double s, double x1, double y1, double x2, double y2, double
     return PolygonArea(3, list);
 }
 
-double QuadrilateralArea(double s, double x1, double y1, double x2, double y2, double x3,
-                         double y3, double x4, double y4) {
+double QuadrilateralArea(double s, double x1, double y1, double x2, double y2, double x3, double y3,
+                         double x4, double y4) {
     const TVectors list{{x1 * s, y1 * s}, {x2 * s, y2 * s}, {x3 * s, y3 * s}, {x4 * s, y4 * s}};
     return PolygonArea(4, list);
 }

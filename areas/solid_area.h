@@ -34,8 +34,8 @@ double TriangleArea(double s, double x1, double y1, double x2, double y2, double
 
 // Shoelace area of the outline 1-2-3-4; a crossing outline gives the
 // difference of its two loops.
-double QuadrilateralArea(double s, double x1, double y1, double x2, double y2, double x3,
-                         double y3, double x4, double y4);
+double QuadrilateralArea(double s, double x1, double y1, double x2, double y2, double x3, double y3,
+                         double x4, double y4);
 
 // Area of a circle-family solid: centre (cx, cy), radius r, flattening he,
 // start parameter sa and signed sweep da (radians). Any other kind gives 0.

@@ -1,0 +1,116 @@
+#include "result_layout.h"
+
+#include <array>
+#include <cstdio>
+
+namespace sa {
+
+namespace {
+
+constexpr std::array<std::u16string_view, kKindCount> kCaptions = {
+    u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
+    u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積：",
+};
+
+constexpr std::array<std::u16string_view, kKindCount> kHeadings = {
+    u"三角SLD", u"四角SLD", u"全円SLD", u"扇形SLD", u"弓形SLD", u"円外SLD", u"円環SLD",
+};
+
+Text HexDigit(std::int32_t v) {
+    return Text(1, u"0123456789ABCDEF"[v & 15]);
+}
+
+Text TotalLabel(const Text& unitText) {
+    return u"合計" + unitText;
+}
+
+void WriteHeadings(ResultGrid& grid) {
+    for (std::int32_t c = 1; c <= kKindCount; ++c)
+        grid.SetCell(c, 0, Text(KindHeading(c)));
+}
+
+// Empties columns 1..7 of rows first..last.
+void EmptyDataCells(ResultGrid& grid, std::int32_t first, std::int32_t last) {
+    for (std::int32_t row = first; row <= last; ++row)
+        for (std::int32_t c = 1; c <= kKindCount; ++c)
+            grid.SetCell(c, row, Text());
+}
+
+} // namespace
+
+std::u16string_view KindCaption(std::int32_t kind) {
+    return kCaptions[kind - 1];
+}
+
+std::u16string_view KindHeading(std::int32_t col) {
+    return kHeadings[col - 1];
+}
+
+Text UnitText(std::int32_t unit) {
+    return unit == 1 ? u"[㎡]" : u"[mm2]";
+}
+
+std::int32_t FixedColourRow(std::int32_t col) {
+    if (col >= 1 && col <= 9)
+        return col;
+    if (col >= 101 && col <= 356)
+        return col - 90;
+    return -1;
+}
+
+Text SolidColourLabel(std::int32_t color) {
+    // A negative value shows its 32-bit pattern, as an unsigned hexadecimal.
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%06X",
+                  static_cast<unsigned>(static_cast<std::uint32_t>(color)));
+    Text hex;
+    for (const char* p = buf; *p; ++p)
+        hex.push_back(static_cast<char16_t>(*p));
+    return UpperText(hex);
+}
+
+void PrepareLayerTable(ResultGrid& sg1, const Text& unitText) {
+    WriteHeadings(sg1);
+    for (std::int32_t g = 0; g < 16; ++g) {
+        for (std::int32_t l = 0; l < 16; ++l)
+            sg1.SetCell(0, LayerRow(g, l), HexDigit(g) + u"-" + HexDigit(l));
+        sg1.SetCell(0, GroupSubtotalRow(g), HexDigit(g) + u"－計");
+    }
+    sg1.SetCell(0, kLayerTotalRow, TotalLabel(unitText));
+    EmptyDataCells(sg1, 1, sg1.RowCount() - 1);
+}
+
+void PrepareGroupTable(ResultGrid& sg2, const Text& unitText) {
+    WriteHeadings(sg2);
+    for (std::int32_t g = 0; g < 16; ++g)
+        sg2.SetCell(0, GroupRow(g), u"[" + HexDigit(g) + u"]");
+    sg2.SetCell(0, kGroupTotalRow, TotalLabel(unitText));
+    EmptyDataCells(sg2, 1, kGroupTotalRow);
+}
+
+void PrepareColourTable(ResultGrid& sg3) {
+    sg3.SetRowCount(kFirstSolidColourRow);
+    WriteHeadings(sg3);
+    for (std::int32_t n = 1; n <= 10; ++n)
+        sg3.SetCell(0, n, u"線色" + IntToText(n));
+    for (std::int32_t n = 1; n <= 256; ++n)
+        sg3.SetCell(0, 10 + n, u"SXF" + IntToText(n));
+}
+
+std::int32_t AppendSolidColourRow(ResultGrid& sg3, const Text& label) {
+    const std::int32_t row = sg3.RowCount();
+    sg3.SetRowCount(row + 1);
+    sg3.SetCell(0, row, label);
+    return row;
+}
+
+void CloseColourTable(ResultGrid& sg3, const Text& unitText) {
+    AppendSolidColourRow(sg3, TotalLabel(unitText));
+    EmptyDataCells(sg3, 1, sg3.RowCount() - 1);
+}
+
+void AddToCell(ResultGrid& grid, std::int32_t col, std::int32_t row, double value) {
+    grid.SetCell(col, row, FloatToText(TextToFloat(grid.Cell(col, row)) + value));
+}
+
+} // namespace sa

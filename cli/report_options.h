@@ -1,0 +1,31 @@
+#pragma once
+// Command line of solid-area-report:
+//   solid-area-report [options] FILE
+//     --policy 0|1  --unit 0|1  --rounding 0|1|2  --decimals 0..8
+//     --divisions TEXT  --page 1|2|3|4  --help
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "area_run.h"
+
+namespace sa {
+
+struct ReportOptions {
+    AreaChoices choices;   // the window's defaults unless given
+    std::int32_t page = 0; // 1..4; 0 prints all four pages
+    std::string file;      // as given on the command line
+    bool help = false;     // --help: print the usage and nothing else
+};
+
+// The usage text, ending in a line end.
+std::string ReportUsage();
+
+// Reads the arguments after the program name. False with a one-line message
+// (no line end) in error for an unknown option, a missing or bad value, a
+// missing file or more than one file.
+bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& options,
+                        std::string& error);
+
+} // namespace sa

@@ -1,0 +1,18 @@
+#pragma once
+// The four pages of a run as plain text, UTF-8 with LF line ends: page 1 the
+// seven captions of LabelS1..LabelS7, one a line; pages 2, 3 and 4 every row
+// of SG1, SG2 and SG3, row 0 included, its eight cells joined by one TAB.
+
+#include <cstdint>
+#include <string>
+
+#include "area_run.h"
+
+namespace sa {
+
+// Page 1..4 of the result.
+std::string ReportPage(const AreaRunResult& result, std::int32_t page);
+// The four pages in order, separated by one empty line.
+std::string ReportAllPages(const AreaRunResult& result);
+
+} // namespace sa

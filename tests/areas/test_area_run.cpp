@@ -1,0 +1,372 @@
+// The area run over stores filled by hand: choices, rounding places, colour
+// rows, progress and stopping.
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "area_run.h"
+#include "store_builder.h"
+#include "text_number.h"
+
+namespace sa {
+namespace {
+
+using test::Where;
+
+constexpr double kPi = std::numbers::pi;
+
+std::string Utf8(const std::u16string& s) {
+    std::string out;
+    for (char16_t c : s) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Cell text as UTF-8, for readable failures.
+std::string At(const ResultGrid& g, int col, int row) {
+    return Utf8(g.Cell(col, row));
+}
+std::string Label(const AreaRunResult& r, int kind) {
+    return Utf8(r.labels[kind - 1]);
+}
+
+AreaChoices Choose(int policy, int unit, int rounding, int decimals) {
+    AreaChoices c;
+    c.policy = policy;
+    c.unit = unit;
+    c.rounding = rounding;
+    c.decimals = decimals;
+    return c;
+}
+
+class Recorder : public AreaRunObserver {
+public:
+    std::vector<std::u16string> statuses;
+    int stopAtCheck = -1; // answer true at this StopRequested call (0-based)
+    int checks = 0;
+    void ShowStatus(const std::u16string& text) override { statuses.push_back(text); }
+    bool StopRequested() override { return checks++ == stopAtCheck; }
+};
+
+TEST(RunAreas, EmptySelectionShowsZerosEverywhere) {
+    TJGdata store;
+    Recorder rec;
+    const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：0.000 [mm2]");
+    EXPECT_EQ(Label(r, 7), "円環ソリッド面積：0.000 [mm2]");
+    EXPECT_EQ(r.SG3.RowCount(), 268);
+    EXPECT_EQ(At(r.SG3, 0, 267), "合計[mm2]");
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_EQ(At(r.SG1, c, 1), "0.000");
+        EXPECT_EQ(At(r.SG1, c, 289), "0.000");
+        EXPECT_EQ(At(r.SG2, c, 17), "0.000");
+        EXPECT_EQ(At(r.SG3, c, 267), "0.000");
+    }
+    // No entries, no progress text.
+    EXPECT_EQ(rec.statuses,
+              (std::vector<std::u16string>{u"面積集計を実行します", u"面積集計を実行しました"}));
+    EXPECT_EQ(rec.checks, 0);
+}
+
+TEST(RunAreas, DivisionTextIsReadAndBounded) {
+    const std::pair<std::u16string, std::int32_t> cases[] = {{u"abc", 8},
+                                                             {u"5", 8},
+                                                             {u"", 8},
+                                                             {u"3.5", 8},
+                                                             {u"8", 8},
+                                                             {u"3600", 3600},
+                                                             {u"999999", 999999},
+                                                             {u"1000000", 999999},
+                                                             {u"-20", 8}};
+    TJGdata store;
+    for (const auto& [text, expected] : cases) {
+        AreaChoices c;
+        c.divisions = text;
+        EXPECT_EQ(RunAreas(store, c).divisions, expected) << Utf8(text);
+    }
+}
+
+TEST(RunAreas, DivisionsReachTheEllipses) {
+    TJGdata store;
+    test::AddCircleSolid(store, Where{}, test::CircleRecord(2, 0.5, 0, 0, 100));
+    AreaChoices c = Choose(0, 0, 2, 8);
+    c.divisions = u"abc"; // 8: the octagon 8 sin(pi/4) = 5.65685425
+    EXPECT_EQ(Label(RunAreas(store, c), 3), "全円ソリッド面積：5.65685425 [mm2]");
+}
+
+TEST(RunAreas, SquareMetres) {
+    TJGdata store;
+    test::AddSquare(store, Where{}, 1000);
+    const AreaRunResult r = RunAreas(store, Choose(0, 1, 2, 3));
+    EXPECT_EQ(Label(r, 2), "四角形ソリッド面積：1.000 [㎡]");
+    EXPECT_EQ(At(r.SG1, 2, 1), "1.000");
+    EXPECT_EQ(At(r.SG1, 0, 289), "合計[㎡]");
+    EXPECT_EQ(At(r.SG2, 0, 17), "合計[㎡]");
+    EXPECT_EQ(At(r.SG3, 0, 267), "合計[㎡]");
+}
+
+TEST(RunAreas, LayerGroupScaleSquaresIntoTheArea) {
+    TJGdata store;
+    store.LGrpScale[3] = 100;
+    test::AddTriangle(store, Where{3, 5, 1}, 0, 0, 4, 0, 0, 3);
+    test::AddTriangle(store, Where{0, 5, 1}, 0, 0, 4, 0, 0, 3);
+    const AreaRunResult r = RunAreas(store, AreaChoices{});
+    EXPECT_EQ(At(r.SG1, 1, 3 * 18 + 5 + 1), "60000.000");
+    EXPECT_EQ(At(r.SG1, 1, 5 + 1), "6.000");
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：60006.000 [mm2]");
+}
+
+TEST(RunAreas, PolicyDecidesWhetherSmallValuesSurvive) {
+    TJGdata store;
+    for (int i = 0; i < 3; ++i)
+        test::AddTriangle(store, Where{}, 0, 0, 0.1, 0, 0, 0.08); // 0.004 each
+    const AreaRunResult sumsRounded = RunAreas(store, Choose(0, 0, 0, 2));
+    EXPECT_EQ(Label(sumsRounded, 1), "三角形ソリッド面積：0.01 [mm2]");
+    EXPECT_EQ(At(sumsRounded.SG1, 1, 1), "0.01");
+    EXPECT_EQ(At(sumsRounded.SG3, 1, 1), "0.01");
+    const AreaRunResult eachRounded = RunAreas(store, Choose(1, 0, 0, 2));
+    EXPECT_EQ(Label(eachRounded, 1), "三角形ソリッド面積：0.00 [mm2]");
+    EXPECT_EQ(At(eachRounded.SG1, 1, 1), "0.00");
+    EXPECT_EQ(At(eachRounded.SG2, 1, 1), "0.00");
+}
+
+TEST(RunAreas, GroupTotalsRoundTheUnroundedLayerSums) {
+    TJGdata store;
+    test::AddTriangleOfArea(store, Where{0, 0, 1}, 0.6);
+    test::AddTriangleOfArea(store, Where{0, 1, 1}, 0.6);
+    const AreaRunResult r = RunAreas(store, Choose(0, 0, 0, 0));
+    EXPECT_EQ(At(r.SG1, 1, 1), "0");
+    EXPECT_EQ(At(r.SG1, 1, 2), "0");
+    EXPECT_EQ(At(r.SG1, 1, 17), "0");
+    EXPECT_EQ(At(r.SG1, 1, 289), "0");
+    EXPECT_EQ(At(r.SG2, 1, 1), "1");
+    EXPECT_EQ(At(r.SG2, 1, 17), "1");
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：1 [mm2]");
+}
+
+TEST(RunAreas, SubtotalAndGrandTotalsAddRoundedValues) {
+    // Round half up at 0 decimals: layers 0.5 and 0.5 show 1 and 1, the
+    // subtotal and row 289 add them to 2, while the group in SG2 rounds the
+    // unrounded 1.0 and the label the kind total 1.0.
+    TJGdata store;
+    test::AddTriangleOfArea(store, Where{2, 0, 3}, 0.5);
+    test::AddTriangleOfArea(store, Where{2, 7, 3}, 0.5);
+    const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 0));
+    EXPECT_EQ(At(r.SG1, 1, 2 * 18 + 1), "1");
+    EXPECT_EQ(At(r.SG1, 1, 2 * 18 + 8), "1");
+    EXPECT_EQ(At(r.SG1, 1, 2 * 18 + 17), "2");
+    EXPECT_EQ(At(r.SG1, 1, 289), "2");
+    EXPECT_EQ(At(r.SG2, 1, 3), "1");
+    EXPECT_EQ(At(r.SG2, 1, 17), "1");
+    EXPECT_EQ(At(r.SG3, 1, 3), "1");
+    EXPECT_EQ(At(r.SG3, 1, 267), "1");
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：1 [mm2]");
+}
+
+TEST(RunAreas, ShapeCodeOfCircleSolidsPicksTheColumn) {
+    const std::pair<std::int32_t, int> cases[] = {{100, 3}, {7, 3}, {0, 4}, {5, 5}, {-1, 6}};
+    for (const auto& [fl, column] : cases) {
+        TJGdata store;
+        test::AddCircleSolid(store, Where{}, test::CircleRecord(1, 1, 0, kPi / 2, fl));
+        const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 8));
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(At(r.SG1, c, 1) != "0.00000000", c == column) << "fl " << fl << " col " << c;
+    }
+}
+
+TEST(RunAreas, RingsOfBothArraysShareColumnSeven) {
+    TJGdata store;
+    test::AddRing(store, Where{}, 2, 1, 0, 2 * kPi, 1);
+    test::AddRing(store, Where{}, 2, 1, 0, 2 * kPi, 1, true);
+    const AreaRunResult r = RunAreas(store, AreaChoices{});
+    EXPECT_EQ(At(r.SG1, 7, 1), "18.850"); // 2 * 3 pi
+    EXPECT_EQ(Label(r, 7), "円環ソリッド面積：18.850 [mm2]");
+}
+
+TEST(RunAreas, UncountedEntitiesAddNothing) {
+    TJGdata store;
+    test::AddCircleSolid(store, Where{0, 0, 2}, test::CircleRecord(1, 1, 0, 0, 100), true);
+    test::AddTwoPointSolid(store, Where{0, 0, 2});
+    test::AddLine(store, Where{0, 0, 2});
+    const AreaRunResult r = RunAreas(store, AreaChoices{});
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(Label(r, k).substr(Label(r, k).find("：")), "：0.000 [mm2]");
+    for (int c = 1; c <= 7; ++c) {
+        EXPECT_EQ(At(r.SG1, c, 289), "0.000");
+        EXPECT_EQ(At(r.SG3, c, 267), "0.000");
+    }
+}
+
+TEST(RunAreas, LineColourSelectsTheFixedColourRow) {
+    const std::pair<std::int32_t, int> cases[] = {{1, 1}, {9, 9}, {101, 11}, {356, 266}};
+    for (const auto& [col, row] : cases) {
+        TJGdata store;
+        test::AddTriangle(store, Where{0, 0, col}, 0, 0, 4, 0, 0, 3);
+        const AreaRunResult r = RunAreas(store, AreaChoices{});
+        EXPECT_EQ(At(r.SG3, 1, row), "6.000") << col;
+        EXPECT_EQ(At(r.SG3, 1, 267), "6.000") << col;
+    }
+}
+
+TEST(RunAreas, ColoursWithoutRowCountEverywhereButSG3) {
+    TJGdata store;
+    test::AddTriangle(store, Where{0, 0, 0}, 0, 0, 4, 0, 0, 3);
+    test::AddTriangle(store, Where{0, 1, 50}, 0, 0, 4, 0, 0, 3);
+    test::AddTriangle(store, Where{0, 2, 2}, 0, 0, 4, 0, 0, 3);
+    const AreaRunResult r = RunAreas(store, AreaChoices{});
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：18.000 [mm2]");
+    EXPECT_EQ(At(r.SG1, 1, 289), "18.000");
+    EXPECT_EQ(At(r.SG2, 1, 17), "18.000");
+    EXPECT_EQ(At(r.SG3, 1, 2), "6.000");
+    EXPECT_EQ(At(r.SG3, 1, 267), "6.000");
+}
+
+TEST(RunAreas, SolidColoursGetRowsInFirstOccurrenceOrder) {
+    TJGdata store;
+    test::AddTriangle(store, Where{0, 0, 10, 255}, 0, 0, 4, 0, 0, 3);
+    test::AddLine(store, Where{0, 0, 10, 0x123456}); // not a solid: no row
+    test::AddSquare(store, Where{0, 0, 10, 65280}, 2);
+    test::AddTriangle(store, Where{0, 0, 10, 255}, 0, 0, 4, 0, 0, 3);
+    test::AddCircleSolid(store, Where{0, 0, 10, 0xabcdef0}, test::CircleRecord(1, 1, 0, 0, 100));
+    test::AddTwoPointSolid(store, Where{0, 0, 10, 0x777777}); // not counted: no row
+    test::AddRing(store, Where{0, 0, 10, -1}, 2, 1, 0, 2 * kPi, 1, true);
+    const AreaRunResult r = RunAreas(store, AreaChoices{});
+    ASSERT_EQ(r.SG3.RowCount(), 272);
+    EXPECT_EQ(At(r.SG3, 0, 267), "0000FF");
+    EXPECT_EQ(At(r.SG3, 0, 268), "00FF00");
+    EXPECT_EQ(At(r.SG3, 0, 269), "ABCDEF0");
+    EXPECT_EQ(At(r.SG3, 0, 270), "FFFFFFFF");
+    EXPECT_EQ(At(r.SG3, 0, 271), "合計[mm2]");
+    EXPECT_EQ(At(r.SG3, 1, 267), "12.000");
+    EXPECT_EQ(At(r.SG3, 2, 268), "4.000");
+    EXPECT_EQ(At(r.SG3, 3, 269), "3.142");
+    EXPECT_EQ(At(r.SG3, 7, 270), "9.425");
+    EXPECT_EQ(At(r.SG3, 1, 271), "12.000");
+    // Row 10 ("線色10") never receives a value.
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(At(r.SG3, c, 10), "0.000");
+}
+
+TEST(RunAreas, NoSelectionCountsAsTheFirstItem) {
+    TJGdata store;
+    test::AddTriangleOfArea(store, Where{}, 2.75);
+    const AreaRunResult r = RunAreas(store, Choose(-1, -1, -1, -1));
+    // Policy 0, mm, truncate, 0 decimals.
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：2 [mm2]");
+    EXPECT_EQ(At(r.SG1, 1, 1), "2");
+}
+
+TEST(RunAreas, DecimalsShapeEveryNumber) {
+    TJGdata store;
+    test::AddTriangleOfArea(store, Where{}, 12.5);
+    const AreaRunResult d0 = RunAreas(store, Choose(0, 0, 2, 0));
+    EXPECT_EQ(Label(d0, 1), "三角形ソリッド面積：13 [mm2]");
+    EXPECT_EQ(At(d0.SG1, 1, 1), "13");
+    EXPECT_EQ(At(d0.SG1, 2, 1), "0");
+    const AreaRunResult d8 = RunAreas(store, Choose(0, 0, 2, 8));
+    EXPECT_EQ(Label(d8, 1), "三角形ソリッド面積：12.50000000 [mm2]");
+    EXPECT_EQ(At(d8.SG2, 2, 1), "0.00000000");
+}
+
+TEST(RunAreas, CellSumsPassThroughFifteenDigitTexts) {
+    // The cells keep 15 significant digits (12345678.1234568), the kind
+    // total the whole double.
+    TJGdata store;
+    test::AddTriangleOfArea(store, Where{}, 12345678.123456789);
+    const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 8));
+    EXPECT_EQ(At(r.SG1, 1, 1), "12345678.12345680");
+    EXPECT_EQ(At(r.SG3, 1, 1), "12345678.12345680");
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：12345678.12345679 [mm2]");
+}
+
+TEST(RunAreas, NegativeZeroIsNeverShown) {
+    // An outside-of-circle solid swept by exactly pi is -pi/2 r^2; with r 0.01
+    // that rounds to zero from below.
+    TJGdata store;
+    test::AddCircleSolid(store, Where{0, 0, 3}, test::CircleRecord(0.01, 1, 0, kPi, -1));
+    for (int policy : {0, 1}) {
+        const AreaRunResult r = RunAreas(store, Choose(policy, 0, 2, 3));
+        EXPECT_EQ(Label(r, 6), "円外側ソリッド面積：0.000 [mm2]");
+        EXPECT_EQ(At(r.SG1, 6, 1), "0.000");
+        EXPECT_EQ(At(r.SG1, 6, 17), "0.000");
+        EXPECT_EQ(At(r.SG1, 6, 289), "0.000");
+        EXPECT_EQ(At(r.SG2, 6, 1), "0.000");
+        EXPECT_EQ(At(r.SG3, 6, 3), "0.000");
+        EXPECT_EQ(At(r.SG3, 6, 267), "0.000");
+    }
+    // A larger negative value keeps its sign.
+    TJGdata big;
+    test::AddCircleSolid(big, Where{0, 0, 3}, test::CircleRecord(1, 1, 0, kPi, -1));
+    EXPECT_EQ(Label(RunAreas(big, AreaChoices{}), 6), "円外側ソリッド面積：-1.571 [mm2]");
+}
+
+TEST(RunAreas, ProgressBeforeEveryHundredthEntry) {
+    TJGdata store;
+    for (int i = 0; i < 250; ++i) {
+        if (i % 2 == 0)
+            test::AddTriangleOfArea(store, Where{}, 1);
+        else
+            test::AddLine(store, Where{});
+    }
+    Recorder rec;
+    const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
+    EXPECT_EQ(rec.statuses, (std::vector<std::u16string>{
+                                u"面積集計を実行します", u"面積集計実行中(ESC:中断)：1／250",
+                                u"面積集計実行中(ESC:中断)：101／250",
+                                u"面積集計実行中(ESC:中断)：201／250", u"面積集計を実行しました"}));
+    EXPECT_EQ(rec.checks, 3);
+    EXPECT_EQ(At(r.SG1, 1, 1), "125.000");
+}
+
+TEST(RunAreas, StopBeforeTheFirstEntryCountsNothing) {
+    TJGdata store;
+    test::AddTriangle(store, Where{0, 0, 10, 255}, 0, 0, 4, 0, 0, 3);
+    test::AddSquare(store, Where{0, 0, 2}, 2);
+    Recorder rec;
+    rec.stopAtCheck = 0;
+    const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：0.000 [mm2]");
+    EXPECT_EQ(Label(r, 2), "四角形ソリッド面積：0.000 [mm2]");
+    EXPECT_EQ(At(r.SG3, 0, 267), "0000FF"); // the colour rows are gathered first
+    EXPECT_EQ(At(r.SG3, 1, 267), "0.000");
+    EXPECT_EQ(At(r.SG3, 1, 268), "0.000");
+    EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
+}
+
+TEST(RunAreas, StopLaterKeepsWhatWasCounted) {
+    TJGdata store;
+    for (int i = 0; i < 250; ++i)
+        test::AddTriangleOfArea(store, Where{}, 1);
+    Recorder rec;
+    rec.stopAtCheck = 1; // before entry 100
+    const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：100.000 [mm2]");
+    EXPECT_EQ(At(r.SG1, 1, 289), "100.000");
+    EXPECT_EQ(At(r.SG2, 1, 17), "100.000");
+    EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
+}
+
+TEST(RunAreas, RerunRebuildsTheColourRows) {
+    TJGdata store;
+    test::AddTriangle(store, Where{0, 0, 10, 255}, 0, 0, 4, 0, 0, 3);
+    const AreaRunResult first = RunAreas(store, AreaChoices{});
+    const AreaRunResult second = RunAreas(store, Choose(0, 1, 2, 3));
+    EXPECT_EQ(first.SG3.RowCount(), 269);
+    EXPECT_EQ(second.SG3.RowCount(), 269);
+    EXPECT_EQ(At(second.SG3, 0, 268), "合計[㎡]");
+}
+
+} // namespace
+} // namespace sa

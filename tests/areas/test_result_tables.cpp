@@ -1,0 +1,139 @@
+// Layout of the three tables and the number texts they show.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "area_run.h"
+#include "result_layout.h"
+#include "shown_number.h"
+#include "tjgdata.h"
+
+namespace sa {
+namespace {
+
+const char16_t* const kHeadings[] = {u"三角SLD", u"四角SLD", u"全円SLD", u"扇形SLD",
+                                     u"弓形SLD", u"円外SLD", u"円環SLD"};
+
+void ExpectHeadings(const ResultGrid& g) {
+    EXPECT_EQ(g.ColCount(), 8);
+    EXPECT_EQ(g.Cell(0, 0), u"");
+    for (int c = 1; c <= 7; ++c)
+        EXPECT_EQ(g.Cell(c, 0), kHeadings[c - 1]);
+}
+
+class Tables : public testing::Test {
+protected:
+    TJGdata store;
+    AreaRunResult r = RunAreas(store, AreaChoices{});
+};
+
+TEST_F(Tables, LayerTable) {
+    const ResultGrid& g = r.SG1;
+    ASSERT_EQ(g.RowCount(), 290);
+    ExpectHeadings(g);
+    EXPECT_EQ(g.Cell(0, 1), u"0-0");
+    EXPECT_EQ(g.Cell(0, 16), u"0-F");
+    EXPECT_EQ(g.Cell(0, 17), u"0－計");
+    EXPECT_EQ(g.Cell(0, 3 * 18 + 10 + 1), u"3-A");
+    EXPECT_EQ(g.Cell(0, 10 * 18 + 1), u"A-0");
+    EXPECT_EQ(g.Cell(0, 10 * 18 + 16), u"A-F");
+    EXPECT_EQ(g.Cell(0, 10 * 18 + 17), u"A－計");
+    EXPECT_EQ(g.Cell(0, 15 * 18 + 16), u"F-F");
+    EXPECT_EQ(g.Cell(0, 287), u"F－計");
+    EXPECT_EQ(g.Cell(0, 289), u"合計[mm2]");
+    for (int row = 18; row <= 288; row += 18)
+        for (int c = 0; c <= 7; ++c)
+            EXPECT_EQ(g.Cell(c, row), u"") << "spacer row " << row;
+    // Only subtotal and total rows contain 計; layer labels are three characters.
+    for (int row = 1; row < 289; ++row) {
+        if (row % 18 == 0)
+            continue;
+        const bool total = row % 18 == 17;
+        EXPECT_EQ(g.Cell(0, row).find(u'計') != std::u16string::npos, total) << row;
+        if (!total) {
+            EXPECT_EQ(g.Cell(0, row).size(), 3u) << row;
+            for (int c = 1; c <= 7; ++c)
+                EXPECT_EQ(g.Cell(c, row), u"0.000") << row;
+        }
+    }
+}
+
+TEST_F(Tables, GroupTable) {
+    const ResultGrid& g = r.SG2;
+    ASSERT_EQ(g.RowCount(), 18);
+    ExpectHeadings(g);
+    EXPECT_EQ(g.Cell(0, 1), u"[0]");
+    EXPECT_EQ(g.Cell(0, 11), u"[A]");
+    EXPECT_EQ(g.Cell(0, 16), u"[F]");
+    EXPECT_EQ(g.Cell(0, 17), u"合計[mm2]");
+    for (int row = 1; row <= 17; ++row)
+        for (int c = 1; c <= 7; ++c)
+            EXPECT_EQ(g.Cell(c, row), u"0.000");
+}
+
+TEST_F(Tables, ColourTable) {
+    const ResultGrid& g = r.SG3;
+    ASSERT_EQ(g.RowCount(), 268);
+    ExpectHeadings(g);
+    EXPECT_EQ(g.Cell(0, 1), u"線色1");
+    EXPECT_EQ(g.Cell(0, 10), u"線色10");
+    EXPECT_EQ(g.Cell(0, 11), u"SXF1");
+    EXPECT_EQ(g.Cell(0, 266), u"SXF256");
+    EXPECT_EQ(g.Cell(0, 267), u"合計[mm2]");
+}
+
+TEST(ResultLayout, FixedColourRows) {
+    const std::pair<int, int> cases[] = {{1, 1},    {9, 9},    {10, -1},   {0, -1},   {50, -1},
+                                         {100, -1}, {101, 11}, {356, 266}, {357, -1}, {-3, -1}};
+    for (const auto& [col, row] : cases)
+        EXPECT_EQ(FixedColourRow(col), row) << col;
+}
+
+TEST(ResultLayout, SolidColourLabels) {
+    EXPECT_EQ(SolidColourLabel(0), u"000000");
+    EXPECT_EQ(SolidColourLabel(255), u"0000FF");
+    EXPECT_EQ(SolidColourLabel(0xabcdef), u"ABCDEF");
+    EXPECT_EQ(SolidColourLabel(0x1000000), u"1000000");
+    EXPECT_EQ(SolidColourLabel(-1), u"FFFFFFFF");
+}
+
+TEST(ResultLayout, ColourTableDropsTheRowsOfAnEarlierRun) {
+    ResultGrid g(8, 275);
+    g.SetCell(0, 270, u"0000FF");
+    PrepareColourTable(g);
+    EXPECT_EQ(g.RowCount(), 267);
+    EXPECT_EQ(AppendSolidColourRow(g, u"00FF00"), 267);
+    CloseColourTable(g, UnitText(1));
+    EXPECT_EQ(g.RowCount(), 269);
+    EXPECT_EQ(g.Cell(0, 268), u"合計[㎡]");
+    EXPECT_EQ(g.Cell(1, 267), u"");
+}
+
+TEST(ResultLayout, RunningSumsAreTexts) {
+    ResultGrid g(8, 2);
+    AddToCell(g, 1, 1, 0.1);
+    AddToCell(g, 1, 1, 0.2); // 0.30000000000000004 as a double
+    EXPECT_EQ(g.Cell(1, 1), u"0.3");
+    AddToCell(g, 2, 1, 5e-5);
+    EXPECT_EQ(g.Cell(2, 1), u"5E-5");
+}
+
+struct ShownCase {
+    int decimals;
+    double value;
+    const char16_t* text;
+};
+
+TEST(ShownNumber, NoMinusBeforeZero) {
+    const ShownCase cases[] = {
+        {3, -0.0, u"0.000"}, {3, -1e-17, u"0.000"},    {3, -0.0004, u"0.000"},
+        {0, -0.4, u"0"},     {8, -0.0, u"0.00000000"}, {3, -0.0006, u"-0.001"},
+        {0, -2.5, u"-3"},    {3, 12.5, u"12.500"},     {0, 12.6, u"13"},
+        {2, 0.1, u"0.10"},   {3, 0.0, u"0.000"},       {3, -1.5708, u"-1.571"},
+    };
+    for (const ShownCase& c : cases)
+        EXPECT_EQ(ShownNumber(c.decimals, c.value), c.text) << c.decimals << " " << c.value;
+}
+
+} // namespace
+} // namespace sa

@@ -1,0 +1,44 @@
+# Runs solid-area-report and checks what it did.
+#   -DREPORT=<exe> -DARGS=<arguments separated by |>
+#   -DEXPECTED=<file>   stdout must equal the file, stderr empty, status 0
+#   -DEXPECT_RC=<n>     status must be n, stdout empty, stderr exactly one line
+#   -DEXPECT_OUT_PREFIX=<text>  with status 0: stdout must begin with the text
+string(REPLACE "|" ";" args "${ARGS}")
+execute_process(COMMAND "${REPORT}" ${args}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+
+if(DEFINED EXPECTED)
+  file(READ "${EXPECTED}" want)
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
+    message(FATAL_ERROR "status ${rc}, stderr: ${err}")
+  endif()
+  if(NOT out STREQUAL want)
+    file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/actual-output.txt" "${out}")
+    execute_process(COMMAND diff -u "${EXPECTED}" "${CMAKE_CURRENT_BINARY_DIR}/actual-output.txt"
+                    OUTPUT_VARIABLE diff)
+    message(FATAL_ERROR "output differs from ${EXPECTED}:\n${diff}")
+  endif()
+elseif(DEFINED EXPECT_OUT_PREFIX)
+  string(FIND "${out}" "${EXPECT_OUT_PREFIX}" at)
+  if(NOT rc EQUAL 0 OR NOT at EQUAL 0)
+    message(FATAL_ERROR "status ${rc}, stdout: ${out}")
+  endif()
+else()
+  if(NOT rc EQUAL EXPECT_RC)
+    message(FATAL_ERROR "status ${rc}, expected ${EXPECT_RC}; stderr: ${err}")
+  endif()
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "unexpected stdout: ${out}")
+  endif()
+  string(REGEX MATCHALL "\n" ends "${err}")
+  list(LENGTH ends lines)
+  string(LENGTH "${err}" len)
+  math(EXPR last "${len} - 1")
+  if(len LESS 2 OR NOT lines EQUAL 1)
+    message(FATAL_ERROR "stderr is not one line: '${err}'")
+  endif()
+  string(SUBSTRING "${err}" ${last} 1 tail)
+  if(NOT tail STREQUAL "\n")
+    message(FATAL_ERROR "stderr does not end its line: '${err}'")
+  endif()
+endif()

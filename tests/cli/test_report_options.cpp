@@ -1,0 +1,75 @@
+// The command line of solid-area-report.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "report_options.h"
+
+namespace sa {
+namespace {
+
+TEST(ParseReportOptions, DefaultsAreTheWindowsDefaults) {
+    ReportOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseReportOptions({"sel.txt"}, o, error));
+    EXPECT_EQ(o.file, "sel.txt");
+    EXPECT_EQ(o.page, 0);
+    EXPECT_EQ(o.choices.policy, 0);
+    EXPECT_EQ(o.choices.unit, 0);
+    EXPECT_EQ(o.choices.rounding, 2);
+    EXPECT_EQ(o.choices.decimals, 3);
+    EXPECT_EQ(o.choices.divisions, u"3600");
+}
+
+TEST(ParseReportOptions, EveryOptionInAnyOrder) {
+    ReportOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseReportOptions({"--page", "3", "--policy", "1", "a b.txt", "--unit", "1",
+                                    "--rounding", "0", "--decimals", "8", "--divisions", "ｘ5"},
+                                   o, error))
+        << error;
+    EXPECT_EQ(o.file, "a b.txt");
+    EXPECT_EQ(o.page, 3);
+    EXPECT_EQ(o.choices.policy, 1);
+    EXPECT_EQ(o.choices.unit, 1);
+    EXPECT_EQ(o.choices.rounding, 0);
+    EXPECT_EQ(o.choices.decimals, 8);
+    EXPECT_EQ(o.choices.divisions, u"ｘ5"); // read and bounded by the run, not here
+}
+
+TEST(ParseReportOptions, HelpNeedsNoFile) {
+    ReportOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseReportOptions({"--help"}, o, error));
+    EXPECT_TRUE(o.help);
+}
+
+TEST(ParseReportOptions, BadCommandLines) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--page", "1"},
+        {"a.txt", "b.txt"},
+        {"--policy", "2", "a.txt"},
+        {"--policy", "-1", "a.txt"},
+        {"--unit", "x", "a.txt"},
+        {"--rounding", "3", "a.txt"},
+        {"--decimals", "9", "a.txt"},
+        {"--decimals", "03x", "a.txt"},
+        {"--page", "5", "a.txt"},
+        {"--page", "", "a.txt"},
+        {"a.txt", "--divisions"},
+        {"--frobnicate", "1", "a.txt"},
+        {"-p", "1", "a.txt"},
+    };
+    for (const auto& args : cases) {
+        ReportOptions o;
+        std::string error;
+        EXPECT_FALSE(ParseReportOptions(args, o, error)) << testing::PrintToString(args);
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+} // namespace
+} // namespace sa

@@ -1,0 +1,141 @@
+// Saving the command buffer: exact bytes in both encodings, the "hq" file of
+// an empty buffer, and failures that must leave the disk as it was.
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "files.h"
+#include "tjgdata.h"
+
+namespace sa {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveTempFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() /
+               ("writer_save_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+
+    static std::string ReadBytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void WriteBytes(const fs::path& p, const std::string& bytes) {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    static Text Name(const fs::path& p) { return PathToText(p); }
+};
+
+TEST_F(SaveTempFileTest, EmptyBufferWritesHq) {
+    TJGdata g;
+    const fs::path f = dir_ / "JWC_TEMP.TXT";
+    EXPECT_TRUE(g.SaveTempFile(Name(f)));
+    EXPECT_EQ(ReadBytes(f), "hq\r\n");
+    g.MojiCode = true;
+    EXPECT_TRUE(g.SaveTempFile(Name(f)));
+    EXPECT_EQ(ReadBytes(f), "\xEF\xBB\xBFhq\r\n");
+
+    // After discarding the buffer, the same.
+    g.SendMem(u"0 0 1 1");
+    g.StopJwwGaibu();
+    EXPECT_TRUE(g.SaveTempFile(Name(f)));
+    EXPECT_EQ(ReadBytes(f), "\xEF\xBB\xBFhq\r\n");
+}
+
+TEST_F(SaveTempFileTest, LinesInTheEncodingOfTheSelection) {
+    TJGdata g;
+    g.SendMem(u"lg1");
+    g.SendMem(u"ch 0 0 1 0 \"日本 ｶﾅ  ");
+    g.SendMem(u"");
+    const fs::path f = dir_ / "out.txt";
+
+    EXPECT_TRUE(g.SaveTempFile(Name(f)));
+    EXPECT_EQ(ReadBytes(f), "lg1\r\nch 0 0 1 0 \"\x93\xFA\x96\x7B \xB6\xC5  \r\n\r\n");
+
+    g.MojiCode = true;
+    EXPECT_TRUE(g.SaveTempFile(Name(f)));
+    EXPECT_EQ(ReadBytes(f), "\xEF\xBB\xBFlg1\r\nch 0 0 1 0 \""
+                            "\xE6\x97\xA5\xE6\x9C\xAC \xEF\xBD\xB6\xEF\xBE\x85  \r\n\r\n");
+    // Saving keeps the buffer.
+    EXPECT_EQ(g.t_MemN, 3);
+}
+
+TEST_F(SaveTempFileTest, CharactersOutsideCodePage932AreSubstituted) {
+    TJGdata g;
+    g.SendMem(u"A\U0001F600B");
+    g.SendMem(u"next");
+    const fs::path f = dir_ / "out.txt";
+    ASSERT_TRUE(g.SaveTempFile(Name(f)));
+    const std::string bytes = ReadBytes(f);
+    ASSERT_GE(bytes.size(), 3u);
+    EXPECT_EQ(bytes.front(), 'A');
+    const std::size_t b = bytes.find("B\r\nnext\r\n");
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_GT(b, 1u); // a substitute stands where the character was
+    EXPECT_EQ(bytes.find('\n'), b + 2);
+}
+
+TEST_F(SaveTempFileTest, MissingFolderFailsAndCreatesNothing) {
+    TJGdata g;
+    g.SendMem(u"lg1");
+    const fs::path f = dir_ / "missing" / "out.txt";
+    EXPECT_FALSE(g.SaveTempFile(Name(f)));
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
+    // The buffer survives for another attempt.
+    EXPECT_EQ(g.t_MemN, 1);
+    EXPECT_TRUE(g.SaveTempFile(Name(dir_ / "out.txt")));
+    EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "lg1\r\n");
+}
+
+TEST_F(SaveTempFileTest, FailedWriteKeepsTheEarlierFile) {
+    const fs::path f = dir_ / "JWC_TEMP.TXT";
+    WriteBytes(f, "old\r\n");
+    TJGdata g;
+    for (int k = 0; k < 2000; ++k)
+        g.SendMem(u"0 0 100 100");
+
+    // A file-size limit makes the write itself fail, even for root.
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto* const oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = g.SaveTempFile(Name(f));
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(ReadBytes(f), "old\r\n");
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveTempFileTest, ReplacesAnEarlierFile) {
+    const fs::path f = dir_ / "JWC_TEMP.TXT";
+    WriteBytes(f, std::string(10000, 'x'));
+    TJGdata g;
+    g.SendMem(u"pl");
+    g.SendMem(u"#");
+    EXPECT_TRUE(g.SaveTempFile(Name(f)));
+    EXPECT_TRUE(g.SaveTempFile(Name(f)));
+    EXPECT_EQ(ReadBytes(f), "pl\r\n#\r\n");
+}
+
+} // namespace
+} // namespace sa
