@@ -1,0 +1,53 @@
+#pragma once
+// The settings file beside the executable: eleven lines, one value each, no
+// keys. Kept apart from the window so that it can be read and written (and
+// tested) without a display: the window copies these values to and from its
+// controls.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "text_number.h"
+
+namespace sa {
+
+// The eleven remembered values, in file order. Combo indices are kept as read:
+// an index outside a box's list means "no item selected" once applied.
+struct DatSettings {
+    std::int32_t Fmx = 50; // window left
+    std::int32_t Fmy = 50; // window top
+    // RadioButton1..3 checked; all false is possible and means "attach".
+    std::array<bool, 3> radio{true, false, false};
+    Text fileName = u"ファイル名："; // LabelFName: this text or the last workbook path
+    // Selected item of ComboBox1 (rounding order), ComboBox2 (unit),
+    // ComboBox3 (rounding mode), ComboBox4 (decimals); -1 for none.
+    std::array<std::int32_t, 4> combo{0, 0, 2, 3};
+    Text divisions = u"3600"; // Edit1
+};
+
+// The settings path of an executable: its path with the extension of the
+// file name (if any) replaced by ".dat"; "/x/solid-area" -> "/x/solid-area.dat".
+Text DatPathFor(const Text& exePath);
+
+// Applies the lines of a settings file on top of s: line n sets value n, lines
+// after the eleventh are ignored, missing lines keep what s holds. The radio
+// lines are applied one after another like the buttons themselves: a true
+// line checks its button and unchecks the others, a false line unchecks only
+// its own. Numbers that do not read become 0; line 11 is normalised to the
+// integer it reads as.
+void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s);
+
+// The eleven lines that SaveDatFile writes for s.
+std::vector<Text> DatLines(const DatSettings& s);
+
+// Reads the file into s on top of its current values. False, with s
+// untouched, when the file is missing or cannot be read.
+bool ReadDatFile(const Text& path, DatSettings& s);
+
+// Writes the eleven lines as UTF-8 with a byte-order mark and CR LF. The file
+// is replaced only when the new content is complete: on failure the previous
+// file stays as it was (the user keeps the settings saved last time).
+bool WriteDatFile(const Text& path, const DatSettings& s);
+
+} // namespace sa

@@ -1,0 +1,165 @@
+#include "page_export.h"
+
+#include "excel_connection.h"
+#include "text_number.h"
+
+namespace sa {
+
+namespace {
+
+const std::array<std::u16string, 7> kKindNames = {
+    u"三角形ソリッド", u"四角形ソリッド", u"全円ソリッド", u"扇形ソリッド",
+    u"弓形ソリッド",   u"円外側ソリッド", u"円環ソリッド",
+};
+constexpr char16_t kAreaMarker[] = u"面積：";
+constexpr char16_t kNameHeading[] = u"名前";
+constexpr char16_t kTotalMark[] = u"計";
+
+std::u16string Address(std::int32_t row, std::int32_t column) {
+    return ExcelColumnName(column) + IntToText(row);
+}
+
+void FormatAsText(Worksheet& sheet, CellPos first, CellPos last) {
+    sheet.SetRangeTextFormat(Address(first.row, first.column), Address(last.row, last.column));
+}
+
+// "$" followed by the character: 0..9 and A..F (either case) give 0..15,
+// anything else 0.
+std::int32_t HexDigit(const std::u16string& label, int index) {
+    return TextToInt(u"$" + CharAt(label, index));
+}
+
+void ExportLabels(Worksheet& sheet, CellPos at, const std::array<std::u16string, 7>& captions) {
+    const auto [R, C] = at;
+    FormatAsText(sheet, {R, C}, {R + 12, C + 1});
+    sheet.SetRangeRightAligned({R, C + 1}, {R + 6, C + 1});
+    sheet.SetBlockTexts({R, C}, 7, 1, {kKindNames.begin(), kKindNames.end()});
+    // A caption without the marker leaves its cell as it was, so the values
+    // go out in runs of consecutive captions that have one.
+    std::vector<std::u16string> run;
+    std::int32_t runStart = 0;
+    for (std::int32_t k = 0; k <= 7; ++k) {
+        const int pos = k < 7 ? TextPos(kAreaMarker, captions[k]) : -1;
+        if (pos >= 0) {
+            if (run.empty()) {
+                runStart = k;
+            }
+            run.push_back(TextFrom(captions[k], pos + 3));
+        } else if (!run.empty()) {
+            sheet.SetBlockTexts({R + runStart, C + 1}, static_cast<std::int32_t>(run.size()), 1,
+                                run);
+            run.clear();
+        }
+    }
+}
+
+std::u16string RowName(const std::u16string& label, bool layers,
+                       const std::vector<std::u16string>& names) {
+    if (TextPos(kTotalMark, label) >= 0 || TextLength(label) != 3) {
+        return {};
+    }
+    const std::int32_t index =
+        layers ? HexDigit(label, 0) * 16 + HexDigit(label, 2) : HexDigit(label, 1);
+    const std::int32_t limit = layers ? 255 : 15;
+    if (index < 0 || index > limit || static_cast<std::size_t>(index) >= names.size()) {
+        return {};
+    }
+    return names[static_cast<std::size_t>(index)];
+}
+
+// Pages 2 and 3: the grid with a name column after the label column.
+void ExportNamedGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid, bool layers,
+                     const std::vector<std::u16string>& names) {
+    const auto [R, C] = at;
+    const std::int32_t NC = grid.ColCount();
+    const std::int32_t NR = grid.RowCount();
+    FormatAsText(sheet, {R, C}, {R + NR - 1, C + NC});
+    sheet.SetCellText(R, C + 1, kNameHeading);
+
+    std::vector<std::u16string> labelsAndNames;
+    for (std::int32_t r = 1; r < NR; ++r) {
+        const std::u16string& label = grid.Cell(0, r);
+        labelsAndNames.push_back(label);
+        labelsAndNames.push_back(RowName(label, layers, names));
+    }
+    sheet.SetBlockTexts({R + 1, C}, NR - 1, 2, labelsAndNames);
+
+    if (NC > 1 && NR > 1) {
+        sheet.SetRangeRightAligned({R + 1, C + 2}, {R + NR - 1, C + NC});
+    }
+    std::vector<std::u16string> values;
+    for (std::int32_t r = 0; r < NR; ++r) {
+        for (std::int32_t c = 1; c < NC; ++c) {
+            values.push_back(grid.Cell(c, r));
+        }
+    }
+    sheet.SetBlockTexts({R, C + 2}, NR, NC - 1, values);
+}
+
+// Page 4: the grid cell for cell, its empty corner included.
+void ExportPlainGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid) {
+    const auto [R, C] = at;
+    const std::int32_t NC = grid.ColCount();
+    const std::int32_t NR = grid.RowCount();
+    FormatAsText(sheet, {R, C}, {R + NR - 1, C + NC - 1});
+    if (NC > 1 && NR > 1) {
+        sheet.SetRangeRightAligned({R + 1, C + 1}, {R + NR - 1, C + NC - 1});
+    }
+    std::vector<std::u16string> texts;
+    for (std::int32_t r = 0; r < NR; ++r) {
+        for (std::int32_t c = 0; c < NC; ++c) {
+            texts.push_back(grid.Cell(c, r));
+        }
+    }
+    sheet.SetBlockTexts({R, C}, NR, NC, texts);
+}
+
+const ResultGrid& Need(const ResultGrid* grid) {
+    if (grid == nullptr) {
+        throw SpreadsheetError("the page's table is not available");
+    }
+    return *grid;
+}
+
+const std::vector<std::u16string>& Need(const std::vector<std::u16string>* names) {
+    static const std::vector<std::u16string> none;
+    return names != nullptr ? *names : none;
+}
+
+} // namespace
+
+void ExportPage(Application& app, Worksheet& sheet, const ExportSource& source) {
+    const CellPos at = app.SelectionFirstCell();
+    switch (source.activePage) {
+    case 0:
+        ExportLabels(sheet, at, source.captions);
+        break;
+    case 1:
+        ExportNamedGrid(sheet, at, Need(source.sg1), true, Need(source.layName));
+        break;
+    case 2:
+        ExportNamedGrid(sheet, at, Need(source.sg2), false, Need(source.lGrpName));
+        break;
+    case 3:
+        ExportPlainGrid(sheet, at, Need(source.sg3));
+        break;
+    default:
+        break;
+    }
+}
+
+void Button4Click(ExcelConnection& connection, const ExportSource& source,
+                  const StatusLine& status) {
+    if (!connection.FExcelObj || !connection.FWorkSheet) {
+        return;
+    }
+    if (status) {
+        status(kExportStatusText);
+    }
+    ExportPage(*connection.FExcelObj, *connection.FWorkSheet, source);
+    if (status) {
+        status(u"");
+    }
+}
+
+} // namespace sa

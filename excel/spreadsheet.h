@@ -1,0 +1,117 @@
+#pragma once
+// The spreadsheet as the connection and the export see it: an application, its
+// workbooks and worksheets, shaped like the automation members they use. No
+// toolkit or office types appear here; excel/libreoffice_host.h provides the
+// LibreOffice Calc implementation and the tests an in-memory one.
+//
+// Rows and columns are 1-based, as the spreadsheet numbers them. Every member
+// may throw SpreadsheetError: a failing call ends the caller's operation there,
+// and whatever was written before it stays written.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace sa {
+
+// A failure of the spreadsheet or of the connection to it; what() is a
+// readable UTF-8 text naming the call that failed and the office's reason.
+class SpreadsheetError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A cell position, 1-based.
+struct CellPos {
+    std::int32_t row = 1;
+    std::int32_t column = 1;
+    friend bool operator==(const CellPos&, const CellPos&) = default;
+};
+
+class Worksheet {
+public:
+    virtual ~Worksheet() = default;
+
+    // Number format "@" (text) for the rectangle between two A1-style
+    // addresses, for example u"B3" and u"C15".
+    virtual void SetRangeTextFormat(const std::u16string& first, const std::u16string& last) = 0;
+    // Horizontal alignment of one cell set to right.
+    virtual void SetCellRightAligned(std::int32_t row, std::int32_t column) = 0;
+    // The cell holds exactly this text afterwards ("" leaves it empty); a text
+    // that looks like a number stays a text in a cell formatted "@".
+    virtual void SetCellText(std::int32_t row, std::int32_t column, const std::u16string& text) = 0;
+    // Makes this sheet the active sheet of its workbook.
+    virtual void Activate() = 0;
+
+    // Batching: the same end state as the per-cell calls over the block, in
+    // far fewer round trips. The defaults loop over the per-cell members (so a
+    // double only needs those); an implementation may write a block at once,
+    // in which case a failure leaves the block either written or not.
+
+    // Right alignment for every cell from first to last (inclusive corners).
+    virtual void SetRangeRightAligned(CellPos first, CellPos last);
+    // texts holds rows * columns texts, row by row, for the block whose
+    // top-left cell is topLeft. Empty blocks write nothing.
+    virtual void SetBlockTexts(CellPos topLeft, std::int32_t rows, std::int32_t columns,
+                               const std::vector<std::u16string>& texts);
+};
+
+class Workbook {
+public:
+    virtual ~Workbook() = default;
+
+    // The workbook's first worksheet, whatever sheet is active.
+    virtual std::unique_ptr<Worksheet> FirstWorksheet() = 0;
+    // Closes the workbook. A workbook with unsaved changes is not discarded
+    // (see the implementation's note); the reference is dead afterwards.
+    virtual void Close() = 0;
+    // Brings the workbook's window to the front of its application.
+    virtual void Activate() = 0;
+};
+
+class Application {
+public:
+    virtual ~Application() = default;
+
+    // A new, empty workbook.
+    virtual std::unique_ptr<Workbook> AddWorkbook() = 0;
+    // Opens the workbook file at path (a full path).
+    virtual std::unique_ptr<Workbook> OpenWorkbook(const std::u16string& path) = 0;
+    virtual void SetVisible(bool visible) = 0;
+    // The title of the application's main window.
+    virtual std::u16string Caption() = 0;
+    // The workbook active in the application; throws when none is open.
+    virtual std::unique_ptr<Workbook> ActiveWorkbook() = 0;
+    // First cell of the current selection of the active window (first range of
+    // a multi-range selection); throws when the selection is not cells.
+    virtual CellPos SelectionFirstCell() = 0;
+};
+
+// An opaque handle of a top-level window of the desktop.
+using DesktopWindow = std::uint64_t;
+
+// What stands for the system around the spreadsheet: starting or finding the
+// application, and the desktop's window functions that the connection uses.
+class SpreadsheetHost {
+public:
+    virtual ~SpreadsheetHost() = default;
+
+    // A new application object (starting the application when needed).
+    virtual std::unique_ptr<Application> CreateApplication() = 0;
+    // The application that is already running, for attaching to it.
+    virtual std::unique_ptr<Application> RunningApplication() = 0;
+
+    // The spreadsheet's main top-level window, if one is open.
+    virtual std::optional<DesktopWindow> FindMainWindow() = 0;
+    // Left and top at the work area's, width = work area's right edge minus
+    // toolOuterWidth, height = work area's height; then shown and raised.
+    virtual void PlaceInWorkArea(DesktopWindow window, std::int32_t toolOuterWidth) = 0;
+    // Raises the top-level window whose title equals title, without moving or
+    // sizing it; nothing happens when there is none.
+    virtual void RaiseWindowTitled(const std::u16string& title) = 0;
+};
+
+} // namespace sa

@@ -1,0 +1,194 @@
+// The window as built: names, texts, item lists, initial choices, colours,
+// geometry, tab order and fonts.
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "panel.h"
+#include "qt_text.h"
+#include "window_fixture.h"
+
+namespace sa::test {
+namespace {
+
+using LayoutTest = WindowTest;
+
+TEST_F(LayoutTest, WindowIsFixedWithTitleIconAndNoMaximise) {
+    TForm1 form(ExePath());
+    EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(form.windowTitle(), ToQ(kFormTitle));
+    EXPECT_EQ(form.size(), QSize(500, 513));
+    EXPECT_EQ(form.minimumSize(), QSize(500, 513));
+    EXPECT_EQ(form.maximumSize(), QSize(500, 513));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(form.windowIcon().isNull());
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_EQ(form.Panel1->palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_EQ(form.Panel2->palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_NE(form.Panel3->palette().color(QPalette::Window), QColor(192, 220, 192));
+    EXPECT_EQ(form.Memo1->palette().color(QPalette::Base), QColor(187, 235, 244));
+}
+
+TEST_F(LayoutTest, EveryControlHasItsNameAndKind) {
+    TForm1 form(ExePath());
+    const char* const widgets[] = {
+        "Panel1",       "Panel2",       "Panel3",       "Panel4",     "Panel5",    "Panel6",
+        "Panel7",       "ComboBox1",    "ComboBox2",    "ComboBox3",  "ComboBox4", "Edit1",
+        "Button1",      "Button2",      "Button3",      "Button4",    "ButtonExe", "GroupBox1",
+        "RadioButton1", "RadioButton2", "RadioButton3", "LabelFName", "Label5",    "Label6",
+        "Label7",       "Label14",      "Label15",      "LabelM",     "LabelS1",   "LabelS7",
+        "Memo1",        "PageControl1", "TabSheet1",    "TabSheet2",  "TabSheet3", "TabSheet4",
+        "SG1",          "SG2",          "SG3"};
+    for (const char* name : widgets)
+        EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_NE(form.findChild<QTabWidget*>(QStringLiteral("PageControl1")), nullptr);
+    EXPECT_NE(form.findChild<TStringGrid*>(QStringLiteral("SG3")), nullptr);
+    EXPECT_NE(form.findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
+    EXPECT_NE(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), nullptr);
+    EXPECT_FALSE(form.Timer1->isActive());
+}
+
+TEST_F(LayoutTest, TextsItemsAndInitialChoices) {
+    TForm1 form(ExePath());
+    EXPECT_EQ(form.Button1->text(), ToQ(u"ＯＫ (&Y)"));
+    EXPECT_EQ(form.Button2->text(), ToQ(u"キャンセル (&N)"));
+    EXPECT_TRUE(form.Button2->isHidden());
+    EXPECT_EQ(form.Button3->text(), ToQ(u"再計算"));
+    EXPECT_EQ(form.Button4->text(), ToQ(u"現在PageをEXCELへ"));
+    EXPECT_FALSE(form.Button4->isEnabled());
+    EXPECT_EQ(form.ButtonExe->text(), ToQ(u"実行"));
+    EXPECT_EQ(form.GroupBox1->title(), ToQ(u"いずれかを選択し実行して下さい"));
+    EXPECT_TRUE(form.RadioButton1->isChecked());
+    EXPECT_EQ(form.RadioButton3->text(), ToQ(u"既に起動しているEXCELと接続"));
+    EXPECT_EQ(form.LabelFName->text(), ToQ(u"ファイル名："));
+    EXPECT_EQ(form.Label15->text(),
+              ToQ(u"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。"));
+    EXPECT_EQ(form.Edit1->text(), QStringLiteral("12")); // until the settings are applied
+    EXPECT_EQ(form.Edit1->maxLength(), 6);
+
+    const auto items = [](QComboBox* box) {
+        QStringList list;
+        for (int i = 0; i < box->count(); ++i)
+            list << box->itemText(i);
+        return list;
+    };
+    EXPECT_EQ(items(form.ComboBox1), QStringList({ToQ(u"各値を丸めず各合計を算出し、丸める"),
+                                                  ToQ(u"各値を丸めて各合計を算出")}));
+    EXPECT_EQ(items(form.ComboBox2), QStringList({QStringLiteral("mm"), ToQ(u"ｍ")}));
+    EXPECT_EQ(items(form.ComboBox3),
+              QStringList({ToQ(u"切り捨て"), ToQ(u"切り上げ"), ToQ(u"四捨五入")}));
+    EXPECT_EQ(form.ComboBox4->count(), 9);
+    EXPECT_EQ(form.ComboBox4->itemText(8), QStringLiteral("8"));
+    EXPECT_EQ(form.ComboBox3->currentIndex(), 2);
+    EXPECT_EQ(form.ComboBox4->currentText(), QStringLiteral("3"));
+    for (QComboBox* box : {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.ComboBox4})
+        EXPECT_FALSE(box->isEditable());
+
+    ASSERT_EQ(form.PageControl1->count(), 4);
+    EXPECT_EQ(form.PageControl1->tabText(1), QStringLiteral("Page(&2)"));
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
+    EXPECT_EQ(form.LabelS[5]->text(), ToQ(u"円外側ソリッド面積："));
+    EXPECT_EQ(form.Panel5->Caption(), ToQ(u"レイヤグループ・レイヤ別表示"));
+    EXPECT_EQ(form.Panel7->Caption(), ToQ(u"線色別表示"));
+
+    const QStringList memo = form.Memo1->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(memo.size(), 40);
+    EXPECT_EQ(memo[0], ToQ(u"ソリッド図形"));
+    EXPECT_EQ(memo[4], ToQ(u"　"));
+    EXPECT_EQ(memo[14], ToQ(u"入力範囲：8～999999"));
+    EXPECT_EQ(memo[39], ToQ(u"　場合があります。"));
+    EXPECT_TRUE(form.Memo1->isReadOnly());
+    EXPECT_EQ(form.Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+}
+
+TEST_F(LayoutTest, GridsStartEmptyWithTheirDimensions) {
+    TForm1 form(ExePath());
+    EXPECT_EQ(form.SG1->ColCount(), 8);
+    EXPECT_EQ(form.SG1->RowCount(), 290);
+    EXPECT_EQ(form.SG2->RowCount(), 18);
+    EXPECT_EQ(form.SG3->RowCount(), 269);
+    EXPECT_EQ(form.SG1->ColWidth(3), 92);
+    EXPECT_EQ(form.SG1->Cells(1, 0), QString());
+    EXPECT_EQ(form.SG1->Cells(0, 1), QString());
+    EXPECT_EQ(form.SG1->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(form.SG1->selectionMode(), QAbstractItemView::ContiguousSelection);
+}
+
+TEST_F(LayoutTest, PixelPlaces) {
+    TForm1 form(ExePath());
+    struct Place {
+        QWidget* widget;
+        QRect rect;
+    };
+    const Place places[] = {
+        {form.Panel1, {0, 0, 500, 472}},     {form.Panel2, {0, 472, 500, 41}},
+        {form.Button1, {4, 4, 85, 35}},      {form.PageControl1, {1, 1, 498, 203}},
+        {form.Panel4, {1, 204, 498, 94}},    {form.Panel3, {1, 298, 498, 173}},
+        {form.Edit1, {241, 62, 81, 25}},     {form.Button3, {338, 47, 153, 41}},
+        {form.GroupBox1, {8, 4, 322, 113}},  {form.RadioButton2, {8, 48, 218, 17}},
+        {form.ButtonExe, {232, 16, 81, 41}}, {form.Button4, {336, 19, 155, 41}},
+    };
+    for (const Place& p : places)
+        EXPECT_EQ(p.widget->geometry(), p.rect) << p.widget->objectName().toStdString();
+    EXPECT_EQ(form.ComboBox1->pos(), QPoint(8, 6));
+    EXPECT_EQ(form.ComboBox1->width(), 313);
+    EXPECT_EQ(form.ComboBox2->geometry().topLeft(), QPoint(382, 6));
+    EXPECT_EQ(form.Label7->pos(), QPoint(87, 66));
+    EXPECT_EQ(form.LabelS[6]->pos(), QPoint(8, 152));
+    EXPECT_EQ(form.LabelM->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(form.LabelM->height(), 16);
+    EXPECT_EQ(form.LabelM->geometry().bottom(), form.Panel3->height() - 2);
+}
+
+TEST_F(LayoutTest, TabOrderFollowsTheRows) {
+    TForm1 form(ExePath());
+    const std::vector<QWidget*> expected = {form.ComboBox1,    form.ComboBox3,    form.ComboBox4,
+                                            form.Edit1,        form.ComboBox2,    form.Button3,
+                                            form.RadioButton1, form.RadioButton2, form.RadioButton3,
+                                            form.ButtonExe,    form.Button4,      form.Button1};
+    std::vector<QWidget*> seen;
+    QWidget* w = form.ComboBox1;
+    for (int guard = 0; guard < 500 && seen.size() < expected.size(); ++guard) {
+        if (std::find(expected.begin(), expected.end(), w) != expected.end() &&
+            std::find(seen.begin(), seen.end(), w) == seen.end())
+            seen.push_back(w);
+        w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(form.Memo1->focusPolicy() & Qt::TabFocus, 0);
+    EXPECT_EQ(form.Button2->focusPolicy(), Qt::NoFocus);
+}
+
+TEST_F(LayoutTest, FontIsTahoma13PixelsWithAJapaneseFallback) {
+    TForm1 form(ExePath());
+    EXPECT_EQ(form.font().pixelSize(), 13);
+    EXPECT_TRUE(form.font().families().contains(QStringLiteral("Tahoma")));
+    // Every Japanese caption has its glyphs in the fallback family.
+    QFont japanese(QStringLiteral("Noto Sans CJK JP"));
+    japanese.setPixelSize(13);
+    const QFontMetrics metrics(japanese);
+    ASSERT_TRUE(form.font().families().contains(QFontInfo(japanese).family()))
+        << QFontInfo(japanese).family().toStdString();
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        for (const QChar ch : label->text())
+            EXPECT_TRUE(metrics.inFont(ch)) << label->objectName().toStdString();
+    }
+    for (const QChar ch : form.Memo1->toPlainText()) {
+        if (ch != QLatin1Char('\n')) {
+            EXPECT_TRUE(metrics.inFont(ch)) << "Memo1 " << static_cast<int>(ch.unicode());
+        }
+    }
+}
+
+} // namespace
+} // namespace sa::test

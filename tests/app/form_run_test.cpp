@@ -1,0 +1,138 @@
+// The area run from the window: the start-up timer, "再計算", the results on
+// the pages and the segment-count box.
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "escape_key.h"
+#include "qt_text.h"
+#include "string_grid.h"
+#include "tjgdata.h"
+#include "window_fixture.h"
+
+namespace sa::test {
+namespace {
+
+using RunTest = WindowTest;
+
+TEST_F(RunTest, TheTimerStartsTheFirstRunOnce) {
+    UseSampleSelection();
+    auto form = ShowForm();
+    EXPECT_EQ(form->LabelS[0]->text(), ToQ(u"三角形ソリッド面積："));
+    QTest::qWait(250);
+    EXPECT_EQ(form->LabelS[0]->text(), ToQ(u"三角形ソリッド面積：")) << "ran before the tick";
+    ASSERT_TRUE(WaitForRun(*form));
+    EXPECT_FALSE(form->Timer1->isActive());
+    EXPECT_TRUE(form->LabelS[0]->text().endsWith(QStringLiteral(" [mm2]")));
+    EXPECT_GT(form->JG->EntN, 0);
+    // Once only: a later change of the status line stays.
+    form->LabelM->setText(QStringLiteral("x"));
+    QTest::qWait(700);
+    EXPECT_EQ(form->LabelM->text(), QStringLiteral("x"));
+}
+
+TEST_F(RunTest, WithoutAnXServerEscNeverReadsAsDown) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    EXPECT_FALSE(EscapePressed());
+}
+
+TEST_F(RunTest, EmptySelectionShowsZeros) {
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitForRun(*form));
+    EXPECT_EQ(form->LabelS[0]->text(), ToQ(u"三角形ソリッド面積：0.000 [mm2]"));
+    EXPECT_EQ(form->SG2->Cells(1, 17), QStringLiteral("0.000"));
+}
+
+TEST_F(RunTest, RecalculatingTwiceGivesTheSameCells) {
+    UseSampleSelection();
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitForRun(*form));
+    const auto sg1 = GridTexts(*form->SG1);
+    const auto sg2 = GridTexts(*form->SG2);
+    const auto sg3 = GridTexts(*form->SG3);
+    QStringList labels;
+    for (QLabel* l : form->LabelS)
+        labels << l->text();
+
+    form->PageControl1->setCurrentIndex(3);
+    form->LabelM->clear();
+    form->Button3->click();
+    EXPECT_EQ(form->LabelM->text(), ToQ(kRunDone));
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_EQ(GridTexts(*form->SG1), sg1);
+    EXPECT_EQ(GridTexts(*form->SG2), sg2);
+    EXPECT_EQ(GridTexts(*form->SG3), sg3);
+    QStringList again;
+    for (QLabel* l : form->LabelS)
+        again << l->text();
+    EXPECT_EQ(again, labels);
+}
+
+TEST_F(RunTest, TablesAreLaidOutAndColumnWidthsKept) {
+    UseSampleSelection();
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitForRun(*form));
+    TStringGrid& sg1 = *form->SG1;
+    EXPECT_EQ(sg1.RowCount(), 290);
+    EXPECT_EQ(sg1.Cells(0, 0), QString());
+    EXPECT_EQ(sg1.Cells(1, 0), ToQ(u"三角SLD"));
+    EXPECT_EQ(sg1.Cells(7, 0), ToQ(u"円環SLD"));
+    EXPECT_EQ(sg1.Cells(0, 1), QStringLiteral("0-0"));
+    EXPECT_EQ(sg1.Cells(0, 17), ToQ(u"0－計"));
+    EXPECT_EQ(sg1.Cells(0, 289), ToQ(u"合計[mm2]"));
+    EXPECT_EQ(form->SG2->Cells(0, 16), QStringLiteral("[F]"));
+    EXPECT_EQ(form->SG3->Cells(0, 11), QStringLiteral("SXF1"));
+    EXPECT_GE(form->SG3->RowCount(), 268);
+    EXPECT_EQ(form->SG3->Cells(0, form->SG3->RowCount() - 1), ToQ(u"合計[mm2]"));
+    // The fixed row and column are the view's headers: they show the texts.
+    EXPECT_EQ(sg1.model()->headerData(0, Qt::Horizontal).toString(), ToQ(u"三角SLD"));
+    EXPECT_EQ(sg1.model()->headerData(16, Qt::Vertical).toString(), ToQ(u"0－計"));
+    EXPECT_EQ(sg1.model()->data(sg1.model()->index(0, 0)).toString(), sg1.Cells(1, 1));
+
+    for (TStringGrid* g : {form->SG1, form->SG2, form->SG3})
+        EXPECT_EQ(g->ColWidth(0), 48);
+    sg1.SetColWidth(2, 150);
+    form->ComboBox2->setCurrentIndex(1);
+    form->Button3->click();
+    EXPECT_EQ(sg1.ColWidth(2), 150);
+    EXPECT_EQ(sg1.ColWidth(3), 92);
+    EXPECT_EQ(sg1.Cells(0, 289), ToQ(u"合計[㎡]"));
+    EXPECT_TRUE(form->LabelS[1]->text().endsWith(ToQ(u" [㎡]")));
+}
+
+TEST_F(RunTest, SegmentCountBoxTakesSixTypedCharacters) {
+    auto form = ShowForm();
+    form->Edit1->clear();
+    QTest::keyClicks(form->Edit1, QStringLiteral("1234567"));
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("123456"));
+    // Anything can be typed; the run corrects it.
+    form->Edit1->clear();
+    QTest::keyClicks(form->Edit1, QStringLiteral("abc"));
+    form->Button3->click();
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("8"));
+}
+
+TEST_F(RunTest, LongerProgramTextCanBeShortenedButNotLengthened) {
+    auto form = ShowForm();
+    form->SetEdit1Text(QStringLiteral("1234567"));
+    form->Edit1->setFocus();
+    form->Edit1->end(false);
+    QTest::keyClick(form->Edit1, Qt::Key_8);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1234567"));
+    QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+    QTest::keyClick(form->Edit1, Qt::Key_9);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("123459"));
+    QTest::keyClick(form->Edit1, Qt::Key_9);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("123459"));
+}
+
+} // namespace
+} // namespace sa::test

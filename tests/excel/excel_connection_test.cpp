@@ -1,0 +1,160 @@
+#include "excel_connection.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_spreadsheet.h"
+
+namespace sa {
+namespace {
+
+using test::FakeHost;
+using test::FakeOffice;
+
+class FakeView : public ConnectionView {
+public:
+    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string& folder,
+                                                     const std::u16string& fileName) override {
+        dialogFolder = folder;
+        dialogFile = fileName;
+        ++dialogs;
+        return answer;
+    }
+    void SetFileCaption(const std::u16string& path) override { caption = path; }
+    void ShowInformation(const std::u16string& text, const std::u16string& title) override {
+        messages.push_back(text + u"|" + title);
+    }
+    std::int32_t ToolWindowOuterWidth() override { return 506; }
+    void FinishConnection() override { ++finished; }
+
+    std::optional<std::u16string> answer;
+    std::u16string dialogFolder, dialogFile, caption;
+    std::vector<std::u16string> messages;
+    int dialogs = 0;
+    int finished = 0;
+};
+
+class Connection : public ::testing::Test {
+protected:
+    bool Click(ConnectMode mode, const std::u16string& fileCaption = kNoFileCaption) {
+        return connection.ButtonExeClick(mode, fileCaption, u"/opt/tool/", view);
+    }
+
+    FakeOffice office;
+    FakeHost host{office};
+    ExcelConnection connection{host};
+    FakeView view;
+};
+
+TEST(ConnectModeTest, RadioButtonsChooseTheMode) {
+    struct Case {
+        bool r1, r2, r3;
+        ConnectMode mode;
+    } cases[] = {
+        {true, false, false, ConnectMode::NewWorkbook},
+        {false, true, false, ConnectMode::OpenFile},
+        {false, false, true, ConnectMode::AttachRunning},
+        {false, false, false, ConnectMode::AttachRunning},
+        {true, true, true, ConnectMode::NewWorkbook},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ModeFromRadioButtons(c.r1, c.r2, c.r3), c.mode);
+    }
+}
+
+TEST_F(Connection, NewWorkbook) {
+    EXPECT_TRUE(Click(ConnectMode::NewWorkbook));
+    EXPECT_EQ(office.log,
+              (std::vector<std::string>{"create app", "add", "first sheet", "visible"}));
+    EXPECT_TRUE(office.visible);
+    EXPECT_TRUE(connection.FExcelObj && connection.FWorkBook && connection.FWorkSheet);
+    EXPECT_EQ(view.finished, 1);
+}
+
+TEST_F(Connection, NewWorkbookRetryKeepsTheApplicationAndAddsNothing) {
+    connection.FExcelObj = host.CreateApplication();
+    office.log.clear();
+    EXPECT_TRUE(Click(ConnectMode::NewWorkbook));
+    EXPECT_TRUE(office.log.empty());
+    EXPECT_EQ(view.finished, 1);
+}
+
+TEST_F(Connection, OpenFileDialogStartsInExeDirWithoutAPath) {
+    EXPECT_FALSE(Click(ConnectMode::OpenFile));
+    EXPECT_EQ(view.dialogFolder, u"/opt/tool/");
+    EXPECT_EQ(view.dialogFile, u"");
+    // Cancelled: nothing changes.
+    EXPECT_TRUE(office.log.empty());
+    EXPECT_EQ(view.caption, u"");
+    EXPECT_FALSE(connection.HasApplication());
+    EXPECT_EQ(view.finished, 0);
+}
+
+TEST_F(Connection, OpenFileDialogStartsAtTheLastPath) {
+    Click(ConnectMode::OpenFile, u"/home/user/表/集計.xlsx");
+    EXPECT_EQ(view.dialogFolder, u"/home/user/表/");
+    EXPECT_EQ(view.dialogFile, u"集計.xlsx");
+}
+
+TEST_F(Connection, OpenFile) {
+    view.answer = u"/data/book.xlsx";
+    EXPECT_TRUE(Click(ConnectMode::OpenFile));
+    EXPECT_EQ(view.caption, u"/data/book.xlsx");
+    EXPECT_EQ(office.opened, (std::vector<std::u16string>{u"/data/book.xlsx"}));
+    EXPECT_EQ(office.log, (std::vector<std::string>{"create app", "open", "first sheet", "visible",
+                                                    "activate sheet"}));
+    EXPECT_EQ(view.finished, 1);
+}
+
+TEST_F(Connection, OpenFileAfterAFailedAttemptClosesThatWorkbookOnce) {
+    connection.FExcelObj = host.CreateApplication();
+    connection.FWorkBook = connection.FExcelObj->AddWorkbook();
+    office.log.clear();
+    office.failOpen = true;
+    view.answer = u"/data/book.xlsx";
+    EXPECT_THROW(Click(ConnectMode::OpenFile), SpreadsheetError);
+    EXPECT_EQ(office.log, (std::vector<std::string>{"raise Fake Calc", "close", "open"}));
+    EXPECT_EQ(view.finished, 0);
+    EXPECT_TRUE(connection.HasApplication());
+
+    // The closed workbook is not closed a second time on the next try.
+    office.log.clear();
+    office.failOpen = false;
+    EXPECT_TRUE(Click(ConnectMode::OpenFile));
+    EXPECT_EQ(office.workbooksClosed, 1);
+    EXPECT_EQ(office.log.front(), "open");
+}
+
+TEST_F(Connection, AttachWithoutARunningSpreadsheetShowsTheMessageOnly) {
+    host.window.reset();
+    EXPECT_FALSE(Click(ConnectMode::AttachRunning));
+    EXPECT_EQ(view.messages, (std::vector<std::u16string>{u"エクセルは起動していません|情報"}));
+    EXPECT_TRUE(office.log.empty());
+    EXPECT_FALSE(connection.HasApplication());
+    EXPECT_EQ(view.finished, 0);
+}
+
+TEST_F(Connection, AttachPlacesTheWindowAndTakesTheActiveWorkbook) {
+    EXPECT_TRUE(Click(ConnectMode::AttachRunning));
+    EXPECT_EQ(office.log, (std::vector<std::string>{"place 7 506", "running app", "first sheet",
+                                                    "visible", "activate sheet"}));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.finished, 1);
+}
+
+TEST_F(Connection, AttachFailureKeepsWhatWasAssignedAndDoesNotFinish) {
+    office.activeWorkbook = false;
+    EXPECT_THROW(Click(ConnectMode::AttachRunning), SpreadsheetError);
+    EXPECT_TRUE(connection.HasApplication());
+    EXPECT_FALSE(connection.FWorkBook);
+    EXPECT_EQ(view.finished, 0);
+}
+
+TEST_F(Connection, ReleaseDropsEveryReference) {
+    Click(ConnectMode::NewWorkbook);
+    connection.Release();
+    EXPECT_FALSE(connection.FExcelObj || connection.FWorkBook || connection.FWorkSheet);
+    EXPECT_EQ(office.workbooksClosed, 0);
+}
+
+} // namespace
+} // namespace sa

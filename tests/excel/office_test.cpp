@@ -1,0 +1,363 @@
+// The layer against a real LibreOffice that each suite starts with its own
+// profile and pipe, and stops again.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "calc_probe.h"
+#include "excel_connection.h"
+#include "fake_spreadsheet.h"
+#include "libreoffice_host.h"
+#include "page_export.h"
+#include "result_grids.h"
+#include "test_office.h"
+#include "x11_windows.h"
+
+namespace sa {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Tables {
+    ResultGrid sg1 = test::LayerGrid();
+    ResultGrid sg2 = test::GroupGrid();
+    ResultGrid sg3 = test::ColourGrid(1);
+    std::vector<std::u16string> layName = test::LayerNames();
+    std::vector<std::u16string> lGrpName = test::GroupNames();
+
+    ExportSource Source(int page) const {
+        ExportSource s;
+        s.activePage = page;
+        s.captions = test::Captions();
+        s.captions[6] = u"円環ソリッド"; // no value: its cell keeps what it had
+        s.sg1 = &sg1;
+        s.sg2 = &sg2;
+        s.sg3 = &sg3;
+        s.layName = &layName;
+        s.lGrpName = &lGrpName;
+        return s;
+    }
+};
+
+class View : public ConnectionView {
+public:
+    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
+                                                     const std::u16string&) override {
+        return answer;
+    }
+    void SetFileCaption(const std::u16string&) override {}
+    void ShowInformation(const std::u16string& text, const std::u16string& title) override {
+        messages.push_back(text + u"|" + title);
+    }
+    std::int32_t ToolWindowOuterWidth() override { return 502; }
+    void FinishConnection() override { ++finished; }
+
+    std::optional<std::u16string> answer;
+    std::vector<std::u16string> messages;
+    int finished = 0;
+};
+
+// What the export must leave: the same export against the in-memory sheet.
+test::FakeOffice Expected(const ExportSource& source, CellPos at) {
+    test::FakeOffice office;
+    office.selection = at;
+    test::FakeApplication app(office);
+    test::FakeWorksheet sheet(office);
+    ExportPage(app, sheet, source);
+    return office;
+}
+
+// Compares every cell of the region: written texts stay texts, the text
+// format and the right alignment exactly where the export put them, every
+// other cell untouched (empty, general format, default alignment).
+void ExpectSheet(const test::DocRef& doc, int sheet, const test::FakeOffice& expected, int r1,
+                 int c1, int r2, int c2) {
+    const auto cells = test::ReadCells(doc, sheet, r1, c1, r2, c2);
+    int mismatches = 0;
+    for (const auto& [pos, real] : cells) {
+        const test::FakeCell* want = expected.Cell(pos.first, pos.second);
+        const std::u16string text = want != nullptr && want->text ? *want->text : u"";
+        const bool textFormat = want != nullptr && want->textFormat;
+        const bool right = want != nullptr && want->rightAligned;
+        const bool ok = real.text == text && (text.empty() ? real.isEmpty : real.isText) &&
+                        (real.format == u"@") == textFormat && real.rightAligned == right;
+        if (!ok && ++mismatches <= 5) {
+            ADD_FAILURE() << "cell row " << pos.first << " column " << pos.second << ": text \""
+                          << std::string(real.text.begin(), real.text.end()) << "\" (text "
+                          << real.isText << ", empty " << real.isEmpty << ") format \""
+                          << std::string(real.format.begin(), real.format.end()) << "\" right "
+                          << real.rightAligned;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+std::string TempFile(const test::TestOffice& office, const std::string& name) {
+    return (office.Folder() / name).string();
+}
+
+// One office for the suite, started by the connection itself ("新規").
+class HeadlessOffice : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        office = new test::TestOffice();
+        host = MakeLibreOfficeHost(office->Settings()).release();
+        connection = new ExcelConnection(*host);
+        View view;
+        const auto started = std::chrono::steady_clock::now();
+        connected =
+            connection->ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"/", view);
+        startSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        office->Adopt(host->StartedProcesses());
+        bridge = TryConnect(office->Pipe());
+    }
+    static void TearDownTestSuite() {
+        bridge.reset();
+        delete connection;
+        delete host;
+        delete office; // kills the office, removes its profile
+    }
+
+    // The document the connection made.
+    static test::DocRef Document() {
+        const auto docs = test::SpreadsheetDocuments(*bridge);
+        return docs.empty() ? test::DocRef() : docs.front();
+    }
+
+    static inline test::TestOffice* office = nullptr;
+    static inline LibreOfficeHost* host = nullptr;
+    static inline ExcelConnection* connection = nullptr;
+    static inline std::shared_ptr<OfficeBridge> bridge;
+    static inline bool connected = false;
+    static inline double startSeconds = 0;
+    Tables tables;
+};
+
+TEST_F(HeadlessOffice, NewWorkbookStartsAnOfficeWithOneDocument) {
+    ASSERT_TRUE(connected);
+    ASSERT_TRUE(bridge);
+    EXPECT_FALSE(host->StartedProcesses().empty());
+    EXPECT_TRUE(connection->FExcelObj && connection->FWorkBook && connection->FWorkSheet);
+    EXPECT_EQ(test::SpreadsheetDocuments(*bridge).size(), 1u);
+    std::cout << "office started and connected in " << startSeconds << " s\n";
+
+    // Pressing again adds no second workbook.
+    View view;
+    EXPECT_TRUE(connection->ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"/", view));
+    EXPECT_EQ(test::SpreadsheetDocuments(*bridge).size(), 1u);
+}
+
+TEST_F(HeadlessOffice, EveryPageAtTheSelectedCellAndThroughXlsx) {
+    ASSERT_TRUE(connected);
+    const test::DocRef doc = Document();
+    ASSERT_TRUE(doc.is());
+    // Pages side by side, each at its own corner; a cell that page 1 must
+    // leave alone (its last caption has no value).
+    const CellPos corners[] = {{3, 2}, {1, 5}, {2, 15}, {1, 25}};
+    test::SetCellText(doc, 0, 9, 3, u"keep");
+    for (int page = 0; page < 4; ++page) {
+        const CellPos at = corners[page];
+        test::Select(doc, 0, {ExcelColumnName(at.column) + IntToText(at.row)});
+        Button4Click(*connection, tables.Source(page), {});
+    }
+    test::FakeOffice expected;
+    expected.cells[{9, 3}].text = u"keep";
+    for (int page = 0; page < 4; ++page) {
+        expected.selection = corners[page];
+        test::FakeApplication app(expected);
+        test::FakeWorksheet sheet(expected);
+        ExportPage(app, sheet, tables.Source(page));
+    }
+    ExpectSheet(doc, 0, expected, 1, 1, 292, 34);
+    const auto probe = test::ReadCells(doc, 0, 3, 3, 3, 3).at({3, 3});
+    EXPECT_EQ(probe.text, u"0.500 [mm2]");
+    EXPECT_TRUE(probe.isText);
+
+    const std::string path = TempFile(*office, "pages.xlsx");
+    test::SaveAsXlsx(doc, path);
+    const test::DocRef reopened = test::LoadDocument(*bridge, path);
+    ExpectSheet(reopened, 0, expected, 1, 1, 292, 34);
+    test::CloseDocument(reopened);
+}
+
+TEST_F(HeadlessOffice, FirstCellOfAMultiRangeSelectionOnAnotherSheet) {
+    ASSERT_TRUE(connected);
+    const test::DocRef doc = Document();
+    test::AddSheet(doc, u"別シート");
+    test::Select(doc, 1, {u"AL300:AM301", u"AP310"});
+    Button4Click(*connection, tables.Source(0), {});
+    ExpectSheet(doc, 0, Expected(tables.Source(0), {300, 38}), 298, 37, 316, 40);
+    for (const auto& [pos, cell] : test::ReadCells(doc, 1, 298, 37, 316, 43)) {
+        EXPECT_TRUE(cell.isEmpty) << pos.first << "," << pos.second;
+    }
+    test::Select(doc, 0, {u"A1"});
+}
+
+TEST_F(HeadlessOffice, TableOverTheSheetEdgeFailsReadably) {
+    ASSERT_TRUE(connected);
+    const test::DocRef doc = Document();
+    test::Select(doc, 0, {u"A1048500"});
+    try {
+        Button4Click(*connection, tables.Source(1), {});
+        FAIL() << "no error";
+    } catch (const SpreadsheetError& e) {
+        EXPECT_NE(std::string(e.what()).find("LibreOffice: "), std::string::npos) << e.what();
+    }
+    test::Select(doc, 0, {u"A1"});
+}
+
+TEST_F(HeadlessOffice, OpenFileWritesIntoItsFirstSheet) {
+    ASSERT_TRUE(connected);
+    // A workbook made and saved by the office, with its second sheet active.
+    const std::string source = TempFile(*office, "集計 表.xlsx");
+    {
+        const test::DocRef made = test::NewDocument(*bridge);
+        test::AddSheet(made, u"二枚目");
+        test::SetCellText(made, 0, 1, 1, u"既存");
+        test::Select(made, 1, {u"B2"});
+        test::SaveAsXlsx(made, source);
+        test::CloseDocument(made);
+    }
+    ExcelConnection second(*host);
+    View view;
+    view.answer = std::u16string(source.begin(), source.end());
+    view.answer = FromOUString(OUString::fromUtf8(source.c_str()));
+    ASSERT_TRUE(second.ButtonExeClick(ConnectMode::OpenFile, kNoFileCaption, u"/", view));
+    EXPECT_EQ(view.finished, 1);
+
+    test::DocRef opened;
+    for (const auto& d : test::SpreadsheetDocuments(*bridge)) {
+        if (test::DocumentUrl(d).find(u".xlsx") != std::u16string::npos) {
+            opened = d;
+        }
+    }
+    ASSERT_TRUE(opened.is());
+    EXPECT_EQ(test::ActiveSheetIndex(opened), 0);
+    test::Select(opened, 0, {u"C5"});
+    Button4Click(second, tables.Source(2), {});
+    test::FakeOffice expected = Expected(tables.Source(2), {5, 3});
+    expected.cells[{1, 1}].text = u"既存";
+    ExpectSheet(opened, 0, expected, 1, 1, 24, 12);
+
+    const std::string saved = TempFile(*office, "saved.xlsx");
+    test::SaveAsXlsx(opened, saved);
+    const test::DocRef reopened = test::LoadDocument(*bridge, saved);
+    ExpectSheet(reopened, 0, expected, 1, 1, 24, 12);
+    test::CloseDocument(reopened);
+    test::CloseDocument(opened);
+}
+
+TEST_F(HeadlessOffice, MissingFileFailsReadablyAndCanBeRetried) {
+    ASSERT_TRUE(connected);
+    ExcelConnection third(*host);
+    View view;
+    view.answer = u"/nonexistent/なし.xlsx";
+    try {
+        third.ButtonExeClick(ConnectMode::OpenFile, kNoFileCaption, u"/", view);
+        FAIL() << "no error";
+    } catch (const SpreadsheetError& e) {
+        EXPECT_NE(std::string(e.what()).find("LibreOffice: opening the workbook"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(view.finished, 0);
+    EXPECT_TRUE(third.HasApplication());
+    EXPECT_FALSE(third.FWorkBook);
+}
+
+// The office dies while an export runs: the export ends with a readable
+// error, and so does the next one, at once.
+TEST(KilledOffice, ExportEndsWithAnError) {
+    test::TestOffice office;
+    const auto host = MakeLibreOfficeHost(office.Settings());
+    ExcelConnection connection(*host);
+    View view;
+    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"/", view));
+    office.Adopt(host->StartedProcesses());
+    Tables tables;
+
+    std::thread killer([&] {
+        std::this_thread::sleep_for(300ms);
+        office.Kill();
+    });
+    const auto start = std::chrono::steady_clock::now();
+    std::string message;
+    try {
+        for (int page = 0; std::chrono::steady_clock::now() - start < 30s; page = (page + 1) % 4) {
+            Button4Click(connection, tables.Source(page), {});
+        }
+    } catch (const SpreadsheetError& e) {
+        message = e.what();
+    }
+    killer.join();
+    EXPECT_NE(message.find("LibreOffice: "), std::string::npos) << message;
+    std::cout << "error after the kill: " << message << "\n";
+
+    const auto again = std::chrono::steady_clock::now();
+    EXPECT_THROW(Button4Click(connection, tables.Source(1), {}), SpreadsheetError);
+    EXPECT_LT(std::chrono::steady_clock::now() - again, 5s);
+    connection.Release();
+}
+
+// An office a user started (with a window, without an acceptor) on a display
+// of the test's own.
+TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
+    test::TestDisplay display(1280, 1024);
+    if (!display.Ok()) {
+        GTEST_SKIP() << "Xvfb could not be started";
+    }
+    test::TestOffice office;
+    const auto host = MakeLibreOfficeHost(office.Settings(false));
+    {
+        ExcelConnection connection(*host);
+        View view;
+        EXPECT_FALSE(
+            connection.ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"/", view));
+        EXPECT_EQ(view.messages, (std::vector<std::u16string>{u"エクセルは起動していません|情報"}));
+        EXPECT_FALSE(connection.HasApplication());
+    }
+
+    office.PrepareProfile();
+    office.StartLikeAUser();
+    std::optional<DesktopWindow> window;
+    for (auto end = std::chrono::steady_clock::now() + 90s;
+         !window && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms)) {
+        ASSERT_TRUE(office.KeepUserOfficeRunning()) << "the office ended";
+        window = host->FindMainWindow();
+    }
+    ASSERT_TRUE(window) << "no Calc window appeared";
+    std::cout << "Calc window title: " << WindowTitle(*window) << "\n";
+
+    ExcelConnection connection(*host);
+    View view;
+    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"/", view));
+    office.Adopt(host->StartedProcesses());
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(view.finished, 1);
+
+    // No window manager here: the work area is the whole screen.
+    const auto geometry = WindowGeometryOf(*host->FindMainWindow());
+    ASSERT_TRUE(geometry);
+    EXPECT_EQ(geometry->x, 0);
+    EXPECT_EQ(geometry->y, 0);
+    EXPECT_EQ(geometry->width, 1280 - 502);
+    EXPECT_EQ(geometry->height, 1024);
+
+    const auto bridge = TryConnect(office.Pipe());
+    ASSERT_TRUE(bridge);
+    const auto docs = test::SpreadsheetDocuments(*bridge);
+    ASSERT_EQ(docs.size(), 1u);
+    test::Select(docs[0], 0, {u"B3"});
+    Tables tables;
+    Button4Click(connection, tables.Source(0), {});
+    ExpectSheet(docs[0], 0, Expected(tables.Source(0), {3, 2}), 1, 1, 16, 4);
+    connection.Release();
+}
+
+} // namespace
+} // namespace sa

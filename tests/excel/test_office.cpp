@@ -1,0 +1,178 @@
+#include "test_office.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "office_process.h"
+#include "x11_windows.h"
+
+namespace sa::test {
+
+namespace {
+
+std::atomic<int> counter{0};
+
+std::string Unique() {
+    return std::to_string(getpid()) + "_" + std::to_string(counter++) + "_" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count() % 100000);
+}
+
+} // namespace
+
+std::string OfficeBinary() {
+    return SOLID_AREA_OFFICE_PROGRAM_DIR "/soffice.bin";
+}
+
+TestOffice::TestOffice() {
+    const std::string id = Unique();
+    folder_ = std::filesystem::temp_directory_path() / ("solid_area_office_" + id);
+    std::filesystem::create_directories(folder_ / "profile");
+    pipe_ = "solid_area_test_" + id;
+}
+
+TestOffice::~TestOffice() {
+    Kill();
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+    // A killed office leaves its pipe's socket behind.
+    std::filesystem::remove(std::filesystem::temp_directory_path() /
+                                ("OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe_),
+                            ec);
+}
+
+OfficeSettings TestOffice::Settings(bool headless) const {
+    OfficeSettings s;
+    s.executable = OfficeBinary();
+    s.pipeName = pipe_;
+    s.userInstallationUrl = "file://" + (folder_ / "profile").string();
+    s.headless = headless;
+    s.connectTimeout = std::chrono::seconds(90);
+    return s;
+}
+
+void TestOffice::PrepareProfile() {
+    const OfficeSettings s = Settings(true);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const pid_t pid =
+            SpawnProcess({s.executable, "--headless", "--terminate_after_init", "--nologo",
+                          "--norestore", "-env:UserInstallation=" + s.userInstallationUrl});
+        const std::optional<int> status = WaitForExit(pid, 60000);
+        if (!status) {
+            ::kill(pid, SIGKILL);
+            WaitForExit(pid, 10000);
+            return;
+        }
+        if (*status != 81) {
+            return;
+        }
+    }
+}
+
+void TestOffice::StartLikeAUser() {
+    const OfficeSettings s = Settings(false);
+    userOffice_ = SpawnProcess({s.executable, "--calc", "--nologo", "--norestore",
+                                "-env:UserInstallation=" + s.userInstallationUrl});
+    pids_.push_back(userOffice_);
+}
+
+bool TestOffice::KeepUserOfficeRunning() {
+    constexpr int kRestart = 81;
+    if (userOffice_ <= 0) {
+        return false;
+    }
+    const std::optional<int> status = ExitStatusIfEnded(userOffice_);
+    if (status == kRestart) {
+        StartLikeAUser();
+        return true;
+    }
+    if (status) {
+        userOffice_ = -1;
+        return false;
+    }
+    return true;
+}
+
+void TestOffice::Adopt(const std::vector<int>& pids) {
+    for (int pid : pids) {
+        pids_.push_back(static_cast<pid_t>(pid));
+    }
+}
+
+void TestOffice::Kill() {
+    for (pid_t pid : pids_) {
+        if (!ExitStatusIfEnded(pid)) {
+            ::kill(pid, SIGKILL);
+            WaitForExit(pid, 10000);
+        }
+    }
+    pids_.clear();
+}
+
+TestDisplay::TestDisplay(int width, int height) {
+    if (const char* d = std::getenv("DISPLAY")) {
+        hadDisplay_ = true;
+        oldDisplay_ = d;
+    }
+    // A display number unlikely to clash with a developer's or another test's.
+    for (int n = 90 + getpid() % 50, tries = 0; tries < 20; ++n, ++tries) {
+        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
+        if (std::filesystem::exists(lock)) {
+            continue;
+        }
+        const std::string name = ":" + std::to_string(n);
+        pid_t pid = -1;
+        try {
+            pid = SpawnProcess({"Xvfb", name, "-screen", "0",
+                                std::to_string(width) + "x" + std::to_string(height) + "x24",
+                                "-nolisten", "tcp"});
+        } catch (const std::exception&) {
+            return;
+        }
+        // Ready once its socket is there; gone if the number was taken.
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
+        for (int i = 0; i < 100; ++i) {
+            if (ExitStatusIfEnded(pid)) {
+                pid = -1;
+                break;
+            }
+            if (std::filesystem::exists(socket)) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (pid > 0) {
+            pid_ = pid;
+            setenv("DISPLAY", name.c_str(), 1);
+            // The socket comes before the server answers; an office started
+            // too early falls back to running without a display.
+            // Xvfb takes seconds to come up on a loaded machine.
+            for (int i = 0; i < 600 && !X11DisplayAvailable(); ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return;
+        }
+    }
+}
+
+TestDisplay::~TestDisplay() {
+    if (pid_ > 0) {
+        ::kill(pid_, SIGTERM);
+        if (!WaitForExit(pid_, 5000)) {
+            ::kill(pid_, SIGKILL);
+            WaitForExit(pid_, 5000);
+        }
+    }
+    if (hadDisplay_) {
+        setenv("DISPLAY", oldDisplay_.c_str(), 1);
+    } else {
+        unsetenv("DISPLAY");
+    }
+}
+
+} // namespace sa::test
