@@ -1,10 +1,15 @@
 #include "area_run.h"
 
+#include <optional>
 #include <unordered_map>
+#include <vector>
 
+#include "ahead_workers.h"
 #include "counted_solid.h"
+#include "ellipse_outline.h"
 #include "result_finish.h"
 #include "result_layout.h"
+#include "running_cells.h"
 #include "text_number.h"
 #include "tjgdata.h"
 
@@ -15,6 +20,14 @@ namespace {
 constexpr std::int32_t kMinDivisions = 8;
 constexpr std::int32_t kMaxDivisions = 999999;
 constexpr std::int32_t kProgressEvery = 100;
+// Areas are worked out ahead in units: one elliptical outline of this many
+// divisions or more (its cost grows with N), or a run of up to kUnitEntries
+// other counted entries.
+constexpr std::int32_t kOutlineUnitFrom = 64;
+constexpr std::int32_t kUnitEntries = 512;
+// Below this many counted entries (and with no outline unit) starting helper
+// threads costs more than it saves.
+constexpr std::size_t kHelpersFrom = 4096;
 
 std::int32_t IndexOrZero(std::int32_t index) {
     return index < 0 ? 0 : index;
@@ -25,32 +38,72 @@ void Show(AreaRunObserver* observer, const Text& text) {
         observer->ShowStatus(text);
 }
 
-// Colour-10 rows of SG3, found by the solid's colour value (each value has
-// exactly one label, so this finds the same row as a search by label).
-using SolidColourRows = std::unordered_map<std::uint32_t, std::int32_t>;
+// A counted entry as the first pass found it: where its area goes.
+struct CountedEntry {
+    std::int32_t entry;     // position in EntNo
+    std::int32_t colourRow; // row of SG3, -1 for none
+    std::int16_t layerRow;  // row of SG1
+    std::int8_t column;     // 1..7
+    std::int8_t group;      // layer group, for the scale
+};
+
+// A stretch of counted entries [first, last) whose areas one thread works out
+// in one go.
+struct Unit {
+    std::int32_t first;
+    std::int32_t last;
+};
+
+struct FirstPass {
+    std::vector<CountedEntry> counted;
+    std::vector<Unit> units;
+    bool outlineUnits = false; // some unit is one elliptical outline
+    bool ellipses = false;     // some counted entry has an elliptical outline
+};
 
 // First pass: one row per distinct colour of the counted colour-10 solids, in
-// the order of first occurrence.
-SolidColourRows GatherSolidColourRows(const TJGdata& store, ResultGrid& sg3) {
-    SolidColourRows rows;
+// the order of first occurrence; where each counted entry adds its area; and
+// the units in which the areas are worked out.
+FirstPass Prepare(const TJGdata& store, ResultGrid& sg3, std::int32_t N) {
+    FirstPass pass;
+    // Colour-10 rows by the solid's colour value (each value has exactly one
+    // label, so this finds the same row as a search by label).
+    std::unordered_map<std::uint32_t, std::int32_t> colourRows;
     CountedSolid solid;
+    bool cheapOpen = false; // the last unit is a run that may grow
     for (std::int32_t i = 0; i < store.EntN; ++i) {
-        if (!FindCountedSolid(store, store.EntNo[static_cast<std::size_t>(i)], solid) ||
-            solid.att->Col != 10)
+        const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
+        if (!FindCountedSolid(store, entry, solid))
             continue;
-        const auto key = static_cast<std::uint32_t>(solid.color);
-        if (!rows.contains(key))
-            rows.emplace(key, AppendSolidColourRow(sg3, SolidColourLabel(solid.color)));
-    }
-    return rows;
-}
+        std::int32_t colourRow = FixedColourRow(solid.att->Col);
+        if (solid.att->Col == 10) {
+            const auto key = static_cast<std::uint32_t>(solid.color);
+            auto it = colourRows.find(key);
+            if (it == colourRows.end())
+                it = colourRows
+                         .emplace(key, AppendSolidColourRow(sg3, SolidColourLabel(solid.color)))
+                         .first;
+            colourRow = it->second;
+        }
+        const auto c = static_cast<std::int32_t>(pass.counted.size());
+        pass.counted.push_back(CountedEntry{
+            i, colourRow, static_cast<std::int16_t>(LayerRow(solid.att->LGrp, solid.att->Lay)),
+            static_cast<std::int8_t>(solid.column), static_cast<std::int8_t>(solid.att->LGrp)});
 
-std::int32_t ColourRowOf(const CountedSolid& solid, const SolidColourRows& solidRows) {
-    if (solid.att->Col == 10) {
-        const auto it = solidRows.find(static_cast<std::uint32_t>(solid.color));
-        return it == solidRows.end() ? -1 : it->second;
+        const bool ellipse = HasEllipticalOutline(store, entry);
+        pass.ellipses = pass.ellipses || ellipse;
+        if (ellipse && N >= kOutlineUnitFrom) {
+            pass.units.push_back(Unit{c, c + 1});
+            pass.outlineUnits = true;
+            cheapOpen = false;
+        } else if (cheapOpen && pass.units.back().last - pass.units.back().first < kUnitEntries) {
+            ++pass.units.back().last;
+        } else {
+            pass.units.push_back(Unit{c, c + 1});
+            cheapOpen = true;
+        }
     }
-    return FixedColourRow(solid.att->Col);
+    return pass;
 }
 
 } // namespace
@@ -64,8 +117,8 @@ std::int32_t BoundedDivisions(const std::u16string& text) {
     return n;
 }
 
-AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices,
-                       AreaRunObserver* observer) {
+AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRunObserver* observer,
+                       std::int32_t threads) {
     AreaRunResult result;
     Show(observer, u"面積集計を実行します");
 
@@ -84,10 +137,36 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices,
     PrepareLayerTable(result.SG1, unitText);
     PrepareGroupTable(result.SG2, unitText);
     PrepareColourTable(result.SG3);
-    const SolidColourRows solidRows = GatherSolidColourRows(store, result.SG3);
+    const FirstPass pass = Prepare(store, result.SG3, N);
     CloseColourTable(result.SG3, unitText);
 
-    CountedSolid solid;
+    // The areas are worked out ahead, unit by unit, by every thread (whole
+    // turns sharing their sines and cosines), and each is taken here in entry
+    // order.
+    std::optional<FullTurn> turn;
+    if (pass.ellipses)
+        turn.emplace(N);
+    const FullTurn* table = turn ? &*turn : nullptr;
+    std::vector<double> areas(pass.counted.size());
+    const bool helpers = pass.outlineUnits || pass.counted.size() >= kHelpersFrom;
+    std::optional<AheadWorkers> workers;
+    workers.emplace(
+        pass.units.size(),
+        [&store, &pass, &areas, N, table](std::size_t u) {
+            const Unit& unit = pass.units[u];
+            for (std::int32_t c = unit.first; c < unit.last; ++c) {
+                const CountedEntry& at = pass.counted[static_cast<std::size_t>(c)];
+                areas[static_cast<std::size_t>(c)] =
+                    CountedSolidArea(store, store.EntNo[static_cast<std::size_t>(at.entry)], N,
+                                     store.LGrpScale[static_cast<std::size_t>(at.group)], table);
+            }
+        },
+        helpers ? RunThreads(threads) : 1);
+
+    std::size_t nextCounted = 0;
+    std::size_t nextUnit = 0;
+    RunningCells sg1(result.SG1.ColCount(), result.SG1.RowCount());
+    RunningCells sg3(result.SG3.ColCount(), result.SG3.RowCount());
     for (std::int32_t i = 0; i < store.EntN; ++i) {
         if (i % kProgressEvery == 0) {
             Show(observer,
@@ -95,28 +174,32 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices,
             if (observer && observer->StopRequested())
                 break;
         }
-        const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
-        if (!FindCountedSolid(store, entry, solid))
+        if (nextCounted == pass.counted.size() || pass.counted[nextCounted].entry != i)
             continue;
-        const double s = store.LGrpScale[static_cast<std::size_t>(solid.att->LGrp)];
-        double v = CountedSolidArea(store, entry, N, s);
+        const auto c = static_cast<std::int32_t>(nextCounted);
+        if (pass.units[nextUnit].first == c)
+            workers->Wait(nextUnit);
+        const CountedEntry& at = pass.counted[nextCounted++];
+        if (pass.units[nextUnit].last == c + 1)
+            ++nextUnit;
+        double v = areas[static_cast<std::size_t>(c)];
         if (metres)
             v = v / 1000000;
         if (roundEach)
             v = RoundValue(decimals, mode, v);
-        totals[static_cast<std::size_t>(solid.column)] += v;
-        AddToCell(result.SG1, solid.column, LayerRow(solid.att->LGrp, solid.att->Lay), v);
-        const std::int32_t colourRow = ColourRowOf(solid, solidRows);
-        if (colourRow >= 0)
-            AddToCell(result.SG3, solid.column, colourRow, v);
+        totals[static_cast<std::size_t>(at.column)] += v;
+        sg1.Add(at.column, at.layerRow, v);
+        if (at.colourRow >= 0)
+            sg3.Add(at.column, at.colourRow, v);
     }
+    workers.reset(); // after a stop the helpers finish the unit in hand
 
     for (std::int32_t k = 1; k <= kKindCount; ++k)
         result.labels[static_cast<std::size_t>(k - 1)] =
             KindResultCaption(k, totals[static_cast<std::size_t>(k)], decimals, mode, unitText);
-    FinishGroupTable(result.SG1, result.SG2, decimals, mode);
-    FinishLayerTable(result.SG1, decimals, mode);
-    FinishColourTable(result.SG3, decimals, mode);
+    FinishGroupTable(sg1, result.SG2, decimals, mode);
+    FinishLayerTable(sg1, result.SG1, decimals, mode);
+    FinishColourTable(sg3, result.SG3, decimals, mode);
 
     Show(observer, u"面積集計を実行しました");
     return result;

@@ -53,7 +53,12 @@ std::int32_t BoundedDivisions(const std::u16string& text);
 
 // Runs the whole computation over the store. Without an observer nothing is
 // shown and the run never stops early.
+//
+// The areas of elliptical outlines are worked out ahead by `threads` threads
+// (the calling one included; 0 means one per core). Every observer call stays
+// on the calling thread, and the areas are added there in entry order, so the
+// results are the same for any number of threads.
 AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices,
-                       AreaRunObserver* observer = nullptr);
+                       AreaRunObserver* observer = nullptr, std::int32_t threads = 0);
 
 } // namespace sa

@@ -1,5 +1,6 @@
 #include "counted_solid.h"
 
+#include "geometry.h"
 #include "solid_area.h"
 #include "tjgdata.h"
 
@@ -36,7 +37,7 @@ std::int32_t CircleKind(std::int32_t fl) {
 }
 
 template <class Record>
-bool Take(const std::vector<Record>& array, std::int32_t count, std::int32_t no,
+bool Take(const TBlockArray<Record>& array, std::int32_t count, std::int32_t no,
           std::int32_t column, CountedSolid& out) {
     if (no < 0 || no >= count || static_cast<std::size_t>(no) >= array.size())
         return false;
@@ -72,7 +73,8 @@ bool FindCountedSolid(const TJGdata& store, const TJwwEntNo& entry, CountedSolid
     }
 }
 
-double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s) {
+double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s,
+                        const FullTurn* turn) {
     const auto no = static_cast<std::size_t>(entry.no);
     switch (entry.yn) {
     case kKindSolid3: {
@@ -85,16 +87,30 @@ double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32
     }
     case kKindSolidC: {
         const TJwwEntSldC& c = store.EntSldC[no];
-        return CircleSolidArea(CircleKind(c.fl), N, s, c.cx, c.cy, c.cr, c.he, c.sa, c.da);
+        return CircleSolidArea(CircleKind(c.fl), N, s, c.cx, c.cy, c.cr, c.he, c.sa, c.da, turn);
     }
     case kKindSolidO:
     case kKindSolidG: {
         const TJwwEntSldD& d = entry.yn == kKindSolidO ? store.EntSldO[no] : store.EntSldG[no];
         const std::int32_t kind = entry.yn == kKindSolidO ? kRingSameFlattening : kRingSameWidth;
-        return RingSolidArea(kind, N, s, d.cx, d.cy, d.cr, d.he, d.sa, d.da, d.ri);
+        return RingSolidArea(kind, N, s, d.cx, d.cy, d.cr, d.he, d.sa, d.da, d.ri, turn);
     }
     default:
         return 0;
+    }
+}
+
+bool HasEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry) {
+    const auto no = static_cast<std::size_t>(entry.no);
+    switch (entry.yn) {
+    case kKindSolidC:
+        return !SameWithin(8, store.EntSldC[no].he, 1);
+    case kKindSolidO:
+        return !SameWithin(8, store.EntSldO[no].he, 1);
+    case kKindSolidG:
+        return !SameWithin(8, store.EntSldG[no].he, 1);
+    default:
+        return false;
     }
 }
 

@@ -14,6 +14,7 @@
 namespace sa {
 
 class TJGdata;
+class FullTurn;
 
 struct CountedSolid {
     const TJwwEntAttr* att = nullptr;
@@ -27,7 +28,14 @@ struct CountedSolid {
 bool FindCountedSolid(const TJGdata& store, const TJwwEntNo& entry, CountedSolid& out);
 
 // Area of a counted entry with its coordinates scaled by s and N divisions for
-// elliptical outlines. The entry must be one FindCountedSolid accepted.
-double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s);
+// elliptical outlines (whole turns from the table when one is given). The
+// entry must be one FindCountedSolid accepted.
+double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s,
+                        const FullTurn* turn = nullptr);
+
+// Whether the area of a counted entry is measured along an elliptical
+// outline, at a cost that grows with N; false for triangles, quadrilaterals
+// and circles.
+bool HasEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry);
 
 } // namespace sa

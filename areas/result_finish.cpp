@@ -7,13 +7,26 @@ namespace sa {
 
 namespace {
 
-// Rounds the cell's running sum, writes its number text, returns the rounded
-// value.
-double RoundCell(ResultGrid& grid, std::int32_t col, std::int32_t row, int decimals, int mode) {
-    const double r = RoundValue(decimals, mode, TextToFloat(grid.Cell(col, row)));
-    grid.SetCell(col, row, ShownNumber(decimals, r));
-    return r;
-}
+// The rounding of one run. Most cells of a large colour table hold 0, which
+// rounds to 0 under every mode, so its text is made once.
+struct Rounding {
+    int decimals;
+    int mode;
+    Text zeroText;
+
+    Rounding(int d, int m)
+        : decimals(d), mode(m), zeroText(ShownNumber(d, RoundValue(d, m, 0.0))) {}
+
+    // Rounds the cell's running sum, writes its number text, returns the
+    // rounded value.
+    double Cell(const RunningCells& sums, ResultGrid& grid, std::int32_t col,
+                std::int32_t row) const {
+        const double sum = sums.Value(col, row);
+        const double r = RoundValue(decimals, mode, sum);
+        grid.SetCell(col, row, sum == 0 ? zeroText : ShownNumber(decimals, r));
+        return r;
+    }
+};
 
 } // namespace
 
@@ -23,13 +36,13 @@ Text KindResultCaption(std::int32_t kind, double total, int decimals, int mode,
            u" " + unitText;
 }
 
-void FinishGroupTable(const ResultGrid& sg1, ResultGrid& sg2, int decimals, int mode) {
+void FinishGroupTable(const RunningCells& sg1Sums, ResultGrid& sg2, int decimals, int mode) {
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
         double T = 0;
         for (std::int32_t g = 0; g < 16; ++g) {
             double sum = 0;
             for (std::int32_t l = 0; l < 16; ++l)
-                sum += TextToFloat(sg1.Cell(c, LayerRow(g, l)));
+                sum += sg1Sums.Value(c, LayerRow(g, l));
             const double r = RoundValue(decimals, mode, sum);
             sg2.SetCell(c, GroupRow(g), ShownNumber(decimals, r));
             T += r;
@@ -38,13 +51,14 @@ void FinishGroupTable(const ResultGrid& sg1, ResultGrid& sg2, int decimals, int 
     }
 }
 
-void FinishLayerTable(ResultGrid& sg1, int decimals, int mode) {
+void FinishLayerTable(const RunningCells& sg1Sums, ResultGrid& sg1, int decimals, int mode) {
+    const Rounding rounding(decimals, mode);
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
         double T = 0;
         for (std::int32_t g = 0; g < 16; ++g) {
             double G = 0;
             for (std::int32_t l = 0; l < 16; ++l) {
-                const double r = RoundCell(sg1, c, LayerRow(g, l), decimals, mode);
+                const double r = rounding.Cell(sg1Sums, sg1, c, LayerRow(g, l));
                 G += r;
                 T += r;
             }
@@ -55,12 +69,13 @@ void FinishLayerTable(ResultGrid& sg1, int decimals, int mode) {
     }
 }
 
-void FinishColourTable(ResultGrid& sg3, int decimals, int mode) {
+void FinishColourTable(const RunningCells& sg3Sums, ResultGrid& sg3, int decimals, int mode) {
+    const Rounding rounding(decimals, mode);
     const std::int32_t last = sg3.RowCount() - 1;
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
         double T = 0;
         for (std::int32_t row = 1; row < last; ++row)
-            T += RoundCell(sg3, c, row, decimals, mode);
+            T += rounding.Cell(sg3Sums, sg3, c, row);
         sg3.SetCell(c, last, ShownNumber(decimals, T));
     }
 }

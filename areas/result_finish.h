@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "result_grid.h"
+#include "running_cells.h"
 #include "text_number.h"
 
 namespace sa {
@@ -17,17 +18,19 @@ namespace sa {
 Text KindResultCaption(std::int32_t kind, double total, int decimals, int mode,
                        const Text& unitText);
 
-// SG2 from SG1's running sums, before SG1 is rounded: each group value is the
-// rounded sum of its 16 unrounded layer sums; row 17 sums the group values.
-void FinishGroupTable(const ResultGrid& sg1, ResultGrid& sg2, int decimals, int mode);
+// The running sums come from the counting pass (what each cell's text reads
+// back as); every data cell of the tables is written here.
 
-// SG1 rounded in place: each layer cell rounded; each subtotal the rounded sum
-// of the group's rounded cells; row 289 the sum of all rounded layer cells.
-// Spacer rows stay empty.
-void FinishLayerTable(ResultGrid& sg1, int decimals, int mode);
+// SG2 from SG1's running sums: each group value is the rounded sum of its 16
+// unrounded layer sums; row 17 sums the group values.
+void FinishGroupTable(const RunningCells& sg1Sums, ResultGrid& sg2, int decimals, int mode);
 
-// SG3 rounded in place: rows 1 to the second-last rounded; the last row their
-// sum.
-void FinishColourTable(ResultGrid& sg3, int decimals, int mode);
+// SG1: each layer cell its rounded sum; each subtotal the rounded sum of the
+// group's rounded cells; row 289 the sum of all rounded layer cells. Spacer
+// rows stay empty.
+void FinishLayerTable(const RunningCells& sg1Sums, ResultGrid& sg1, int decimals, int mode);
+
+// SG3: rows 1 to the second-last their rounded sums; the last row their sum.
+void FinishColourTable(const RunningCells& sg3Sums, ResultGrid& sg3, int decimals, int mode);
 
 } // namespace sa

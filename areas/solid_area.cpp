@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "ellipse_outline.h"
 #include "geometry.h"
 
 namespace sa {
@@ -12,19 +13,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 // 2 pi as the double that the full-ring test compares against.
 constexpr double kTwoPi = 6.283185307179586;
-
-// Appends count points of the ellipse (centre, radius, flattening, no tilt),
-// starting at parameter t and stepping by step; the parameter is a running sum
-// so that the points fall where repeated addition puts them.
-void AppendArcPoints(TVectors& list, double cx, double cy, double r, double he, double t,
-                     double step, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        T2DVector p;
-        EllipsePoint(cx, cy, r, he, 0, t, p.X, p.Y);
-        list.push_back(p);
-        t += step;
-    }
-}
 
 double ExactCircleArea(std::int32_t kind, double s, double cx, double cy, double r, double sa,
                        double da) {
@@ -54,49 +42,56 @@ double ExactCircleArea(std::int32_t kind, double s, double cx, double cy, double
 }
 
 double PolygonCircleArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy,
-                         double r, double he, double sa, double da) {
+                         double r, double he, double sa, double da, const FullTurn* turn) {
     if (kind < kCircleFull || kind > kCircleOutside)
         return 0;
     const double Cx = cx * s, Cy = cy * s, R = r * s;
-    TVectors list;
-    list.reserve(static_cast<std::size_t>(N) + 2);
+    Shoelace outline;
     if (kind == kCircleFull) {
-        // The last point, at 2 pi, repeats the first and is left out of the area.
-        AppendArcPoints(list, Cx, Cy, R, he, 0, 2 * kPi / N, N + 1);
-        return PolygonArea(N, list);
+        // N + 1 points from 0 to 2 pi; the last repeats the first and is left
+        // out of the area, so it is not taken at all.
+        AddTurnPoints(outline, Cx, Cy, R, he, N, N, turn);
+        return outline.Area();
     }
-    AppendArcPoints(list, Cx, Cy, R, he, sa, da / N, N + 1);
+    AddArcPoints(outline, Cx, Cy, R, he, sa, da / N, N + 1);
     if (kind == kCircleSegment)
-        return PolygonArea(N + 1, list); // the closing edge is the chord
-    T2DVector corner{Cx, Cy};
+        return outline.Area(); // the closing edge is the chord
+    double qx = Cx, qy = Cy;
     if (kind == kCircleOutside)
-        EllipseTangentPoint(Cx, Cy, R, he, 0, sa, da, corner.X, corner.Y);
-    list.push_back(corner);
-    return PolygonArea(N + 2, list);
+        EllipseTangentPoint(Cx, Cy, R, he, 0, sa, da, qx, qy);
+    outline.Add(qx, qy);
+    return outline.Area();
 }
 
 } // namespace
 
 double TriangleArea(double s, double x1, double y1, double x2, double y2, double x3, double y3) {
-    const TVectors list{{x1 * s, y1 * s}, {x2 * s, y2 * s}, {x3 * s, y3 * s}};
-    return PolygonArea(3, list);
+    Shoelace outline;
+    outline.Add(x1 * s, y1 * s);
+    outline.Add(x2 * s, y2 * s);
+    outline.Add(x3 * s, y3 * s);
+    return outline.Area();
 }
 
 double QuadrilateralArea(double s, double x1, double y1, double x2, double y2, double x3, double y3,
                          double x4, double y4) {
-    const TVectors list{{x1 * s, y1 * s}, {x2 * s, y2 * s}, {x3 * s, y3 * s}, {x4 * s, y4 * s}};
-    return PolygonArea(4, list);
+    Shoelace outline;
+    outline.Add(x1 * s, y1 * s);
+    outline.Add(x2 * s, y2 * s);
+    outline.Add(x3 * s, y3 * s);
+    outline.Add(x4 * s, y4 * s);
+    return outline.Area();
 }
 
 double CircleSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy, double r,
-                       double he, double sa, double da) {
+                       double he, double sa, double da, const FullTurn* turn) {
     if (SameWithin(8, he, 1))
         return ExactCircleArea(kind, s, cx, cy, r, sa, da);
-    return PolygonCircleArea(kind, N, s, cx, cy, r, he, sa, da);
+    return PolygonCircleArea(kind, N, s, cx, cy, r, he, sa, da, turn);
 }
 
 double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy, double r,
-                     double he, double sa, double da, double ri) {
+                     double he, double sa, double da, double ri, const FullTurn* turn) {
     if (SameWithin(8, he, 1))
         return std::fabs(da) / 2 * std::fabs((r * s) * (r * s) - (ri * s) * (ri * s));
 
@@ -110,23 +105,21 @@ double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, dou
 
     const double absDa = std::fabs(da);
     if (SameWithin(10, absDa, 0) || SameWithin(10, absDa, kTwoPi)) {
-        TVectors list;
-        list.reserve(static_cast<std::size_t>(N) + 1);
-        AppendArcPoints(list, Cx, Cy, R, he, 0, 2 * kPi / N, N + 1);
-        const double Ao = PolygonArea(N, list);
-        list.clear(); // the same list, refilled with the inner outline
-        AppendArcPoints(list, Cx, Cy, Ri, hi, 0, 2 * kPi / N, N + 1);
-        const double Ai = PolygonArea(N, list);
-        return std::fabs(Ao - Ai);
+        // Outer and inner outline of a whole turn, each without its repeated
+        // last point.
+        Shoelace outer;
+        AddTurnPoints(outer, Cx, Cy, R, he, N, N, turn);
+        Shoelace inner;
+        AddTurnPoints(inner, Cx, Cy, Ri, hi, N, N, turn);
+        return std::fabs(outer.Area() - inner.Area());
     }
 
     // Along the outer arc, across the end, back along the inner arc and
     // across the start.
-    TVectors list;
-    list.reserve(2 * static_cast<std::size_t>(N) + 2);
-    AppendArcPoints(list, Cx, Cy, R, he, sa, da / N, N + 1);
-    AppendArcPoints(list, Cx, Cy, Ri, hi, sa + da, -da / N, N + 1);
-    return PolygonArea(2 * N + 2, list);
+    Shoelace outline;
+    AddArcPoints(outline, Cx, Cy, R, he, sa, da / N, N + 1);
+    AddArcPoints(outline, Cx, Cy, Ri, hi, sa + da, -da / N, N + 1);
+    return outline.Area();
 }
 
 } // namespace sa

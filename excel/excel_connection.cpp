@@ -39,10 +39,29 @@ bool ExcelConnection::ButtonExeClick(ConnectMode mode, const std::u16string& fil
     return true;
 }
 
+void ExcelConnection::DropDeadApplication() {
+    // An application that has gone away (closed, crashed) answers no call
+    // again: kept, it would make every retry fail the same way. Dropped with
+    // what came from it, the retry starts a new one.
+    if (FExcelObj && !FExcelObj->Alive()) {
+        Release();
+    }
+}
+
 void ExcelConnection::ConnectNew() {
+    DropDeadApplication();
     // A retry after a failed attempt keeps the application and adds no
-    // second workbook.
+    // second workbook. It only makes up what that attempt left undone, so the
+    // export is never enabled without a worksheet to write into.
     if (FExcelObj) {
+        if (!FWorkBook) {
+            FWorkBook = FExcelObj->AddWorkbook();
+            FWorkSheet = FWorkBook->FirstWorksheet();
+            FExcelObj->SetVisible(true);
+        } else if (!FWorkSheet) {
+            FWorkSheet = FWorkBook->FirstWorksheet();
+            FExcelObj->SetVisible(true);
+        }
         return;
     }
     FExcelObj = host_.CreateApplication();
@@ -72,6 +91,7 @@ bool ExcelConnection::ConnectFile(const std::u16string& fileCaption, const std::
     const std::u16string path = *chosen;
     view.SetFileCaption(path);
 
+    DropDeadApplication();
     if (!FExcelObj) {
         FExcelObj = host_.CreateApplication();
     }

@@ -61,6 +61,10 @@ public:
     // running spreadsheet: the message box was shown). A failing spreadsheet
     // call throws SpreadsheetError out of here; the references assigned before
     // it stay assigned and the finish step is not run, so the user can retry.
+    // A retry in the first two modes drops an application that has gone away
+    // (with its workbook and worksheet) and starts a new one; a retry in the
+    // first mode with a live application adds a workbook only when the failed
+    // attempt left none.
     bool ButtonExeClick(ConnectMode mode, const std::u16string& fileCaption,
                         const std::u16string& exeDir, ConnectionView& view);
 
@@ -76,6 +80,8 @@ public:
     std::unique_ptr<Worksheet> FWorkSheet;
 
 private:
+    // Releases the three references when the application has gone away.
+    void DropDeadApplication();
     void ConnectNew();
     bool ConnectFile(const std::u16string& fileCaption, const std::u16string& exeDir,
                      ConnectionView& view);

@@ -88,6 +88,9 @@ public:
     // First cell of the current selection of the active window (first range of
     // a multi-range selection); throws when the selection is not cells.
     virtual CellPos SelectionFirstCell() = 0;
+    // False once the application has gone away (closed or ended): every call
+    // on it would fail. Never throws.
+    virtual bool Alive() { return true; }
 };
 
 // An opaque handle of a top-level window of the desktop.

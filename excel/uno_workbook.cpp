@@ -278,6 +278,8 @@ public:
         });
     }
 
+    bool Alive() override { return BridgeAlive(*bridge_); }
+
     CellPos SelectionFirstCell() override {
         return Guarded("reading the selection", [&] {
             Reference<css::frame::XModel> model(bridge_->desktop->getCurrentComponent(), UNO_QUERY);

@@ -17,7 +17,7 @@ namespace {
 using View = std::u16string_view;
 
 View Field0(const TTempFields& f) {
-    return View(f[0]);
+    return f.View(0);
 }
 
 // The rest of field 0 after a keyword of n characters.
@@ -45,9 +45,21 @@ std::u16string JoinName(const TTempFields& f, std::size_t keyword) {
     std::u16string name(After(Field0(f), keyword));
     for (int k = 1; k < f.Count(); ++k) {
         name.push_back(u' ');
-        name += f[k];
+        name += f.View(k);
     }
     return name;
+}
+
+// The header, attribute and state rules all begin with h, b, l, c, z, p, m or
+// #, or look for "file=": a first field that begins with s (the solids) or
+// like a number (line segments) and has no equals sign can only meet the
+// entity rules, and skipping the others saves most of the dispatch.
+bool OnlyEntityRulesFit(View f0) {
+    if (f0.empty())
+        return false;
+    const char16_t c = f0[0];
+    const bool start = c == u's' || (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'.';
+    return start && f0.find(u'=') == View::npos;
 }
 
 bool ValidLayerGroup(std::int32_t g) {
@@ -63,8 +75,12 @@ void TJGdata::ParseTempLine(const std::u16string& line) {
 
 void TJGdata::ParseTempLine(std::u16string_view line, TTempFields& fields) {
     fields.Cut(line);
-    if (fields.Count() == 1 && fields[0].empty())
+    if (fields.Count() == 1 && fields.View(0).empty())
         return; // empty line, or blanks only
+    if (OnlyEntityRulesFit(fields.View(0))) {
+        ParseEntityLine(fields);
+        return;
+    }
     if (ParseHeaderLine(fields))
         return;
     if (ParseAttributeLine(fields))

@@ -39,7 +39,7 @@ int TextCode(View f0) {
 } // namespace
 
 template <class T>
-T& TJGdata::AppendEntity(std::int32_t code, std::int32_t& count, std::vector<T>& array) {
+T& TJGdata::AppendEntity(std::int32_t code, std::int32_t& count, TBlockArray<T>& array) {
     SetEntNo(code, count);
     ++count;
     GrowForCount(array, count);
@@ -77,7 +77,7 @@ void TJGdata::FillText(TJwwEntText& t, const TTempFields& f) {
     t.x2 = f.Float(3);
     t.y2 = f.Float(4);
     t.fo = w_Font;
-    t.st = f[5];
+    t.st = f.View(5);
 }
 
 void TJGdata::ReadText(const TTempFields& f, std::int32_t code) {
@@ -180,7 +180,7 @@ void TJGdata::ReadLineSegment(const TTempFields& f) {
 }
 
 bool TJGdata::ParseEntityLine(const TTempFields& f) {
-    const View f0 = f[0];
+    const View f0 = f.View(0);
     const int count = f.Count();
     if (f0 == u"ci") {
         if (count == 4) {
@@ -233,7 +233,7 @@ bool TJGdata::ParseEntityLine(const TTempFields& f) {
         TJwwEntBlk& b = AppendEntity(kKindBlock, EntBlkN, EntBlk);
         b.px = f.Float(1);
         b.py = f.Float(2);
-        b.nam = f[3];
+        b.nam = f.View(3);
         EndEntity();
         return true;
     }

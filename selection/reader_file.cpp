@@ -2,17 +2,26 @@
 // UTF-16 LE or BE), else code page 932, and every line goes through
 // ParseTempLine in file order.
 //
-// UTF-8 and code page 932 content is decoded in blocks of about a megabyte cut
-// just after a line break, so a file of a hundred megabytes never exists as
-// one wide copy beside its bytes. A line break byte is never part of a
-// multi-byte character in either encoding, so the blocks decode exactly as the
-// whole file would.
+// The file is read in blocks of a megabyte and cut into lines as bytes: a line
+// break byte is never part of a multi-byte character in code page 932 or
+// UTF-8 (the decoders end a broken character before it), so the lines are the
+// same as those of the decoded text. A line of printable ASCII and tabs, which
+// both encodings decode to the same code units, is widened directly; any
+// other line goes through the decoder. Neither the whole file nor a wide copy
+// of it is ever held.
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "codepage.h"
 #include "files.h"
@@ -25,65 +34,161 @@ namespace {
 
 constexpr std::size_t kBlockBytes = 1 << 20;
 
-// End of the block that begins at `from`: just after the last line break of
-// the next kBlockBytes bytes (a CR LF pair kept whole); a longer line makes the
-// block run to that line's end.
-std::size_t BlockEnd(std::string_view b, std::size_t from) {
-    if (b.size() - from <= kBlockBytes)
-        return b.size();
-    std::size_t p = b.substr(from, kBlockBytes).find_last_of("\r\n");
-    if (p != std::string_view::npos) {
-        p += from;
-    } else {
-        p = b.find_first_of("\r\n", from + kBlockBytes);
-        if (p == std::string_view::npos)
-            return b.size();
-    }
-    if (b[p] == '\r' && p + 1 < b.size() && b[p + 1] == '\n')
-        ++p;
-    return p + 1;
+bool PlainByte(unsigned char b) {
+    return (b >= 0x20 && b <= 0x7E) || b == '\t';
 }
+
+// Whether both decoders give every plain byte back as the same code unit
+// (checked once; a decoder that does not would make every line take it).
+bool PlainBytesDecodeAsThemselves() {
+    static const bool same = [] {
+        std::string plain;
+        for (int b = 0; b < 0x80; ++b)
+            if (PlainByte(static_cast<unsigned char>(b)))
+                plain.push_back(static_cast<char>(b));
+        const std::u16string expected(plain.begin(), plain.end());
+        return DecodeCp932(plain) == expected && DecodeUtf8(plain) == expected;
+    }();
+    return same;
+}
+
+struct LineScan {
+    std::size_t length; // bytes before the first CR or LF, or to the end
+    bool plain;         // every one of them is a plain byte
+};
+
+LineScan ScanLine(const char* p, const char* end) {
+    const char* q = p;
+    bool plain = true;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i below = _mm_set1_epi8(0x1F);
+    const __m128i above = _mm_set1_epi8(0x7F);
+    while (end - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        const int breaks =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)));
+        // Signed compares: bytes from 0x80 up are negative, so not above 0x1F.
+        const __m128i printable = _mm_and_si128(_mm_cmpgt_epi8(v, below), _mm_cmplt_epi8(v, above));
+        const int good = _mm_movemask_epi8(_mm_or_si128(printable, _mm_cmpeq_epi8(v, tab)));
+        if (breaks != 0) {
+            const unsigned before = (1u << __builtin_ctz(static_cast<unsigned>(breaks))) - 1;
+            if ((static_cast<unsigned>(good) & before) != before)
+                plain = false;
+            return {static_cast<std::size_t>(q - p) + __builtin_ctz(static_cast<unsigned>(breaks)),
+                    plain};
+        }
+        if (good != 0xFFFF)
+            plain = false;
+        q += 16;
+    }
+#endif
+    for (; q < end; ++q) {
+        const auto b = static_cast<unsigned char>(*q);
+        if (b == '\r' || b == '\n')
+            break;
+        if (!PlainByte(b))
+            plain = false;
+    }
+    return {static_cast<std::size_t>(q - p), plain};
+}
+
+// Plain bytes to UTF-16 code units of the same values.
+void Widen(std::string_view bytes, std::u16string& out) {
+    out.resize(bytes.size());
+    const char* p = bytes.data();
+    char16_t* d = out.data();
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_unpacklo_epi8(v, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i + 8), _mm_unpackhi_epi8(v, zero));
+    }
+#endif
+    for (; i < bytes.size(); ++i)
+        d[i] = static_cast<unsigned char>(p[i]);
+}
+
+// Cuts bytes into lines (CR LF, LF and CR each end one) and hands every
+// line, decoded, to parse.
+template <class Parse> class LineCutter {
+public:
+    LineCutter(Parse parse, bool utf8)
+        : parse_(parse), utf8_(utf8), direct_(PlainBytesDecodeAsThemselves()) {}
+
+    // Parses every line of bytes that is known to be complete: one followed
+    // by a line break that is not a CR at the very end (an LF may follow in
+    // the next bytes), or, when last is set, the rest as well. Returns the
+    // number of bytes used.
+    std::size_t Lines(std::string_view bytes, bool last) {
+        const char* begin = bytes.data();
+        const char* p = begin;
+        const char* end = p + bytes.size();
+        while (p < end) {
+            const LineScan scan = ScanLine(p, end);
+            const char* brk = p + scan.length;
+            if (brk == end) {
+                if (!last)
+                    break;
+                Line(std::string_view(p, scan.length), scan.plain);
+                p = end;
+                break;
+            }
+            if (*brk == '\r' && brk + 1 == end && !last)
+                break; // an LF may follow: the break is not known yet
+            Line(std::string_view(p, scan.length), scan.plain);
+            p = brk + 1;
+            if (*brk == '\r' && p < end && *p == '\n')
+                ++p;
+        }
+        return static_cast<std::size_t>(p - begin);
+    }
+
+private:
+    void Line(std::string_view bytes, bool plain) {
+        if (plain && direct_)
+            Widen(bytes, wide_);
+        else
+            wide_ = utf8_ ? DecodeUtf8(bytes) : DecodeCp932(bytes);
+        parse_(std::u16string_view(wide_));
+    }
+
+    Parse parse_;
+    bool utf8_;
+    bool direct_;
+    std::u16string wide_;
+};
 
 struct FileCloser {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// The whole file as bytes; false when it cannot be opened or read.
-bool ReadFileBytes(const std::u16string& name, std::string& bytes) {
+FilePtr OpenForReading(const std::u16string& name) {
     try {
         const std::filesystem::path path = TextToPath(name);
-        std::unique_ptr<std::FILE, FileCloser> f(std::fopen(path.c_str(), "rb"));
-        if (!f)
-            return false;
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        if (!ec)
-            bytes.reserve(static_cast<std::size_t>(size));
-        char buffer[1 << 16];
-        for (;;) {
-            const std::size_t got = std::fread(buffer, 1, sizeof buffer, f.get());
-            bytes.append(buffer, got);
-            if (got < sizeof buffer)
-                break;
-        }
-        return std::ferror(f.get()) == 0;
+        return FilePtr(std::fopen(path.c_str(), "rb"));
     } catch (...) {
-        return false; // out of memory for the file, or a name the system rejects
+        return nullptr; // a name the system rejects
     }
 }
 
-// Calls fn for every line of decoded text: CR LF, LF and CR end a line.
-template <class Fn> void ForEachLine(std::u16string_view text, Fn&& fn) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of(u"\r\n", start);
-        if (end == std::u16string_view::npos)
-            end = text.size();
-        fn(text.substr(start, end - start));
-        start = end + 1;
-        if (end < text.size() && text[end] == u'\r' && start < text.size() && text[start] == u'\n')
-            ++start;
-    }
+// Appends up to n bytes; false on a read error.
+bool ReadMore(std::FILE* f, std::string& buffer, std::size_t n, bool& atEnd) {
+    const std::size_t held = buffer.size();
+    buffer.resize(held + n);
+    const std::size_t got = std::fread(buffer.data() + held, 1, n, f);
+    buffer.resize(held + got);
+    atEnd = got < n;
+    return std::ferror(f) == 0;
+}
+
+bool StartsUtf16(std::string_view bytes) {
+    return bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
 }
 
 } // namespace
@@ -92,37 +197,73 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     MojiCode = false;
     if (!FileExistsText(fn))
         return false;
-    std::string bytes;
-    if (!ReadFileBytes(fn, bytes))
+    FilePtr f = OpenForReading(fn);
+    if (!f)
         return false;
-    OpenTempBytes(bytes);
-    return true;
+    // Lines are parsed while the file is read; a read error puts the store
+    // back as it was.
+    std::optional<TJGdata> before;
+    try {
+        before.emplace(*this);
+        std::string buffer;
+        bool atEnd = false;
+        if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd)) {
+            *this = std::move(*before);
+            return false;
+        }
+        if (StartsUtf16(buffer)) {
+            // The host does not write UTF-16; such a file is read whole.
+            while (!atEnd)
+                if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd)) {
+                    *this = std::move(*before);
+                    return false;
+                }
+            OpenTempBytes(buffer);
+            return true;
+        }
+        std::size_t from = 0;
+        if (buffer.starts_with("\xEF\xBB\xBF")) {
+            MojiCode = true;
+            from = 3;
+        }
+        TTempFields fields;
+        auto parse = [this, &fields](std::u16string_view line) { ParseTempLine(line, fields); };
+        LineCutter<decltype(parse)> cutter(parse, MojiCode);
+        for (;;) {
+            from += cutter.Lines(std::string_view(buffer).substr(from), atEnd);
+            if (atEnd)
+                break;
+            buffer.erase(0, from); // the unfinished line moves to the front
+            from = 0;
+            if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd)) {
+                *this = std::move(*before);
+                return false;
+            }
+        }
+        return true;
+    } catch (const std::bad_alloc&) {
+        if (before)
+            *this = std::move(*before);
+        return false; // no memory for the file
+    }
 }
 
 void TJGdata::OpenTempBytes(std::string_view bytes) {
     MojiCode = false;
     TTempFields fields;
     auto parse = [this, &fields](std::u16string_view line) { ParseTempLine(line, fields); };
-
-    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    if (utf16) {
+    if (StartsUtf16(bytes)) {
         // The host does not write UTF-16; such a file is decoded whole.
         for (const std::u16string& line : SplitTextLines(bytes))
             parse(line);
         return;
     }
-    const bool utf8 = bytes.starts_with("\xEF\xBB\xBF");
-    if (utf8) {
+    if (bytes.starts_with("\xEF\xBB\xBF")) {
         MojiCode = true;
         bytes.remove_prefix(3);
     }
-    for (std::size_t from = 0; from < bytes.size();) {
-        const std::size_t end = BlockEnd(bytes, from);
-        const std::string_view block = bytes.substr(from, end - from);
-        const std::u16string text = utf8 ? DecodeUtf8(block) : DecodeCp932(block);
-        ForEachLine(text, parse);
-        from = end;
-    }
+    LineCutter<decltype(parse)> cutter(parse, MojiCode);
+    cutter.Lines(bytes, true);
 }
 
 } // namespace sa

@@ -2,17 +2,53 @@
 
 #include "temp_fields.h"
 
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "text_number.h"
 
 namespace sa {
 
 namespace {
 
-// A line far longer than any command needs keeps its buffer only until the
-// next line, so one huge line does not hold its memory for the whole file.
+// A joined field far longer than any command needs keeps its buffer only
+// until the next line, so one huge line does not hold its memory for the
+// whole file.
 constexpr std::size_t kKeepCapacity = 1 << 16;
 
-const std::u16string kEmpty;
+// Blank, tab, double quote and equals sign: the characters that end a run of
+// field text, as bits of one word (all lie below 64).
+constexpr std::uint64_t kSeparators = (std::uint64_t{1} << u' ') | (std::uint64_t{1} << u'\t') |
+                                      (std::uint64_t{1} << u'"') | (std::uint64_t{1} << u'=');
+
+bool IsSeparator(char16_t c) {
+    return c < 64 && ((kSeparators >> c) & 1) != 0;
+}
+
+// Position of the first separator at or after i, or n.
+std::size_t NextSeparator(const char16_t* line, std::size_t i, std::size_t n) {
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(u' ');
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i equals = _mm_set1_epi16(u'=');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+        const __m128i hit =
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(v, tab)),
+                         _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, equals)));
+        const int mask = _mm_movemask_epi8(hit); // two bits per character
+        if (mask != 0)
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask))) / 2;
+    }
+#endif
+    while (i < n && !IsSeparator(line[i]))
+        ++i;
+    return i;
+}
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -25,67 +61,84 @@ constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L
                                   1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr int kMaxPow10 = 27;
 
+// Appends the run of decimal digits at p to m (m = m * 10 + digit, wrapping
+// past 20 digits, which the caller rejects) and returns the end of the run.
+// Four characters at a time while they are all digits.
+const char16_t* AddDigits(const char16_t* p, const char16_t* end, std::uint64_t& m) {
+    constexpr std::uint64_t kZeros = 0x0030003000300030;
+    constexpr std::uint64_t kToAbove = 0x0046004600460046; // 0x39 + 0x46 = 0x7F
+    constexpr std::uint64_t kHigh = 0xFF80FF80FF80FF80;
+    while (end - p >= 4) {
+        std::uint64_t v = 0;
+        std::memcpy(&v, p, sizeof v);
+        const std::uint64_t d = v - kZeros;
+        // A lane below '0' borrows into its own high bits, one above '9'
+        // reaches bit 7; the lowest such lane shows it whatever lies above.
+        if (((v + kToAbove) | d) & kHigh)
+            break;
+        const std::uint64_t pairs = d * 10 + (d >> 16); // lanes 0 and 2: two-digit values
+        m = m * 10000 + (pairs & 0xFFFF) * 100 + ((pairs >> 32) & 0xFFFF);
+        p += 4;
+    }
+    for (; p < end && IsDigit(*p); ++p)
+        m = m * 10 + static_cast<unsigned>(*p - u'0');
+    return p;
+}
+
 // A decimal of at most 19 significant digits and a small exponent is an exact
 // integer times an exact power of ten in the extended type; one multiplication
 // or division then rounds it once, as a correctly rounded extended read does,
 // and the cast to double gives what TextToFloat gives. Anything else, or any
 // doubt, answers false and is left to TextToFloat.
 bool FastFloat(std::u16string_view s, double& out) {
-    const std::size_t n = s.size();
-    std::size_t i = 0;
+    const char16_t* p = s.data();
+    const char16_t* const end = p + s.size();
     bool neg = false;
-    if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-        neg = s[i] == u'-';
-        ++i;
+    if (p < end && (*p == u'-' || *p == u'+')) {
+        neg = *p == u'-';
+        ++p;
     }
+    const char16_t* const intStart = p;
+    while (p < end && *p == u'0')
+        ++p; // leading zeros are not significant
     std::uint64_t m = 0;
-    int significant = 0;
+    const char16_t* sigStart = p;
+    p = AddDigits(p, end, m);
+    std::ptrdiff_t significant = p - sigStart;
+    bool digits = p > intStart;
     int exp10 = 0;
-    bool digits = false;
-    for (; i < n && IsDigit(s[i]); ++i) {
-        digits = true;
-        const unsigned d = s[i] - u'0';
-        if (m == 0 && d == 0)
-            continue;
-        if (significant == 19)
-            return false;
-        m = m * 10 + d;
-        ++significant;
+    if (p < end && *p == u'.') {
+        const char16_t* const fracStart = ++p;
+        if (m == 0)
+            while (p < end && *p == u'0')
+                ++p; // nor are zeros before the first nonzero digit
+        sigStart = p;
+        p = AddDigits(p, end, m);
+        significant += p - sigStart;
+        exp10 = -static_cast<int>(p - fracStart);
+        digits = digits || p > fracStart;
     }
-    if (i < n && s[i] == u'.') {
-        for (++i; i < n && IsDigit(s[i]); ++i) {
-            digits = true;
-            const unsigned d = s[i] - u'0';
-            if (significant == 19)
-                return false;
-            if (m != 0 || d != 0) {
-                m = m * 10 + d;
-                ++significant;
-            }
-            --exp10;
-        }
-    }
-    if (!digits)
+    if (!digits || significant > 19)
         return false;
-    if (i < n && (s[i] == u'e' || s[i] == u'E')) {
-        ++i;
+    if (p < end && (*p == u'e' || *p == u'E')) {
+        ++p;
         bool eneg = false;
-        if (i < n && (s[i] == u'-' || s[i] == u'+')) {
-            eneg = s[i] == u'-';
-            ++i;
+        if (p < end && (*p == u'-' || *p == u'+')) {
+            eneg = *p == u'-';
+            ++p;
         }
         int e = 0;
         int edigits = 0;
-        for (; i < n && IsDigit(s[i]); ++i) {
+        for (; p < end && IsDigit(*p); ++p) {
             if (++edigits > 4)
                 return false;
-            e = e * 10 + (s[i] - u'0');
+            e = e * 10 + (*p - u'0');
         }
         if (edigits == 0)
             return false;
         exp10 += eneg ? -e : e;
     }
-    if (i != n)
+    if (p != end)
         return false;
     if (m == 0) {
         if (neg)
@@ -143,76 +196,71 @@ std::int32_t ReadInt(std::u16string_view s) {
 }
 
 void TTempFields::Cut(std::u16string_view line) {
-    for (int k = 0; k < count_; ++k) {
-        std::u16string& f = fields_[static_cast<std::size_t>(k)];
-        if (f.capacity() > kKeepCapacity)
-            std::u16string().swap(f);
-        else
-            f.clear();
-    }
-    // Fields at and beyond count_ are always empty here.
-    if (fields_.empty())
-        fields_.resize(1);
+    if (joined_.capacity() > kKeepCapacity)
+        std::u16string().swap(joined_);
+    if (views_.empty())
+        views_.resize(16);
     int cur = 0;
-    std::u16string* field = &fields_[0];
+    // The field in progress is always the piece [begin, end) of the line.
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    auto close = [&](std::u16string_view field) { views_[static_cast<std::size_t>(cur)] = field; };
     const std::size_t n = line.size();
     std::size_t i = 0;
     while (i < n) {
         const char16_t c = line[i];
+        if (!IsSeparator(c)) {
+            const std::size_t j = NextSeparator(line.data(), i + 1, n);
+            if (begin == end)
+                begin = i;
+            end = j;
+            i = j;
+            continue;
+        }
         // Only blank, tab, quote and equals sign act as separators; every one
         // of them but the tab is a single-byte character, so nothing else
         // needs the single-byte test.
         if (c == u' ' || c == u'\t') {
             ++i;
-            if (field->empty())
+            if (begin == end)
                 continue;
+            close(line.substr(begin, end - begin));
             if (cur + 1 >= kMaxFields) {
                 count_ = kMaxFields;
                 return;
             }
             ++cur;
-            if (fields_.size() <= static_cast<std::size_t>(cur))
-                fields_.emplace_back();
-            field = &fields_[static_cast<std::size_t>(cur)];
+            if (views_.size() <= static_cast<std::size_t>(cur))
+                views_.resize(views_.size() * 2);
+            begin = end = 0;
             continue;
         }
-        if (c == u'"' || c == u'=') {
-            // Separators are off for the rest of the line: it all joins the
-            // field in progress, surrogate pairs and all.
-            if (c == u'=')
-                field->push_back(c);
-            field->append(line.substr(i + 1));
-            break;
+        // A quote or an equals sign: separators are off for the rest of the
+        // line, which all joins the field in progress, surrogate pairs and
+        // all. An equals sign is kept, so the field stays one piece of the
+        // line; a quote is dropped, which splits a field that had begun.
+        if (c == u'=') {
+            close(line.substr(begin == end ? i : begin));
+        } else if (begin == end) {
+            close(line.substr(i + 1));
+        } else {
+            joined_.assign(line.substr(begin, end - begin));
+            joined_.append(line.substr(i + 1));
+            close(joined_);
         }
-        std::size_t j = i + 1;
-        while (j < n && line[j] != u' ' && line[j] != u'\t' && line[j] != u'"' && line[j] != u'=')
-            ++j;
-        field->append(line.substr(i, j - i));
-        i = j;
+        count_ = cur + 1;
+        return;
     }
+    close(line.substr(begin, end - begin));
     count_ = cur + 1;
 }
 
-const std::u16string& TTempFields::operator[](int k) const {
-    if (k < 0 || k >= count_)
-        return kEmpty;
-    return fields_[static_cast<std::size_t>(k)];
-}
-
 double TTempFields::Float(int k) const {
-    const std::u16string& s = (*this)[k];
-    double v = 0;
-    if (FastFloat(s, v))
-        return v;
-    return TextToFloat(s);
+    return ReadFloat(View(k));
 }
 
 std::int32_t TTempFields::Int(int k) const {
-    const std::u16string& s = (*this)[k];
-    std::int32_t v = 0;
-    if (FastInt(s, v))
-        return v;
-    return TextToInt(s);
+    return ReadInt(View(k));
 }
 
 } // namespace sa

@@ -8,8 +8,8 @@
 // does the same. At most kMaxFields fields are kept: the rest of a longer line
 // is ignored, which no command of the language needs.
 //
-// The buffers are reused from line to line, so cutting a long file allocates
-// only while lines grow longer than any before.
+// Fields are views into the line, so cutting a line copies no text; only a
+// field that a double quote joins from two pieces is copied.
 
 #include <cstdint>
 #include <string>
@@ -22,12 +22,18 @@ class TTempFields {
 public:
     static constexpr int kMaxFields = 400;
 
+    // The fields are views into line (or into a buffer of this object), valid
+    // until the next Cut while line lives.
     void Cut(std::u16string_view line);
 
     // Index of the last field plus one; at least 1 after Cut.
     int Count() const { return count_; }
     // Field k, or the empty text for k at or beyond Count().
-    const std::u16string& operator[](int k) const;
+    std::u16string_view View(int k) const {
+        return k >= 0 && k < count_ ? views_[static_cast<std::size_t>(k)] : std::u16string_view();
+    }
+    // The same as a string of its own.
+    std::u16string operator[](int k) const { return std::u16string(View(k)); }
 
     // Field k read as a floating value or a 32-bit integer; 0 for a text that
     // is not a number, exactly as TextToFloat and TextToInt read it.
@@ -35,7 +41,8 @@ public:
     std::int32_t Int(int k) const;
 
 private:
-    std::vector<std::u16string> fields_;
+    std::vector<std::u16string_view> views_;
+    std::u16string joined_; // a field that a double quote joined from two pieces
     int count_ = 0;
 };
 

@@ -21,8 +21,8 @@ TJwwEntLine DefaultSunLine() {
     return l;
 }
 
-template <class T> void Empty(std::vector<T>& v) {
-    std::vector<T>().swap(v); // gives the memory back, not just the size
+template <class Array> void Empty(Array& v) {
+    Array().swap(v); // gives the memory back, not just the size
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "block_array.h"
 #include "records.h"
 
 namespace sa {
@@ -284,7 +285,7 @@ private:
     bool ParseEntityLine(const TTempFields& f);
     // Entity rules.
     template <class T>
-    T& AppendEntity(std::int32_t code, std::int32_t& count, std::vector<T>& array);
+    T& AppendEntity(std::int32_t code, std::int32_t& count, TBlockArray<T>& array);
     void EndEntity();
     void FillText(TJwwEntText& t, const TTempFields& f);
     void ReadText(const TTempFields& f, std::int32_t code);
@@ -358,38 +359,38 @@ public:
     std::vector<std::u16string> LayName;  // length 256
 
     std::int32_t EntN = 0;
-    std::vector<TJwwEntNo> EntNo;
+    TBlockArray<TJwwEntNo> EntNo;
     std::int32_t EntLineN = 0;
-    std::vector<TJwwEntLine> EntLine;
+    TBlockArray<TJwwEntLine> EntLine;
     TJwwEntLine EntSunLine; // dimension line waiting for its "cs" text
     std::int32_t EntCircN = 0;
-    std::vector<TJwwEntCircle> EntCirc;
+    TBlockArray<TJwwEntCircle> EntCirc;
     std::int32_t EntArcN = 0;
-    std::vector<TJwwEntArc> EntArc;
+    TBlockArray<TJwwEntArc> EntArc;
     std::int32_t EntTextN = 0;
-    std::vector<TJwwEntText> EntText;
+    TBlockArray<TJwwEntText> EntText;
     std::int32_t EntPntN = 0;
-    std::vector<TJwwEntPnt> EntPnt;
+    TBlockArray<TJwwEntPnt> EntPnt;
     std::int32_t EntMarkN = 0;
-    std::vector<TJwwEntMark> EntMark;
+    TBlockArray<TJwwEntMark> EntMark;
     std::int32_t EntDimN = 0;
-    std::vector<TJwwEntDim> EntDim;
+    TBlockArray<TJwwEntDim> EntDim;
     std::int32_t EntBlkN = 0;
-    std::vector<TJwwEntBlk> EntBlk;
+    TBlockArray<TJwwEntBlk> EntBlk;
     std::int32_t EntSld2N = 0;
-    std::vector<TJwwEntSld2> EntSld2;
+    TBlockArray<TJwwEntSld2> EntSld2;
     std::int32_t EntSld3N = 0;
-    std::vector<TJwwEntSld3> EntSld3;
+    TBlockArray<TJwwEntSld3> EntSld3;
     std::int32_t EntSld4N = 0;
-    std::vector<TJwwEntSld4> EntSld4;
+    TBlockArray<TJwwEntSld4> EntSld4;
     std::int32_t EntSldCN = 0;
-    std::vector<TJwwEntSldC> EntSldC;
+    TBlockArray<TJwwEntSldC> EntSldC;
     std::int32_t EntSldEN = 0;
-    std::vector<TJwwEntSldC> EntSldE;
+    TBlockArray<TJwwEntSldC> EntSldE;
     std::int32_t EntSldON = 0;
-    std::vector<TJwwEntSldD> EntSldO;
+    TBlockArray<TJwwEntSldD> EntSldO;
     std::int32_t EntSldGN = 0;
-    std::vector<TJwwEntSldD> EntSldG;
+    TBlockArray<TJwwEntSldD> EntSldG;
 
     // Writer buffers.
     std::int32_t t_MemN = 0;
@@ -403,7 +404,7 @@ public:
 
 // Block growth shared by every array of the store: once the count has become
 // n, an array whose count reached n mod 1000 = 1 is lengthened to n + 999.
-template <class T> void GrowForCount(std::vector<T>& array, std::int32_t n) {
+template <class Array> void GrowForCount(Array& array, std::int32_t n) {
     if (n % 1000 == 1)
         array.resize(static_cast<std::size_t>(n) + 999);
 }

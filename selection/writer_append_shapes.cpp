@@ -22,7 +22,7 @@ using writer::IsZeroVector;
 // The common steps of every append: the order-list entry, the count, block
 // growth, then a zeroed record with the current attributes.
 template <class T>
-T& AppendRecord(TJGdata& g, std::int32_t kind, std::int32_t& count, std::vector<T>& array) {
+T& AppendRecord(TJGdata& g, std::int32_t kind, std::int32_t& count, TBlockArray<T>& array) {
     g.SetEntNo(kind, count);
     ++count;
     GrowForCount(array, count);
@@ -35,7 +35,7 @@ T& AppendRecord(TJGdata& g, std::int32_t kind, std::int32_t& count, std::vector<
 // After an explicit-attribute append: the record is replaced only when the
 // figure was accepted.
 template <class T>
-bool ApplyAttr(std::int32_t before, std::int32_t count, std::vector<T>& array,
+bool ApplyAttr(std::int32_t before, std::int32_t count, TBlockArray<T>& array,
                const TJwwEntAttr& at) {
     if (count <= before)
         return false;

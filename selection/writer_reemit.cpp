@@ -22,7 +22,7 @@ bool IsLayerNumber(std::int32_t v) {
     return v >= 0 && v <= 15;
 }
 
-template <class T> const T& At(const std::vector<T>& array, std::int32_t i) {
+template <class T> const T& At(const TBlockArray<T>& array, std::int32_t i) {
     return array[static_cast<std::size_t>(i)];
 }
 

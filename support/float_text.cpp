@@ -3,6 +3,8 @@
 
 #include "text_number.h"
 
+#include "decimal15.h"
+
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -185,7 +187,7 @@ double TextToFloat(const Text& s) {
     return std::isfinite(v) ? v : 0;
 }
 
-Text FloatToText(double v) {
+Text FloatToTextByPrintf(double v) {
     if (!std::isfinite(v)) {
         return NonFiniteText(v);
     }
@@ -217,7 +219,7 @@ Text FloatToText(double v) {
     return Widen(out);
 }
 
-Text FormatFixed(int n, double v) {
+Text FormatFixedByPrintf(int n, double v) {
     if (!std::isfinite(v)) {
         return NonFiniteText(v);
     }

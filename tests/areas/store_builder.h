@@ -18,7 +18,7 @@ struct Where {
 };
 
 template <class Record>
-void Append(TJGdata& store, std::int32_t code, std::vector<Record>& array, std::int32_t& count,
+void Append(TJGdata& store, std::int32_t code, TBlockArray<Record>& array, std::int32_t& count,
             Record rec, const Where& at) {
     store.SetEntNo(code, count);
     ++count;

@@ -71,11 +71,52 @@ TEST_F(Connection, NewWorkbook) {
 }
 
 TEST_F(Connection, NewWorkbookRetryKeepsTheApplicationAndAddsNothing) {
+    // Failed at "visible": everything was assigned.
     connection.FExcelObj = host.CreateApplication();
+    connection.FWorkBook = connection.FExcelObj->AddWorkbook();
+    connection.FWorkSheet = connection.FWorkBook->FirstWorksheet();
     office.log.clear();
     EXPECT_TRUE(Click(ConnectMode::NewWorkbook));
     EXPECT_TRUE(office.log.empty());
+    EXPECT_EQ(office.workbooksAdded, 1);
     EXPECT_EQ(view.finished, 1);
+}
+
+TEST_F(Connection, NewWorkbookRetryAddsTheWorkbookAFailedAttemptLeftOut) {
+    // Failed before a workbook was held (at "add", or an open in mode 2):
+    // finishing without one would enable an export that writes nowhere.
+    connection.FExcelObj = host.CreateApplication();
+    office.log.clear();
+    EXPECT_TRUE(Click(ConnectMode::NewWorkbook));
+    EXPECT_EQ(office.log, (std::vector<std::string>{"add", "first sheet", "visible"}));
+    EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
+    EXPECT_EQ(view.finished, 1);
+}
+
+TEST_F(Connection, RetryWithAnApplicationThatWentAwayStartsANewOne) {
+    struct Case {
+        ConnectMode mode;
+        std::vector<std::string> log;
+    } cases[] = {
+        {ConnectMode::NewWorkbook, {"create app", "add", "first sheet", "visible"}},
+        // No "close" of the dead application's workbook.
+        {ConnectMode::OpenFile, {"create app", "open", "first sheet", "visible", "activate sheet"}},
+    };
+    for (const Case& c : cases) {
+        FakeOffice office;
+        FakeHost host{office};
+        ExcelConnection connection{host};
+        FakeView view;
+        view.answer = u"/data/book.xlsx";
+        connection.FExcelObj = host.CreateApplication();
+        connection.FWorkBook = connection.FExcelObj->AddWorkbook();
+        office.applicationAlive = false;
+        office.log.clear();
+        EXPECT_TRUE(connection.ButtonExeClick(c.mode, kNoFileCaption, u"/", view));
+        EXPECT_EQ(office.log, c.log);
+        EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
+        EXPECT_EQ(view.finished, 1);
+    }
 }
 
 TEST_F(Connection, OpenFileDialogStartsInExeDirWithoutAPath) {

@@ -33,6 +33,7 @@ struct FakeOffice {
     bool visible = false;
     bool activeWorkbook = true;
     bool failOpen = false;
+    bool applicationAlive = true; // false: the application has gone away
 
     const FakeCell* Cell(int row, int column) const {
         const auto it = cells.find({row, column});
@@ -139,6 +140,7 @@ public:
         }
         return std::make_unique<FakeWorkbook>(office_);
     }
+    bool Alive() override { return office_.applicationAlive; }
     CellPos SelectionFirstCell() override {
         office_.log.push_back("selection");
         if (!office_.selectionIsCells) {
@@ -156,6 +158,7 @@ public:
     explicit FakeHost(FakeOffice& office) : office_(office) {}
     std::unique_ptr<Application> CreateApplication() override {
         office_.log.push_back("create app");
+        office_.applicationAlive = true;
         return std::make_unique<FakeApplication>(office_);
     }
     std::unique_ptr<Application> RunningApplication() override {

@@ -65,7 +65,7 @@ template <class T> void ExpectSolidColour(const T& a, const T& b, const std::str
     }
 }
 
-template <class T> const T& At(const std::vector<T>& v, std::int32_t i) {
+template <class T> const T& At(const TBlockArray<T>& v, std::int32_t i) {
     return v[static_cast<std::size_t>(i)];
 }
 

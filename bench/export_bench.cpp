@@ -1,0 +1,174 @@
+// Time of the page export against a real headless LibreOffice that this
+// program starts (private profile and pipe) and stops again: each page
+// exported several times at A1 of a new document, batched as the layer does
+// it, and page 2 once more cell by cell for comparison.
+//
+//   bench_export [repeats]
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "excel_connection.h"
+#include "libreoffice_host.h"
+#include "page_export.h"
+#include "result_grid.h"
+#include "text_number.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::u16string Hex(int v) {
+    return std::u16string(1, u"0123456789ABCDEF"[v]);
+}
+
+void Headings(sa::ResultGrid& g) {
+    const char16_t* h[] = {u"三角SLD", u"四角SLD", u"全円SLD", u"扇形SLD",
+                           u"弓形SLD", u"円外SLD", u"円環SLD"};
+    for (int c = 1; c <= 7; ++c) {
+        g.SetCell(c, 0, h[c - 1]);
+    }
+}
+
+void Values(sa::ResultGrid& g) {
+    for (int r = 1; r < g.RowCount(); ++r) {
+        for (int c = 1; c < 8; ++c) {
+            g.SetCell(c, r, sa::FormatFixed(3, r * 1.25 + c));
+        }
+    }
+}
+
+// Only the per-cell members: the batching hooks fall back to one call per
+// cell, as an export without batching would make.
+class CellByCell : public sa::Worksheet {
+public:
+    explicit CellByCell(sa::Worksheet& inner) : inner_(inner) {}
+    void SetRangeTextFormat(const std::u16string& a, const std::u16string& b) override {
+        inner_.SetRangeTextFormat(a, b);
+    }
+    void SetCellRightAligned(std::int32_t r, std::int32_t c) override {
+        inner_.SetCellRightAligned(r, c);
+    }
+    void SetCellText(std::int32_t r, std::int32_t c, const std::u16string& t) override {
+        inner_.SetCellText(r, c, t);
+    }
+    void Activate() override { inner_.Activate(); }
+
+private:
+    sa::Worksheet& inner_;
+};
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+
+    sa::ResultGrid sg1(8, 290), sg2(8, 18), sg3(8, 268);
+    for (sa::ResultGrid* g : {&sg1, &sg2, &sg3}) {
+        Headings(*g);
+        Values(*g);
+    }
+    for (int grp = 0; grp < 16; ++grp) {
+        for (int lay = 0; lay < 16; ++lay) {
+            sg1.SetCell(0, grp * 18 + lay + 1, Hex(grp) + u"-" + Hex(lay));
+        }
+        sg1.SetCell(0, grp * 18 + 17, Hex(grp) + u"－計");
+        sg2.SetCell(0, grp + 1, u"[" + Hex(grp) + u"]");
+    }
+    for (int n = 1; n <= 266; ++n) {
+        sg3.SetCell(0, n, n <= 10 ? u"線色" + sa::IntToText(n) : u"SXF" + sa::IntToText(n - 10));
+    }
+    std::vector<std::u16string> layName(256), lGrpName(16);
+    for (int i = 0; i < 256; ++i) {
+        layName[i] = u"レイヤ" + sa::IntToText(i);
+    }
+    for (int i = 0; i < 16; ++i) {
+        lGrpName[i] = u"グループ" + sa::IntToText(i);
+    }
+    sa::ExportSource source;
+    source.sg1 = &sg1;
+    source.sg2 = &sg2;
+    source.sg3 = &sg3;
+    source.layName = &layName;
+    source.lGrpName = &lGrpName;
+    const char16_t* kinds[] = {u"三角形", u"四角形", u"全円", u"扇形", u"弓形", u"円外側", u"円環"};
+    for (int k = 0; k < 7; ++k) {
+        source.captions[k] = std::u16string(kinds[k]) + u"ソリッド面積：12.500 [mm2]";
+    }
+
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("solid_area_bench_" + std::to_string(getpid()));
+    sa::OfficeSettings settings;
+    settings.executable = SOLID_AREA_OFFICE_PROGRAM_DIR "/soffice.bin";
+    settings.pipeName = "solid_area_bench_" + std::to_string(getpid());
+    settings.userInstallationUrl = "file://" + (folder / "profile").string();
+    settings.headless = true;
+    auto host = sa::MakeLibreOfficeHost(settings);
+    int status = 0;
+    {
+        sa::ExcelConnection connection(*host);
+        try {
+            struct NoWindow : sa::ConnectionView {
+                std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
+                                                                 const std::u16string&) override {
+                    return std::nullopt;
+                }
+                void SetFileCaption(const std::u16string&) override {}
+                void ShowInformation(const std::u16string&, const std::u16string&) override {}
+                std::int32_t ToolWindowOuterWidth() override { return 500; }
+                void FinishConnection() override {}
+            } view;
+            const auto t0 = Clock::now();
+            connection.ButtonExeClick(sa::ConnectMode::NewWorkbook, sa::kNoFileCaption, u"/", view);
+            std::printf("start office + new workbook: %.0f ms\n", Ms(Clock::now() - t0));
+
+            const char* names[] = {"page 1 (labels, 14 cells)", "page 2 (SG1, 2610 cells)",
+                                   "page 3 (SG2, 162 cells)", "page 4 (SG3, 2144 cells)"};
+            for (int page = 0; page < 4; ++page) {
+                source.activePage = page;
+                double best = 1e9, total = 0;
+                for (int i = 0; i < repeats; ++i) {
+                    const auto t = Clock::now();
+                    sa::Button4Click(connection, source, {});
+                    const double ms = Ms(Clock::now() - t);
+                    best = std::min(best, ms);
+                    total += ms;
+                }
+                std::printf("%-28s batched: mean %7.1f ms, best %7.1f ms (%d runs)\n", names[page],
+                            total / repeats, best, repeats);
+            }
+            source.activePage = 1;
+            CellByCell slow(*connection.FWorkSheet);
+            const auto t = Clock::now();
+            sa::ExportPage(*connection.FExcelObj, slow, source);
+            std::printf("%-28s cell by cell: %7.1f ms\n", "page 2 (SG1, 2610 cells)",
+                        Ms(Clock::now() - t));
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bench_export: %s\n", e.what());
+            status = 1;
+        }
+        connection.Release();
+    }
+    for (int pid : host->StartedProcesses()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+    // The killed office leaves its pipe's socket behind.
+    std::filesystem::remove(std::filesystem::temp_directory_path() /
+                                ("OSL_PIPE_" + std::to_string(getuid()) + "_" + settings.pipeName),
+                            ec);
+    return status;
+}

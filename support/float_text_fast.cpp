@@ -1,0 +1,122 @@
+// FloatToText, its read-back value and FormatFixed from the exact integer
+// arithmetic of decimal15.cpp; values outside its range take the printf path.
+
+#include <cmath>
+
+#include "decimal15.h"
+#include "text_number.h"
+
+namespace sa {
+
+namespace {
+
+// Powers of ten that the extended type holds exactly (5^27 < 2^64).
+constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                  1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                  1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr int kMaxPow10 = 27;
+
+// The 15 digits without trailing zeros; returns their count.
+int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
+    for (int i = 14; i >= 0; --i) {
+        out[i] = static_cast<char16_t>(u'0' + digits % 10);
+        digits /= 10;
+    }
+    int n = 15;
+    while (n > 1 && out[n - 1] == u'0')
+        --n;
+    return n;
+}
+
+} // namespace
+
+Text FloatToText(double v) {
+    Decimal15 d;
+    if (v == 0 || !FastDecimal15(std::fabs(v), d))
+        return FloatToTextByPrintf(v); // zero, non-finite, or outside the fast range
+    char16_t digits[15];
+    const int n = DigitChars(d.digits, digits);
+    const int e = d.exp10;
+    Text out;
+    out.reserve(24);
+    if (v < 0)
+        out.push_back(u'-');
+    if (e >= -4 && e < 15) {
+        if (e < 0) {
+            out.append(u"0.");
+            out.append(static_cast<std::size_t>(-e - 1), u'0');
+            out.append(digits, static_cast<std::size_t>(n));
+        } else if (n <= e + 1) {
+            out.append(digits, static_cast<std::size_t>(n));
+            out.append(static_cast<std::size_t>(e + 1 - n), u'0');
+        } else {
+            out.append(digits, static_cast<std::size_t>(e + 1));
+            out.push_back(u'.');
+            out.append(digits + e + 1, static_cast<std::size_t>(n - e - 1));
+        }
+    } else {
+        out.push_back(digits[0]);
+        if (n > 1) {
+            out.push_back(u'.');
+            out.append(digits + 1, static_cast<std::size_t>(n - 1));
+        }
+        out.push_back(u'E');
+        if (e < 0)
+            out.push_back(u'-');
+        char16_t exp[4];
+        int k = 0;
+        for (int a = e < 0 ? -e : e; a > 0 || k == 0; a /= 10)
+            exp[k++] = static_cast<char16_t>(u'0' + a % 10);
+        while (k > 0)
+            out.push_back(exp[--k]);
+    }
+    return out;
+}
+
+Text FormatFixed(int n, double v) {
+    // Fixed notation carries at most 18 decimals; a negative count means none.
+    const int decimals = n < 0 ? 0 : (n > 18 ? 18 : n);
+    std::uint64_t scaled = 0;
+    if (!std::isfinite(v) || !FastScaledRound(std::fabs(v), decimals, scaled))
+        return FormatFixedByPrintf(n, v);
+    char16_t digits[20];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char16_t>(u'0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0 || count <= decimals); // at least one integer digit
+    Text out;
+    out.reserve(static_cast<std::size_t>(count) + 2);
+    if (v < 0)
+        out.push_back(u'-');
+    for (int k = count - 1; k >= 0; --k) {
+        out.push_back(digits[k]);
+        if (k == decimals && k > 0)
+            out.push_back(u'.');
+    }
+    return out;
+}
+
+double FloatTextValue(double v) {
+    if (!std::isfinite(v) || v == 0)
+        return 0; // "NAN", "INF" and "-INF" read as 0, and "0" as +0
+    Decimal15 d;
+    if (!FastDecimal15(std::fabs(v), d))
+        return TextToFloat(FloatToTextByPrintf(v));
+    // TextToFloat reads the text into the extended type, correctly rounded,
+    // and then rounds to a double. The digits and the power of ten are exact
+    // in the extended type, so one multiplication or division rounds the same
+    // way; the two roundings stay two, as they are in TextToFloat.
+    const int q = d.exp10 - 14;
+    if (q > kMaxPow10 || q < -kMaxPow10)
+        return TextToFloat(FloatToTextByPrintf(v));
+    auto wide = static_cast<long double>(d.digits);
+    wide = q >= 0 ? wide * kPow10[q] : wide / kPow10[-q];
+    const auto r = static_cast<double>(wide);
+    if (!std::isfinite(r))
+        return 0;
+    return v < 0 ? -r : r;
+}
+
+} // namespace sa

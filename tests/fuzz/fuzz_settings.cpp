@@ -1,0 +1,43 @@
+// Feeds fuzzed bytes to the settings reader as a file's content: decoded by
+// its mark, cut into lines, applied over the defaults. Then the values go back
+// the way the window saves them and are read again: the second read must give
+// the same values (only a text UTF-8 cannot hold, a lone surrogate in line 6,
+// comes back as U+FFFD). A mismatch traps.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "codepage.h"
+#include "dat_settings.h"
+#include "files.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok)
+        __builtin_trap();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    sa::DatSettings first;
+    sa::ApplyDatLines(sa::SplitTextLines(bytes), first);
+
+    const std::vector<sa::Text> lines = sa::DatLines(first);
+    Check(lines.size() == 11);
+    sa::TextEncoding used = sa::TextEncoding::Cp932;
+    const std::vector<sa::Text> reread =
+        sa::SplitTextLines(sa::EncodeTextLines(lines, true), &used);
+    Check(used == sa::TextEncoding::Utf8);
+    Check(reread.size() == 11);
+
+    sa::DatSettings second;
+    sa::ApplyDatLines(reread, second);
+    sa::DatSettings expected = first;
+    expected.fileName = sa::DecodeUtf8(sa::EncodeUtf8(first.fileName));
+    Check(sa::DatLines(second) == sa::DatLines(expected));
+    return 0;
+}
