@@ -170,10 +170,6 @@ private:
     Trips& trips_;
 };
 
-bool StartsWithOfficeError(const QString& text) {
-    return text.startsWith(QStringLiteral("LibreOffice: "));
-}
-
 class OfficeFaultTest : public WindowTest {
 protected:
     // A shown window whose area run has finished, "新規でEXCEL起動" chosen,
@@ -208,12 +204,14 @@ protected:
         EXPECT_TRUE(form.LabelFName->isEnabled());
     }
 
-    // An error that escaped a handler: a critical box with a readable text,
-    // the window still open.
-    static void ExpectErrorReport(const Report& report, const TForm1& form) {
+    // An error that escaped a handler: a critical box with a readable text
+    // (by default the office's own, naming the call that failed), the window
+    // still open.
+    static void ExpectErrorReport(const Report& report, const TForm1& form,
+                                  const QString& beginning = QStringLiteral("LibreOffice: ")) {
         EXPECT_TRUE(report.shown);
         EXPECT_EQ(report.icon, QMessageBox::Critical);
-        EXPECT_TRUE(StartsWithOfficeError(report.text)) << report.text.toStdString();
+        EXPECT_TRUE(report.text.startsWith(beginning)) << report.text.toStdString();
         EXPECT_TRUE(form.isVisible());
     }
 
@@ -293,7 +291,8 @@ TEST_F(OfficeFaultTest, RetryAfterTheOfficeProgramWasMissing) {
     auto form = ShowFormOn(office, settings);
 
     const Report failed = ClickCatchingReport(form->ButtonExe);
-    ExpectErrorReport(failed, *form);
+    ExpectErrorReport(failed, *form,
+                      QStringLiteral("cannot start ") + QString::fromStdString(program.string()));
     std::cout << "error without the program: " << failed.text.toStdString() << "\n";
     ExpectNotConnected(*form);
 
