@@ -6,7 +6,6 @@
 
 #include "ahead_workers.h"
 #include "counted_solid.h"
-#include "ellipse_outline.h"
 #include "result_finish.h"
 #include "result_layout.h"
 #include "running_cells.h"
@@ -58,7 +57,6 @@ struct FirstPass {
     std::vector<CountedEntry> counted;
     std::vector<Unit> units;
     bool outlineUnits = false; // some unit is one elliptical outline
-    bool ellipses = false;     // some counted entry has an elliptical outline
 };
 
 // First pass: one row per distinct colour of the counted colour-10 solids, in
@@ -91,7 +89,6 @@ FirstPass Prepare(const TJGdata& store, ResultGrid& sg3, std::int32_t N) {
             static_cast<std::int8_t>(solid.column), static_cast<std::int8_t>(solid.att->LGrp)});
 
         const bool ellipse = HasEllipticalOutline(store, entry);
-        pass.ellipses = pass.ellipses || ellipse;
         if (ellipse && N >= kOutlineUnitFrom) {
             pass.units.push_back(Unit{c, c + 1});
             pass.outlineUnits = true;
@@ -140,25 +137,20 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
     const FirstPass pass = Prepare(store, result.SG3, N);
     CloseColourTable(result.SG3, unitText);
 
-    // The areas are worked out ahead, unit by unit, by every thread (whole
-    // turns sharing their sines and cosines), and each is taken here in entry
-    // order.
-    std::optional<FullTurn> turn;
-    if (pass.ellipses)
-        turn.emplace(N);
-    const FullTurn* table = turn ? &*turn : nullptr;
+    // The areas are worked out ahead, unit by unit, by every thread, and each
+    // is taken here in entry order.
     std::vector<double> areas(pass.counted.size());
     const bool helpers = pass.outlineUnits || pass.counted.size() >= kHelpersFrom;
     std::optional<AheadWorkers> workers;
     workers.emplace(
         pass.units.size(),
-        [&store, &pass, &areas, N, table](std::size_t u) {
+        [&store, &pass, &areas, N](std::size_t u) {
             const Unit& unit = pass.units[u];
             for (std::int32_t c = unit.first; c < unit.last; ++c) {
                 const CountedEntry& at = pass.counted[static_cast<std::size_t>(c)];
                 areas[static_cast<std::size_t>(c)] =
                     CountedSolidArea(store, store.EntNo[static_cast<std::size_t>(at.entry)], N,
-                                     store.LGrpScale[static_cast<std::size_t>(at.group)], table);
+                                     store.LGrpScale[static_cast<std::size_t>(at.group)]);
             }
         },
         helpers ? RunThreads(threads) : 1);

@@ -73,8 +73,7 @@ bool FindCountedSolid(const TJGdata& store, const TJwwEntNo& entry, CountedSolid
     }
 }
 
-double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s,
-                        const FullTurn* turn) {
+double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s) {
     const auto no = static_cast<std::size_t>(entry.no);
     switch (entry.yn) {
     case kKindSolid3: {
@@ -87,13 +86,13 @@ double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32
     }
     case kKindSolidC: {
         const TJwwEntSldC& c = store.EntSldC[no];
-        return CircleSolidArea(CircleKind(c.fl), N, s, c.cx, c.cy, c.cr, c.he, c.sa, c.da, turn);
+        return CircleSolidArea(CircleKind(c.fl), N, s, c.cx, c.cy, c.cr, c.he, c.sa, c.da);
     }
     case kKindSolidO:
     case kKindSolidG: {
         const TJwwEntSldD& d = entry.yn == kKindSolidO ? store.EntSldO[no] : store.EntSldG[no];
         const std::int32_t kind = entry.yn == kKindSolidO ? kRingSameFlattening : kRingSameWidth;
-        return RingSolidArea(kind, N, s, d.cx, d.cy, d.cr, d.he, d.sa, d.da, d.ri, turn);
+        return RingSolidArea(kind, N, s, d.cx, d.cy, d.cr, d.he, d.sa, d.da, d.ri);
     }
     default:
         return 0;

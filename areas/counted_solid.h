@@ -14,7 +14,6 @@
 namespace sa {
 
 class TJGdata;
-class FullTurn;
 
 struct CountedSolid {
     const TJwwEntAttr* att = nullptr;
@@ -28,10 +27,9 @@ struct CountedSolid {
 bool FindCountedSolid(const TJGdata& store, const TJwwEntNo& entry, CountedSolid& out);
 
 // Area of a counted entry with its coordinates scaled by s and N divisions for
-// elliptical outlines (whole turns from the table when one is given). The
+// elliptical outlines. The
 // entry must be one FindCountedSolid accepted.
-double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s,
-                        const FullTurn* turn = nullptr);
+double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s);
 
 // Whether the area of a counted entry is measured along an elliptical
 // outline, at a cost that grows with N; false for triangles, quadrilaterals

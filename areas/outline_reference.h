@@ -1,8 +1,8 @@
 #pragma once
 // The area formulas of the elliptical solids built the plain way: a whole
 // point list from EllipsePoint (sine and cosine of every parameter), then
-// PolygonArea. The run uses the streamed forms of solid_area.cpp, which give
-// the same doubles bit for bit; these stay as the yardstick for tests and
+// PolygonArea. The run uses the closed forms of solid_area.cpp, which agree
+// with these to rounding; these stay as the yardstick for tests and
 // benchmarks.
 
 #include <cstdint>

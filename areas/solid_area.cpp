@@ -41,26 +41,62 @@ double ExactCircleArea(std::int32_t kind, double s, double cx, double cy, double
     }
 }
 
-double PolygonCircleArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy,
-                         double r, double he, double sa, double da, const FullTurn* turn) {
+using Wide = long double;
+
+// The parameter after count steps, summed in doubles as the outline takes its
+// points: the ends of an arc are where the running sum puts them.
+double RunningSum(double t, double step, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i)
+        t += step;
+    return t;
+}
+
+// Cross product of the points of parameters a and b on two ellipses about
+// the same centre (radius and flattening each).
+Wide Cross(Wide r1, Wide h1, double a, Wide r2, Wide h2, double b) {
+    Wide sa = 0, ca = 0, sb = 0, cb = 0;
+    sincosl(Wide{a}, &sa, &ca);
+    sincosl(Wide{b}, &sb, &cb);
+    return r1 * r2 * (ca * h2 * sb - h1 * sa * cb);
+}
+
+// Sum of the cross products of consecutive points along N equal steps from
+// t0 to tN. Each term is r^2 he sin(step) whatever the start, so the whole
+// chain needs one sine; the few ulps by which the running sum's steps differ
+// change the sum only to second order.
+Wide ChainCross(Wide r, Wide he, double t0, double tN, std::int32_t N) {
+    return r * r * he * N * sinl((Wide{tN} - t0) / N);
+}
+
+// The polygons below are measured in closed form: every edge of an elliptical
+// chain is the cross product r^2 he sin(step), so a solid needs a handful of
+// sines and cosines instead of one per point. The centre is the origin here,
+// since moving a closed outline does not change its shoelace sum.
+double PolygonCircleArea(std::int32_t kind, std::int32_t N, double s, double r, double he,
+                         double sa, double da) {
     if (kind < kCircleFull || kind > kCircleOutside)
         return 0;
-    const double Cx = cx * s, Cy = cy * s, R = r * s;
-    Shoelace outline;
+    const Wide R = r * s;
+    Wide S = 0;
     if (kind == kCircleFull) {
-        // N + 1 points from 0 to 2 pi; the last repeats the first and is left
-        // out of the area, so it is not taken at all.
-        AddTurnPoints(outline, Cx, Cy, R, he, N, N, turn);
-        return outline.Area();
+        S = R * R * he * N * sinl(2 * std::numbers::pi_v<Wide> / N);
+    } else {
+        const double te = RunningSum(sa, da / N, N);
+        S = ChainCross(R, he, sa, te, N);
+        if (kind == kCircleSegment) {
+            S += Cross(R, he, te, R, he, sa); // the chord
+        } else if (kind == kCircleOutside) {
+            double qx = 0, qy = 0;
+            EllipseTangentPoint(0, 0, r * s, he, 0, sa, da, qx, qy);
+            Wide se = 0, ce = 0, s0 = 0, c0 = 0;
+            sincosl(Wide{te}, &se, &ce);
+            sincosl(Wide{sa}, &s0, &c0);
+            // end -> corner -> start
+            const Wide dx = R * (ce - c0), dy = R * he * (se - s0);
+            S += dx * qy - dy * qx;
+        } // the sector closes through the centre, which adds nothing
     }
-    AddArcPoints(outline, Cx, Cy, R, he, sa, da / N, N + 1);
-    if (kind == kCircleSegment)
-        return outline.Area(); // the closing edge is the chord
-    double qx = Cx, qy = Cy;
-    if (kind == kCircleOutside)
-        EllipseTangentPoint(Cx, Cy, R, he, 0, sa, da, qx, qy);
-    outline.Add(qx, qy);
-    return outline.Area();
+    return static_cast<double>(std::fabs(S) / 2);
 }
 
 } // namespace
@@ -84,18 +120,18 @@ double QuadrilateralArea(double s, double x1, double y1, double x2, double y2, d
 }
 
 double CircleSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy, double r,
-                       double he, double sa, double da, const FullTurn* turn) {
+                       double he, double sa, double da) {
     if (SameWithin(8, he, 1))
         return ExactCircleArea(kind, s, cx, cy, r, sa, da);
-    return PolygonCircleArea(kind, N, s, cx, cy, r, he, sa, da, turn);
+    return PolygonCircleArea(kind, N, s, r, he, sa, da);
 }
 
-double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy, double r,
-                     double he, double sa, double da, double ri, const FullTurn* turn) {
+double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double /*cx*/, double /*cy*/,
+                     double r, double he, double sa, double da, double ri) {
     if (SameWithin(8, he, 1))
         return std::fabs(da) / 2 * std::fabs((r * s) * (r * s) - (ri * s) * (ri * s));
 
-    const double Cx = cx * s, Cy = cy * s, R = r * s, Ri = ri * s;
+    const Wide R = r * s, Ri = ri * s;
     // Kind 2 keeps the width r - ri on both axes. With ri = 0 there is no
     // inner flattening to speak of: the inner outline is the centre point,
     // which any finite flattening gives for a radius of 0.
@@ -105,21 +141,22 @@ double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, dou
 
     const double absDa = std::fabs(da);
     if (SameWithin(10, absDa, 0) || SameWithin(10, absDa, kTwoPi)) {
-        // Outer and inner outline of a whole turn, each without its repeated
-        // last point.
-        Shoelace outer;
-        AddTurnPoints(outer, Cx, Cy, R, he, N, N, turn);
-        Shoelace inner;
-        AddTurnPoints(inner, Cx, Cy, Ri, hi, N, N, turn);
-        return std::fabs(outer.Area() - inner.Area());
+        // Outer and inner polygon of a whole turn, each measured on its own.
+        const Wide turn = N * sinl(2 * std::numbers::pi_v<Wide> / N);
+        const Wide outer = std::fabs(R * R * he * turn) / 2;
+        const Wide inner = std::fabs(Ri * Ri * hi * turn) / 2;
+        return std::fabs(static_cast<double>(outer) - static_cast<double>(inner));
     }
 
     // Along the outer arc, across the end, back along the inner arc and
     // across the start.
-    Shoelace outline;
-    AddArcPoints(outline, Cx, Cy, R, he, sa, da / N, N + 1);
-    AddArcPoints(outline, Cx, Cy, Ri, hi, sa + da, -da / N, N + 1);
-    return outline.Area();
+    const double step = da / N;
+    const double te = RunningSum(sa, step, N);
+    const double ui = sa + da;
+    const double ue = RunningSum(ui, -step, N);
+    const Wide S = ChainCross(R, he, sa, te, N) + Cross(R, he, te, Ri, hi, ui) +
+                   ChainCross(Ri, hi, ui, ue, N) + Cross(Ri, hi, ue, R, he, sa);
+    return static_cast<double>(std::fabs(S) / 2);
 }
 
 } // namespace sa

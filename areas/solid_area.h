@@ -8,15 +8,13 @@
 // N + 1 points of the curve (N divisions, callers pass 8 to 999999), which lies
 // inside the curve, so those areas come out a little small (for the outside of
 // an ellipse a little large). The tilt of a figure never changes its area, so
-// it is not an input. Outlines are measured point by point (ellipse_outline.h):
-// no call holds a point list. A FullTurn table for N, when given, supplies
-// the sines and cosines of whole turns; the result is the same without it.
+// it is not an input. The polygons are measured in closed form, with a few
+// sines and cosines per solid and no point list (outline_reference.h builds
+// them point by point, for comparison).
 
 #include <cstdint>
 
 namespace sa {
-
-class FullTurn;
 
 // Kinds of CircleSolidArea.
 enum CircleSolidKind : std::int32_t {
@@ -45,12 +43,12 @@ double QuadrilateralArea(double s, double x1, double y1, double x2, double y2, d
 // The outside of a circle swept by exactly pi has parallel end tangents and
 // comes out negative (-pi/2 r^2), as the construction gives it.
 double CircleSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy, double r,
-                       double he, double sa, double da, const FullTurn* turn = nullptr);
+                       double he, double sa, double da);
 
 // Area of a ring solid between the outer radius r and the inner radius ri.
 // An elliptical ring whose sweep is 0 or 2 pi counts as a full ring. For kind 2
 // with ri = 0 the inner outline shrinks to the centre point.
 double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy, double r,
-                     double he, double sa, double da, double ri, const FullTurn* turn = nullptr);
+                     double he, double sa, double da, double ri);
 
 } // namespace sa

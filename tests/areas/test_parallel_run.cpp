@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "area_run.h"
-#include "ellipse_outline.h"
 #include "outline_reference.h"
 #include "result_layout.h"
 #include "running_cells.h"
@@ -57,41 +56,41 @@ Ellipse RandomEllipse(std::mt19937_64& rng) {
     return e;
 }
 
-TEST(StreamedOutlines, SameBitsAsWholePointLists) {
-    std::mt19937_64 rng(31);
-    for (const std::int32_t N : {8, 9, 64, 101, 1000}) {
-        const FullTurn turn(N);
-        for (int k = 0; k < 400; ++k) {
-            const Ellipse e = RandomEllipse(rng);
-            for (std::int32_t kind = 0; kind <= 5; ++kind) {
-                const double want =
-                    ReferenceCircleSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da);
-                ASSERT_EQ(Bits(CircleSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da)),
-                          Bits(want))
-                    << "circle kind " << kind << " N " << N << " he " << e.he << " da " << e.da;
-                ASSERT_EQ(
-                    Bits(CircleSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da, &turn)),
-                    Bits(want));
-            }
-            for (std::int32_t kind = 1; kind <= 2; ++kind) {
-                const double want =
-                    ReferenceRingSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da, e.ri);
-                ASSERT_EQ(
-                    Bits(RingSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da, e.ri)),
-                    Bits(want))
-                    << "ring kind " << kind << " N " << N << " he " << e.he << " da " << e.da;
-                ASSERT_EQ(Bits(RingSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da, e.ri,
-                                             &turn)),
-                          Bits(want));
-            }
-        }
-    }
+// The closed-form polygon areas against whole point lists. The point lists
+// are built about the origin: far from it their own rounding (coordinates of
+// 1e7 in the shoelace sum) is larger than the closed form's, and moving a
+// figure does not change its area.
+void ExpectSamePolygon(double got, double want, double scale, const char* what, std::int32_t kind,
+                       std::int32_t N, const Ellipse& e) {
+    ASSERT_LE(std::fabs(got - want), 1e-11 * std::fabs(want) + 1e-13 * scale)
+        << what << " kind " << kind << " N " << N << " r " << e.r << " he " << e.he << " sa "
+        << e.sa << " da " << e.da << " ri " << e.ri;
 }
 
-TEST(StreamedOutlines, TableOfAnotherDivisionCountIsNotUsed) {
-    const FullTurn turn(16);
-    EXPECT_EQ(Bits(CircleSolidArea(1, 8, 1, 0, 0, 2, 0.5, 0, 0, &turn)),
-              Bits(ReferenceCircleSolidArea(1, 8, 1, 0, 0, 2, 0.5, 0, 0)));
+TEST(ClosedFormOutlines, SameAreasAsWholePointLists) {
+    std::mt19937_64 rng(31);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int k = 0; k < 1500; ++k) {
+        Ellipse e = RandomEllipse(rng);
+        if (k % 2 == 0)
+            e.he = 1e-3 + unit(rng) * 3; // any flattening in (0, 3]
+        if (k % 3 == 0)
+            e.da = (unit(rng) - 0.5) * 40; // several turns either way
+        const std::int32_t N = k % 5 == 0 ? 8 + static_cast<std::int32_t>(rng() % 16)
+                                          : 8 + static_cast<std::int32_t>(rng() % 4000);
+        const double R = e.r * e.s;
+        for (std::int32_t kind = 0; kind <= 5; ++kind) {
+            const double want = ReferenceCircleSolidArea(kind, N, e.s, 0, 0, e.r, e.he, e.sa, e.da);
+            const double got = CircleSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da);
+            ExpectSamePolygon(got, want, R * R * std::fmax(e.he, 1), "circle", kind, N, e);
+        }
+        for (std::int32_t kind = 1; kind <= 2; ++kind) {
+            const double want =
+                ReferenceRingSolidArea(kind, N, e.s, 0, 0, e.r, e.he, e.sa, e.da, e.ri);
+            const double got = RingSolidArea(kind, N, e.s, e.cx, e.cy, e.r, e.he, e.sa, e.da, e.ri);
+            ExpectSamePolygon(got, want, R * R * std::fmax(e.he, 1), "ring", kind, N, e);
+        }
+    }
 }
 
 // Each cell holds exactly what its text would read back as after the round
