@@ -3,11 +3,10 @@
 // with the number of solids. Measured as the growth of the peak resident set
 // (VmHWM) across one run, in a fresh child process.
 //
-// Each ring at 999999 divisions needs a list of 2 000 002 points (32 MB). A
-// run that kept the lists of all rings, or leaked them, would grow by the sum
-// over the rings; a run that frees each list grows by about one list per
-// thread. The rings are few, to keep the run short, yet enough that keeping
-// their lists would be many times the bound.
+// Each ring at 999999 divisions has an outline of 2 000 002 points (32 MB as
+// a list). A run that kept the lists of all rings, or leaked them, would grow
+// by the sum over the rings; a run that frees each list grows by about one
+// list per thread, and one that measures outlines without lists not at all.
 
 #include <cstdio>
 #include <fstream>
@@ -29,7 +28,7 @@ extern "C" const char* __asan_default_options() {
 namespace sa::faults {
 namespace {
 
-constexpr int kRings = 16;
+constexpr int kRings = 2000;
 constexpr long kListBytes = 2'000'002L * 16; // one partial ring at 999999 divisions
 constexpr long kBoundBytes = 200L << 20;
 
