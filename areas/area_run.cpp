@@ -67,6 +67,10 @@ FirstPass Prepare(const TJGdata& store, ResultGrid& sg3, std::int32_t N) {
     // Colour-10 rows by the solid's colour value (each value has exactly one
     // label, so this finds the same row as a search by label).
     std::unordered_map<std::uint32_t, std::int32_t> colourRows;
+    // Room for every entry up front: growing these copies megabytes.
+    pass.counted.reserve(static_cast<std::size_t>(store.EntN > 0 ? store.EntN : 0));
+    pass.units.reserve(static_cast<std::size_t>(store.EntN > 0 ? store.EntN : 0) / kUnitEntries +
+                       1);
     CountedSolid solid;
     bool cheapOpen = false; // the last unit is a run that may grow
     for (std::int32_t i = 0; i < store.EntN; ++i) {
@@ -160,10 +164,10 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
     RunningCells sg1(result.SG1.ColCount(), result.SG1.RowCount());
     RunningCells sg3(result.SG3.ColCount(), result.SG3.RowCount());
     for (std::int32_t i = 0; i < store.EntN; ++i) {
-        if (i % kProgressEvery == 0) {
+        if (observer && i % kProgressEvery == 0) {
             Show(observer,
                  u"面積集計実行中(ESC:中断)：" + IntToText(i + 1) + u"／" + IntToText(store.EntN));
-            if (observer && observer->StopRequested())
+            if (observer->StopRequested())
                 break;
         }
         if (nextCounted == pass.counted.size() || pass.counted[nextCounted].entry != i)

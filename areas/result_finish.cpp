@@ -1,5 +1,7 @@
 #include "result_finish.h"
 
+#include <array>
+
 #include "result_layout.h"
 #include "shown_number.h"
 
@@ -12,18 +14,24 @@ namespace {
 struct Rounding {
     int decimals;
     int mode;
+    double zeroRounded;
     Text zeroText;
 
     Rounding(int d, int m)
-        : decimals(d), mode(m), zeroText(ShownNumber(d, RoundValue(d, m, 0.0))) {}
+        : decimals(d), mode(m), zeroRounded(RoundValue(d, m, 0.0)),
+          zeroText(ShownNumber(d, zeroRounded)) {}
 
     // Rounds the cell's running sum, writes its number text, returns the
     // rounded value.
     double Cell(const RunningCells& sums, ResultGrid& grid, std::int32_t col,
                 std::int32_t row) const {
         const double sum = sums.Value(col, row);
+        if (sum == 0) { // a running sum is never -0, so this is RoundValue's +0
+            grid.SetCell(col, row, zeroText);
+            return zeroRounded;
+        }
         const double r = RoundValue(decimals, mode, sum);
-        grid.SetCell(col, row, sum == 0 ? zeroText : ShownNumber(decimals, r));
+        grid.SetCell(col, row, ShownNumber(decimals, r));
         return r;
     }
 };
@@ -72,12 +80,14 @@ void FinishLayerTable(const RunningCells& sg1Sums, ResultGrid& sg1, int decimals
 void FinishColourTable(const RunningCells& sg3Sums, ResultGrid& sg3, int decimals, int mode) {
     const Rounding rounding(decimals, mode);
     const std::int32_t last = sg3.RowCount() - 1;
-    for (std::int32_t c = 1; c <= kKindCount; ++c) {
-        double T = 0;
-        for (std::int32_t row = 1; row < last; ++row)
-            T += rounding.Cell(sg3Sums, sg3, c, row);
-        sg3.SetCell(c, last, ShownNumber(decimals, T));
-    }
+    // Row by row, as the cells lie in memory (the table may have tens of
+    // thousands of rows); each column's total still adds its rows in order.
+    std::array<double, kKindCount + 1> T{};
+    for (std::int32_t row = 1; row < last; ++row)
+        for (std::int32_t c = 1; c <= kKindCount; ++c)
+            T[static_cast<std::size_t>(c)] += rounding.Cell(sg3Sums, sg3, c, row);
+    for (std::int32_t c = 1; c <= kKindCount; ++c)
+        sg3.SetCell(c, last, ShownNumber(decimals, T[static_cast<std::size_t>(c)]));
 }
 
 } // namespace sa

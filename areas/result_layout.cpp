@@ -1,7 +1,6 @@
 #include "result_layout.h"
 
 #include <array>
-#include <cstdio>
 
 namespace sa {
 
@@ -59,14 +58,21 @@ std::int32_t FixedColourRow(std::int32_t col) {
 }
 
 Text SolidColourLabel(std::int32_t color) {
-    // A negative value shows its 32-bit pattern, as an unsigned hexadecimal.
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%06X",
-                  static_cast<unsigned>(static_cast<std::uint32_t>(color)));
+    // Upper-case hexadecimal of at least six digits; a negative value shows
+    // its 32-bit pattern. Written by hand: a large colour table has tens of
+    // thousands of these labels.
+    auto bits = static_cast<std::uint32_t>(color);
+    char16_t buf[8];
+    int n = 0;
+    do {
+        buf[n++] = u"0123456789ABCDEF"[bits & 15];
+        bits >>= 4;
+    } while (bits != 0 || n < 6);
     Text hex;
-    for (const char* p = buf; *p; ++p)
-        hex.push_back(static_cast<char16_t>(*p));
-    return UpperText(hex);
+    hex.reserve(static_cast<std::size_t>(n));
+    while (n > 0)
+        hex.push_back(buf[--n]);
+    return hex;
 }
 
 void PrepareLayerTable(ResultGrid& sg1, const Text& unitText) {

@@ -1,7 +1,9 @@
 // FloatToText, its read-back value and FormatFixed from the exact integer
 // arithmetic of decimal15.cpp; values outside its range take the printf path.
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #include "decimal15.h"
 #include "text_number.h"
@@ -16,6 +18,59 @@ constexpr long double kPow10[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L
                                   1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
                                   1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
 constexpr int kMaxPow10 = 27;
+constexpr std::uint64_t kLow15Quick = 100000000000000ULL; // 10^14
+
+// Doubles of 10^-7 .. 10^15 for the decimal exponent; the negative powers are
+// the nearest doubles, so a comparison may put the exponent one too high
+// (never too low), which QuickDigits detects.
+constexpr double kPow10d[] = {1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0,  1e1,  1e2,  1e3, 1e4,
+                              1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr int kPow10dZero = 7;
+constexpr double kQuickFrom = 1e-7; // decimal exponents -7 .. 14: 10^p with p 0..21
+constexpr double kQuickTo = 1e15;
+
+constexpr std::uint64_t Pow5(int k) {
+    std::uint64_t v = 1;
+    for (int i = 0; i < k; ++i)
+        v *= 5;
+    return v;
+}
+
+// 5^p for p 0..21.
+constexpr std::array<std::uint64_t, 22> kPow5Quick = [] {
+    std::array<std::uint64_t, 22> t{};
+    for (int k = 0; k < 22; ++k)
+        t[static_cast<std::size_t>(k)] = Pow5(k);
+    return t;
+}();
+
+// mag (kQuickFrom <= mag < kQuickTo) rounded to 15 significant digits, half
+// away from zero: mag * 10^p rounded to an integer, 10^14 <= digits <= 10^15
+// (10^15 after a carry). mag = m * 2^E; m * 5^p < 2^102 is exact in 128 bits
+// and mag * 10^p = m * 5^p / 2^s with 3 <= s <= 56 (mag * 10^p < 2^50 while
+// m * 5^p >= 2^52), so the integer part is a shift and the dropped part is at
+// least one half exactly when bit s-1 is set. False when the exponent guess
+// was one too high; the general path then takes over.
+bool QuickDigits(double mag, std::uint64_t& digits, int& p) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &mag, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52); // normal: mag >= 1e-7
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int lead = biased - 1023;
+    // floor(lead * log10 2) (78913 / 2^18 is just below log10 2): the decimal
+    // exponent or one less.
+    int e = (lead * 78913) >> 18;
+    e += mag >= kPow10d[e + 1 + kPow10dZero] ? 1 : 0;
+    p = 14 - e;
+    const int s = 1075 - biased - p; // -(E + p)
+    const unsigned __int128 n =
+        static_cast<unsigned __int128>(m) * kPow5Quick[static_cast<std::size_t>(p)];
+    const auto whole = static_cast<std::uint64_t>(n >> s);
+    if (whole < kLow15Quick)
+        return false;
+    digits = whole + static_cast<std::uint64_t>((n >> (s - 1)) & 1);
+    return true;
+}
 
 // The 15 digits without trailing zeros; returns their count.
 int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
@@ -101,6 +156,21 @@ Text FormatFixed(int n, double v) {
 double FloatTextValue(double v) {
     if (!std::isfinite(v) || v == 0)
         return 0; // "NAN", "INF" and "-INF" read as 0, and "0" as +0
+    const double mag = std::fabs(v);
+    if (mag >= kQuickFrom && mag < kQuickTo) {
+        // The running sums of areas land here: the same digits and read-back
+        // as below, with one 128-bit product and no retries.
+        std::uint64_t digits = 0;
+        int p = 0;
+        if (QuickDigits(mag, digits, p)) {
+            // digits may be 10^15 after the carry; divided by 10^p it is the
+            // same real number as 10^14 / 10^(p-1), so it reads back the same.
+            const long double wide =
+                static_cast<long double>(static_cast<std::int64_t>(digits)) / kPow10[p];
+            const auto r = static_cast<double>(wide);
+            return v < 0 ? -r : r;
+        }
+    }
     Decimal15 d;
     if (!FastDecimal15(std::fabs(v), d))
         return TextToFloat(FloatToTextByPrintf(v));
