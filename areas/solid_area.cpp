@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "ellipse_outline.h"
+#include "shoelace.h"
 #include "geometry.h"
 
 namespace sa {

@@ -1,4 +1,4 @@
-#include "ellipse_outline.h"
+#include "shoelace.h"
 
 #include <cmath>
 
