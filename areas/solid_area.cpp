@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "shoelace.h"
 #include "geometry.h"
+#include "shoelace.h"
 
 namespace sa {
 
