@@ -191,7 +191,8 @@ public:
                   std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8);
     // The same with polylines rebuilt: every other entity first, then each
     // polyline in ascending number between "pl" and "#", members in stored
-    // order. Esc is also polled once per polyline.
+    // order. Esc is also polled once per polyline number from 1 to the
+    // highest, numbers without members included.
     void S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
                    std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8);
 

@@ -128,16 +128,20 @@ void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::
     // Polylines in ascending number, each member followed by the position of
     // the next one, so that the first opens with "pl" and the last closes
     // with "#" however far apart they are stored. Grouping by a sort keeps the
-    // pass linear in the members instead of one scan of the store per number.
+    // pass linear in the members instead of one scan of the store per number;
+    // Esc is still asked once per number, a number without members included,
+    // so a key held while such numbers pass is not missed.
     std::stable_sort(members.begin(), members.end(),
                      [](const auto& x, const auto& y) { return x.first < y.first; });
-    for (std::size_t k = 0; !stopped && k < members.size();) {
+    const std::int32_t highest = members.empty() ? 0 : members.back().first;
+    std::size_t k = 0;
+    for (std::int32_t number = 1; !stopped && number <= highest; ++number) {
         if (EscapePressed()) {
             stopped = true;
             break;
         }
         std::size_t end = k;
-        while (end < members.size() && members[end].first == members[k].first)
+        while (end < members.size() && members[end].first == number)
             ++end;
         cn = 0;
         for (std::size_t m = k; m < end; ++m) {

@@ -236,6 +236,35 @@ TEST(ReEmission, EscapeDuringThePolylinePassEmptiesTheBuffer) {
     EXPECT_EQ(TakeLines(s.g), Lines{});
 }
 
+TEST(ReEmission, ThePolylinePassAsksForEscOncePerNumberEvenWithoutMembers) {
+    // Polylines 1 and 3 have members, 2 and 4 do not (4 is below the highest
+    // number seen, 5, which is a member too).
+    const auto build = [](Store& s) {
+        AddLine(s.g, 0, 1);
+        AddLine(s.g, 10, 3);
+        AddLine(s.g, 20, 5);
+    };
+    {
+        Store s;
+        build(s);
+        int polls = 0;
+        EscapeProbeGuard guard([&polls] { return ++polls == 0; });
+        s.g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+        // One poll in the first pass (position 0), one per number 1 to 5.
+        EXPECT_EQ(polls, 1 + 5);
+    }
+    {
+        // Down while number 2, which has no member, is asked: the run stops.
+        Store s;
+        build(s);
+        int polls = 0;
+        EscapeProbeGuard guard([&polls] { return ++polls == 3; });
+        s.g.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
+        EXPECT_EQ(polls, 3);
+        EXPECT_EQ(TakeLines(s.g), Lines{});
+    }
+}
+
 TEST(ReEmission, EscapeHeldFromTheStart) {
     Store s;
     s.g.Zusun = true;
