@@ -1,0 +1,107 @@
+#pragma once
+// The stand-in Excel made reachable the way Excel is: its ProgID and CLSID
+// registered for the current user (HKCU\Software\Classes), its class object
+// registered with COM in this process, and, for attaching, an application
+// object in the running-object table. So CLSIDFromProgID, CoCreateInstance
+// and GetActiveObject run for real.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <objbase.h>
+#include <oleauto.h>
+
+#include <memory>
+#include <string>
+
+#include "excel_com_host.h"
+#include "fake_excel.h"
+
+namespace sa::test {
+
+inline constexpr wchar_t kFakeProgId[] = L"SolidArea.TestExcel";
+inline constexpr char16_t kFakeProgId16[] = u"SolidArea.TestExcel";
+inline constexpr wchar_t kFakeClsidText[] = L"{5F0A1C1E-2B7D-4C39-9A51-6E0D3C7B4211}";
+inline constexpr CLSID kFakeClsid = {
+    0x5f0a1c1e, 0x2b7d, 0x4c39, {0x9a, 0x51, 0x6e, 0x0d, 0x3c, 0x7b, 0x42, 0x11}};
+
+class ComTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_TRUE(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)));
+        // Where Windows looks for a user's classes. Wine's CLSIDFromProgID
+        // reads only the machine's (HKEY_CLASSES_ROOT), so there as well when
+        // the first is not seen.
+        ASSERT_TRUE(RegisterProgId(HKEY_CURRENT_USER, L"Software\\Classes\\"));
+        CLSID found{};
+        if (FAILED(CLSIDFromProgID(kFakeProgId, &found))) {
+            ASSERT_TRUE(RegisterProgId(HKEY_CLASSES_ROOT, L""));
+            machineWide = true;
+        }
+        ASSERT_TRUE(SUCCEEDED(CLSIDFromProgID(kFakeProgId, &found)));
+        ASSERT_TRUE(IsEqualCLSID(found, kFakeClsid));
+    }
+    static void TearDownTestSuite() {
+        RegDeleteTreeW(HKEY_CURRENT_USER,
+                       (std::wstring(L"Software\\Classes\\") + kFakeProgId).c_str());
+        if (machineWide) {
+            RegDeleteTreeW(HKEY_CLASSES_ROOT, kFakeProgId);
+        }
+        CoUninitialize();
+    }
+
+    static bool RegisterProgId(HKEY root, const std::wstring& prefix) {
+        HKEY key = nullptr;
+        const std::wstring path = prefix + kFakeProgId + L"\\CLSID";
+        if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
+            ERROR_SUCCESS) {
+            return false;
+        }
+        const LONG set =
+            RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(kFakeClsidText),
+                           sizeof kFakeClsidText);
+        RegCloseKey(key);
+        return set == ERROR_SUCCESS;
+    }
+
+    static inline bool machineWide = false;
+
+    void SetUp() override {
+        state = std::make_shared<ExcelState>();
+        factory = NewFakeExcelFactory(state);
+        ASSERT_TRUE(SUCCEEDED(CoRegisterClassObject(kFakeClsid, factory, CLSCTX_LOCAL_SERVER,
+                                                    REGCLS_MULTIPLEUSE, &classCookie)));
+        host = MakeExcelComHost({kFakeProgId16});
+    }
+
+    void TearDown() override {
+        host.reset();
+        if (runningCookie != 0) {
+            RevokeActiveObject(runningCookie, nullptr);
+        }
+        CoRevokeClassObject(classCookie);
+        factory->Release();
+        // Every reference the binding took has been given back.
+        EXPECT_EQ(state->liveObjects, 0);
+    }
+
+    // An Excel the user started: registered as the active object, with a
+    // workbook of two sheets open, the second one active.
+    void StartRunningExcel() {
+        ExcelBook& book = state->NewBook(u"売上.xlsx", 2);
+        book.activeSheet = 1;
+        IDispatch* app = NewFakeExcelApplication(state);
+        ASSERT_TRUE(
+            SUCCEEDED(RegisterActiveObject(app, kFakeClsid, ACTIVEOBJECT_STRONG, &runningCookie)));
+        app->Release();
+    }
+
+    std::shared_ptr<ExcelState> state;
+    IClassFactory* factory = nullptr;
+    DWORD classCookie = 0;
+    DWORD runningCookie = 0;
+    std::unique_ptr<SpreadsheetHost> host;
+};
+
+} // namespace sa::test
