@@ -26,6 +26,14 @@ inline constexpr wchar_t kFakeClsidText[] = L"{5F0A1C1E-2B7D-4C39-9A51-6E0D3C7B4
 inline constexpr CLSID kFakeClsid = {
     0x5f0a1c1e, 0x2b7d, 0x4c39, {0x9a, 0x51, 0x6e, 0x0d, 0x3c, 0x7b, 0x42, 0x11}};
 
+// The stand-in as a local server: this test program started by COM in a
+// process of its own.
+inline constexpr wchar_t kServerProgId[] = L"SolidArea.TestExcelServer";
+inline constexpr char16_t kServerProgId16[] = u"SolidArea.TestExcelServer";
+inline constexpr wchar_t kServerClsidText[] = L"{5F0A1C1E-2B7D-4C39-9A51-6E0D3C7B4212}";
+inline constexpr CLSID kServerClsid = {
+    0x5f0a1c1e, 0x2b7d, 0x4c39, {0x9a, 0x51, 0x6e, 0x0d, 0x3c, 0x7b, 0x42, 0x12}};
+
 class ComTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -33,36 +41,50 @@ protected:
         // Where Windows looks for a user's classes. Wine's CLSIDFromProgID
         // reads only the machine's (HKEY_CLASSES_ROOT), so there as well when
         // the first is not seen.
-        ASSERT_TRUE(RegisterProgId(HKEY_CURRENT_USER, L"Software\\Classes\\"));
+        ASSERT_TRUE(SetClassesValue(HKEY_CURRENT_USER, std::wstring(kFakeProgId) + L"\\CLSID",
+                                    kFakeClsidText));
         CLSID found{};
         if (FAILED(CLSIDFromProgID(kFakeProgId, &found))) {
-            ASSERT_TRUE(RegisterProgId(HKEY_CLASSES_ROOT, L""));
             machineWide = true;
+            ASSERT_TRUE(SetClassesValue(HKEY_CLASSES_ROOT, std::wstring(kFakeProgId) + L"\\CLSID",
+                                        kFakeClsidText));
         }
         ASSERT_TRUE(SUCCEEDED(CLSIDFromProgID(kFakeProgId, &found)));
         ASSERT_TRUE(IsEqualCLSID(found, kFakeClsid));
     }
     static void TearDownTestSuite() {
-        RegDeleteTreeW(HKEY_CURRENT_USER,
-                       (std::wstring(L"Software\\Classes\\") + kFakeProgId).c_str());
-        if (machineWide) {
-            RegDeleteTreeW(HKEY_CLASSES_ROOT, kFakeProgId);
+        for (const wchar_t* key : {kFakeProgId, kServerProgId, kServerClsidKey()}) {
+            RegDeleteTreeW(HKEY_CURRENT_USER, (std::wstring(L"Software\\Classes\\") + key).c_str());
+            if (machineWide) {
+                RegDeleteTreeW(HKEY_CLASSES_ROOT, key);
+            }
         }
         CoUninitialize();
     }
 
-    static bool RegisterProgId(HKEY root, const std::wstring& prefix) {
-        HKEY key = nullptr;
-        const std::wstring path = prefix + kFakeProgId + L"\\CLSID";
-        if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &key, nullptr) !=
-            ERROR_SUCCESS) {
+    static const wchar_t* kServerClsidKey() {
+        static const std::wstring key = std::wstring(L"CLSID\\") + kServerClsidText;
+        return key.c_str();
+    }
+
+    // Sets the default value of a key of the classes (HKEY_CLASSES_ROOT
+    // itself, or the user's classes for HKEY_CURRENT_USER).
+    static bool SetClassesValue(HKEY root, const std::wstring& key, const std::wstring& value) {
+        const std::wstring path = root == HKEY_CURRENT_USER ? L"Software\\Classes\\" + key : key;
+        HKEY opened = nullptr;
+        if (RegCreateKeyExW(root, path.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &opened,
+                            nullptr) != ERROR_SUCCESS) {
             return false;
         }
         const LONG set =
-            RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(kFakeClsidText),
-                           sizeof kFakeClsidText);
-        RegCloseKey(key);
+            RegSetValueExW(opened, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                           static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t)));
+        RegCloseKey(opened);
         return set == ERROR_SUCCESS;
+    }
+    static bool SetClasses(const std::wstring& key, const std::wstring& value) {
+        return SetClassesValue(HKEY_CURRENT_USER, key, value) &&
+               (!machineWide || SetClassesValue(HKEY_CLASSES_ROOT, key, value));
     }
 
     static inline bool machineWide = false;

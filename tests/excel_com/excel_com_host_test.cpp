@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "com_fixture.h"
+#include "connection_parts.h"
 #include "excel_connection.h"
 #include "fake_spreadsheet.h"
 #include "page_export.h"
@@ -17,45 +18,8 @@ namespace {
 
 using test::ExcelSheet;
 using test::ExcelState;
-
-class View : public ConnectionView {
-public:
-    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
-                                                     const std::u16string&) override {
-        return answer;
-    }
-    void SetFileCaption(const std::u16string&) override {}
-    void ShowInformation(const std::u16string& text, const std::u16string& title) override {
-        messages.push_back(text + u"|" + title);
-    }
-    std::int32_t ToolWindowOuterWidth() override { return 506; }
-    void FinishConnection() override { ++finished; }
-
-    std::optional<std::u16string> answer;
-    std::vector<std::u16string> messages;
-    int finished = 0;
-};
-
-struct Tables {
-    ResultGrid sg1 = test::LayerGrid();
-    ResultGrid sg2 = test::GroupGrid();
-    ResultGrid sg3 = test::ColourGrid(2);
-    std::vector<std::u16string> layName = test::LayerNames();
-    std::vector<std::u16string> lGrpName = test::GroupNames();
-
-    ExportSource Source(int page) const {
-        ExportSource s;
-        s.activePage = page;
-        s.captions = test::Captions();
-        s.captions[4] = u"弓形ソリッド"; // no value: its cell keeps what it had
-        s.sg1 = &sg1;
-        s.sg2 = &sg2;
-        s.sg3 = &sg3;
-        s.layName = &layName;
-        s.lGrpName = &lGrpName;
-        return s;
-    }
-};
+using test::Tables;
+using test::View;
 
 std::string FirstLine(const std::string& text) {
     return text.substr(0, text.find('\n'));
@@ -297,9 +261,7 @@ TEST_F(ExcelComHost, EveryPageLeavesTheCellsOfTheCellByCellOrder) {
             Button4Click(*connection, source, {});
             const int calls = state->invokes - before;
 
-            test::FakeApplication app(reference);
-            test::FakeWorksheet cellByCell(reference);
-            ExportPage(app, cellByCell, source);
+            test::CellByCellExport(reference, source);
 
             ASSERT_EQ(sheet.cells.size(), reference.cells.size()) << "page " << page;
             for (const auto& [pos, cell] : reference.cells) {

@@ -622,10 +622,18 @@ public:
 protected:
     const std::vector<Member>& Members() const override {
         static const std::vector<Member> members = {
-            {u"Workbooks", Kind::Property}, {u"Visible", Kind::Settable},
-            {u"Caption", Kind::Property},   {u"ActiveWorkbook", Kind::Property},
-            {u"Selection", Kind::Property}, {u"ActiveSheet", Kind::Property},
+            {u"Workbooks", Kind::Property},
+            {u"Visible", Kind::Settable},
+            {u"Caption", Kind::Property},
+            {u"ActiveWorkbook", Kind::Property},
+            {u"Selection", Kind::Property},
+            {u"ActiveSheet", Kind::Property},
             {u"Name", Kind::Property},
+            // For tests in another process than the stand-in's.
+            {u"TestCells", Kind::Property},
+            {u"TestSelect", Kind::Method},
+            {u"TestProcessId", Kind::Property},
+            {u"TestQuit", Kind::Method},
         };
         return members;
     }
@@ -674,6 +682,25 @@ protected:
                        : ReturnObject(call.result, new WorksheetObject(Shared(), s.activeBook,
                                                                        s.activeBook->activeSheet));
         }
+        if (m == u"TestCells") {
+            return ReturnText(call.result, s.books.empty() ? u"" : DumpCells(s.Sheet(0, 0)));
+        }
+        if (m == u"TestSelect") {
+            if (call.args.size() != 2 || !IntOf(call.Arg(0), s.selectionRow) ||
+                !IntOf(call.Arg(1), s.selectionColumn)) {
+                return DISP_E_BADPARAMCOUNT;
+            }
+            s.selectionLastRow = s.selectionRow;
+            s.selectionLastColumn = s.selectionColumn;
+            return S_OK;
+        }
+        if (m == u"TestQuit") {
+            s.quit = true;
+            return S_OK;
+        }
+        if (m == u"TestProcessId") {
+            return ReturnInt(call.result, static_cast<int>(GetCurrentProcessId()));
+        }
         return ReturnText(call.result, u"Microsoft Excel");
     }
 };
@@ -719,6 +746,25 @@ private:
 
 } // namespace
 
+std::u16string DumpCells(const ExcelSheet& sheet) {
+    std::u16string out;
+    auto number = [&](int v) {
+        const std::string digits = std::to_string(v);
+        out.append(digits.begin(), digits.end());
+        out += u'\t';
+    };
+    for (const auto& [pos, cell] : sheet.cells) {
+        number(pos.first);
+        number(pos.second);
+        number(cell.text ? 1 : 0);
+        number(cell.textFormat ? 1 : 0);
+        number(cell.rightAligned ? 1 : 0);
+        out += cell.text.value_or(u"");
+        out += u'\n';
+    }
+    return out;
+}
+
 ExcelBook& ExcelState::NewBook(std::u16string name, int sheets) {
     auto book = std::make_unique<ExcelBook>();
     book->name = std::move(name);
@@ -736,6 +782,50 @@ IDispatch* NewFakeExcelApplication(std::shared_ptr<ExcelState> state) {
 
 IClassFactory* NewFakeExcelFactory(std::shared_ptr<ExcelState> state) {
     return new Factory(std::move(state));
+}
+
+} // namespace sa::test
+
+namespace sa::test {
+
+int RunFakeExcelServer(const CLSID& clsid) {
+    if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) {
+        return 2;
+    }
+    const auto state = std::make_shared<ExcelState>();
+    IClassFactory* factory = NewFakeExcelFactory(state);
+    DWORD cookie = 0;
+    int status = 0;
+    if (SUCCEEDED(CoRegisterClassObject(clsid, factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
+                                        &cookie))) {
+        // Calls arrive as messages of this thread. Serve until every object
+        // handed out is released again, or a minute without any client.
+        const UINT_PTR timer = SetTimer(nullptr, 0, 100, nullptr);
+        const ULONGLONG started = GetTickCount64();
+        bool served = false;
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&message);
+            if (state->quit) {
+                // Excel ends while clients hold its objects: no new client
+                // reaches this process, and the present ones lose it.
+                CoRevokeClassObject(cookie);
+                ExitProcess(0);
+            }
+            if (state->liveObjects > 0) {
+                served = true;
+            } else if (served || GetTickCount64() - started > 60000) {
+                break;
+            }
+        }
+        KillTimer(nullptr, timer);
+        CoRevokeClassObject(cookie);
+    } else {
+        status = 3;
+    }
+    factory->Release();
+    CoUninitialize();
+    return status;
 }
 
 } // namespace sa::test

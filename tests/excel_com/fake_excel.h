@@ -80,6 +80,8 @@ struct ExcelState {
     void Kill() { deadBelow = ++generation; }
     // Workbooks.Open fails with an exception of this description.
     std::optional<std::u16string> openFails;
+    // The local server ends at once (TestQuit).
+    bool quit = false;
     // Objects alive now (any reference held by anyone).
     int liveObjects = 0;
 
@@ -87,6 +89,14 @@ struct ExcelState {
     // The sheet of book b (0-based index s).
     ExcelSheet& Sheet(int book, int sheet) { return books.at(book)->sheets.at(sheet); }
 };
+
+// The cells of sheet as lines "row TAB column TAB written TAB textFormat TAB
+// rightAligned TAB text" (flags 0 or 1), in row and column order.
+std::u16string DumpCells(const ExcelSheet& sheet);
+
+// Serves application objects from this process to others (COM local
+// server) until the last one is released; returns the exit status.
+int RunFakeExcelServer(const CLSID& clsid);
 
 // A new application object over state (one reference, the caller's).
 IDispatch* NewFakeExcelApplication(std::shared_ptr<ExcelState> state);
