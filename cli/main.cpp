@@ -8,7 +8,7 @@
 
 #include "area_run.h"
 #include "codepage.h"
-#include "files.h"
+#include "console.h"
 #include "report_options.h"
 #include "report_pages.h"
 #include "tjgdata.h"
@@ -25,7 +25,8 @@ int Fail(const std::string& message) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
+    sa::PrepareStandardOutput();
+    const std::vector<std::string> args = sa::ProgramArguments(argc, argv);
     sa::ReportOptions options;
     std::string error;
     if (!sa::ParseReportOptions(args, options, error))
@@ -37,10 +38,9 @@ int main(int argc, char** argv) {
 
     const sa::Text file = sa::DecodeUtf8(options.file);
     sa::TJGdata store;
-    if (!sa::FileExistsText(file))
-        return Fail("cannot read " + options.file + ": no such file");
-    if (!store.OpenTempFile(file))
-        return Fail("cannot read " + options.file);
+    std::string why;
+    if (!store.OpenTempFile(file, &why))
+        return Fail("cannot read " + options.file + ": " + why);
 
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
     const std::string text =

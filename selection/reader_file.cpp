@@ -10,9 +10,9 @@
 // other line goes through the decoder. Neither the whole file nor a wide copy
 // of it is ever held.
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -168,23 +168,19 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-FilePtr OpenForReading(const std::u16string& name) {
-    try {
-        const std::filesystem::path path = TextToPath(name);
-        return FilePtr(std::fopen(path.c_str(), "rb"));
-    } catch (...) {
-        return nullptr; // a name the system rejects
-    }
-}
-
-// Appends up to n bytes; false on a read error.
-bool ReadMore(std::FILE* f, std::string& buffer, std::size_t n, bool& atEnd) {
+// Appends up to n bytes; false on a read error, saying why.
+bool ReadMore(std::FILE* f, std::string& buffer, std::size_t n, bool& atEnd, std::string* why) {
     const std::size_t held = buffer.size();
     buffer.resize(held + n);
+    errno = 0;
     const std::size_t got = std::fread(buffer.data() + held, 1, n, f);
     buffer.resize(held + got);
     atEnd = got < n;
-    return std::ferror(f) == 0;
+    if (std::ferror(f) == 0)
+        return true;
+    if (why != nullptr)
+        *why = ReasonForErrno(errno != 0 ? errno : EIO);
+    return false;
 }
 
 bool StartsUtf16(std::string_view bytes) {
@@ -194,10 +190,14 @@ bool StartsUtf16(std::string_view bytes) {
 } // namespace
 
 bool TJGdata::OpenTempFile(const std::u16string& fn) {
+    return OpenTempFile(fn, nullptr);
+}
+
+bool TJGdata::OpenTempFile(const std::u16string& fn, std::string* why) {
     MojiCode = false;
-    if (!FileExistsText(fn))
-        return false;
-    FilePtr f = OpenForReading(fn);
+    // Only a regular file is opened (links followed), as FileExistsText
+    // would allow: a folder, a pipe or a device leaves the store unchanged.
+    FilePtr f(OpenFileForReading(fn, why));
     if (!f)
         return false;
     // Lines are parsed while the file is read; a read error puts the store
@@ -207,14 +207,14 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
         before.emplace(*this);
         std::string buffer;
         bool atEnd = false;
-        if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd)) {
+        if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd, why)) {
             *this = std::move(*before);
             return false;
         }
         if (StartsUtf16(buffer)) {
             // The host does not write UTF-16; such a file is read whole.
             while (!atEnd)
-                if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd)) {
+                if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd, why)) {
                     *this = std::move(*before);
                     return false;
                 }
@@ -235,7 +235,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
                 break;
             buffer.erase(0, from); // the unfinished line moves to the front
             from = 0;
-            if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd)) {
+            if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd, why)) {
                 *this = std::move(*before);
                 return false;
             }
@@ -244,6 +244,8 @@ bool TJGdata::OpenTempFile(const std::u16string& fn) {
     } catch (const std::bad_alloc&) {
         if (before)
             *this = std::move(*before);
+        if (why != nullptr)
+            *why = reason::kNoMemory;
         return false; // no memory for the file
     }
 }

@@ -46,6 +46,8 @@ public:
     // else code page 932; every line through ParseTempLine. False, with the
     // store as it was, when the file cannot be read.
     bool OpenTempFile(const std::u16string& fn);
+    // The same, saying in why (when not null) why the file could not be read.
+    bool OpenTempFile(const std::u16string& fn, std::string* why);
     // The same over the file's bytes, for callers that already hold them.
     void OpenTempBytes(std::string_view bytes);
 

@@ -4,9 +4,12 @@
 
 #include "codepage.h"
 
+#include <algorithm>
 #include <memory>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
+
+#include "codepage_map.h"
 
 namespace sa {
 
@@ -29,6 +32,18 @@ void ReplacementCallback(const void*, UConverterToUnicodeArgs* args, const char*
     ucnv_cbToUWriteUChars(args, &kReplacement, 1, 0, err);
 }
 
+// Every character that cannot be encoded becomes one "?". ICU's own
+// substitution would drop the default-ignorable ones (U+00AD, U+200B, U+FEFF,
+// ...), where the system's conversion on Windows writes "?".
+void QuestionMarkCallback(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
+                          UChar32, UConverterCallbackReason reason, UErrorCode* err) {
+    if (reason > UCNV_IRREGULAR) {
+        return;
+    }
+    *err = U_ZERO_ERROR;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, err);
+}
+
 ConverterPtr OpenConverter(const char* name, bool question_mark) {
     UErrorCode err = U_ZERO_ERROR;
     ConverterPtr cnv(ucnv_open(name, &err));
@@ -40,7 +55,7 @@ ConverterPtr OpenConverter(const char* name, bool question_mark) {
     // conversion; in UTF-8 only a lone surrogate can fail and becomes U+FFFD.
     err = U_ZERO_ERROR;
     if (question_mark) {
-        ucnv_setSubstChars(cnv.get(), "?", 1, &err);
+        ucnv_setFromUCallBack(cnv.get(), QuestionMarkCallback, nullptr, nullptr, nullptr, &err);
     } else {
         static const UChar kReplacement = 0xFFFD;
         ucnv_setSubstString(cnv.get(), &kReplacement, 1, &err);
@@ -114,10 +129,55 @@ std::string Encode(UConverter* cnv, const Text& s, std::size_t max_bytes_per_uni
     return out;
 }
 
+// ICU's table of code page 932 comes from IBM's, which swaps three control
+// codes (0x1A, 0x1C and 0x7F); Microsoft's table, the host's, keeps every
+// control code as it is. These undo the swap on the way in and out.
+bool IsSwappedControlByte(char b) {
+    return b == '\x1A' || b == '\x1C' || b == '\x7F';
+}
+
+char16_t ControlFromIcu(char16_t c) {
+    switch (c) {
+    case 0x1C:
+        return 0x1A;
+    case 0x7F:
+        return 0x1C;
+    case 0x1A:
+        return 0x7F;
+    default:
+        return c;
+    }
+}
+
+char16_t ControlToIcu(char16_t c) {
+    switch (c) {
+    case 0x1A:
+        return 0x1C;
+    case 0x1C:
+        return 0x7F;
+    case 0x7F:
+        return 0x1A;
+    default:
+        return c;
+    }
+}
+
+bool NeedsPreparing(char16_t c) {
+    // U+F86F: IBM's private-use form of 0x8782, which Windows does not write.
+    return c == 0x1A || c == 0x1C || c == 0x7F || c == 0xF86F || cp932::HasCounterpart(c);
+}
+
 } // namespace
 
 Text DecodeCp932(std::string_view bytes) {
-    return Decode(Cp932(), bytes);
+    Text out = Decode(Cp932(), bytes);
+    // Only the swapped bytes decode to these codes: no pair gives a control.
+    if (std::any_of(bytes.begin(), bytes.end(), IsSwappedControlByte)) {
+        for (char16_t& c : out) {
+            c = ControlFromIcu(c);
+        }
+    }
+    return out;
 }
 
 Text DecodeUtf8(std::string_view bytes) {
@@ -125,7 +185,14 @@ Text DecodeUtf8(std::string_view bytes) {
 }
 
 std::string EncodeCp932(const Text& s) {
-    return Encode(Cp932(), s, 2);
+    if (std::none_of(s.begin(), s.end(), NeedsPreparing)) {
+        return Encode(Cp932(), s, 2);
+    }
+    Text prepared(s);
+    for (char16_t& c : prepared) {
+        c = c == 0xF86F ? char16_t(0xFFFF) : ControlToIcu(cp932::MicrosoftCounterpart(c));
+    }
+    return Encode(Cp932(), prepared, 2);
 }
 
 std::string EncodeUtf8(const Text& s) {

@@ -1,6 +1,7 @@
 #pragma once
 // Conversions between UTF-16 and the host's legacy code page 932 (Windows-31J)
-// and UTF-8, through ICU.
+// and UTF-8: through ICU on Linux, through the system on Windows, with the
+// same results on both.
 
 #include <string>
 #include <string_view>
@@ -12,7 +13,9 @@ namespace sa {
 // Bytes not valid in the source encoding become U+FFFD.
 Text DecodeCp932(std::string_view bytes);
 Text DecodeUtf8(std::string_view bytes);
-// Characters that code page 932 lacks become its substitute character.
+// Characters that code page 932 lacks become "?", one per character; the JIS
+// forms of wave dash, minus, double bar, em dash, cent, pound, not and broken
+// bar become their look-alikes of Microsoft's table.
 std::string EncodeCp932(const Text& s);
 std::string EncodeUtf8(const Text& s);
 

@@ -16,7 +16,7 @@ std::mutex& ProbeMutex() {
 }
 
 EscapeProbe& Probe() {
-    static EscapeProbe probe;
+    static EscapeProbe probe = SystemEscapeProbe();
     return probe;
 }
 

@@ -1,34 +1,16 @@
-// File queries and whole-file reading of the host's text files.
+// The host's text files as lines, and what the platforms' file functions
+// share.
 
 #include "files.h"
 
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <system_error>
 
 #include "codepage.h"
 
 namespace sa {
 
 namespace {
-
-// Closes a descriptor on every path out of a function.
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 Text DecodeUtf16(std::string_view bytes, bool big_endian) {
     // An odd last byte cannot form a unit: it becomes U+FFFD. Unpaired
@@ -72,29 +54,27 @@ bool UsableFileName(const Text& name) {
     return !name.empty() && name.find(u'\0') == Text::npos;
 }
 
-std::filesystem::path TextToPath(const Text& name) {
-    const std::string utf8 = EncodeUtf8(name);
-    return std::filesystem::path(utf8);
-}
-
-Text PathToText(const std::filesystem::path& p) {
-    return DecodeUtf8(p.native());
-}
-
-bool FileExistsText(const Text& name) {
-    if (!UsableFileName(name)) {
-        return false;
+std::string ReasonForErrno(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return reason::kNoSuchFile;
+    case EISDIR:
+        return reason::kIsAFolder;
+    case EACCES:
+    case EPERM:
+        return reason::kPermissionDenied;
+    case ENOMEM:
+        return reason::kNoMemory;
+    default:
+        break;
     }
-    struct stat st {};
-    // stat follows symbolic links to their target.
-    return ::stat(TextToPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
-bool DeleteFileQuiet(const Text& name) {
-    if (!UsableFileName(name)) {
-        return false;
+    // The C library's text, with a small first letter to read on after a colon.
+    std::string text = std::generic_category().message(error);
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && (text.size() < 2 || text[1] > 'Z')) {
+        text[0] = static_cast<char>(text[0] - 'A' + 'a');
     }
-    return ::unlink(TextToPath(name).c_str()) == 0;
+    return text;
 }
 
 std::vector<Text> SplitTextLines(std::string_view bytes, TextEncoding* used) {
@@ -121,45 +101,6 @@ std::vector<Text> SplitTextLines(std::string_view bytes, TextEncoding* used) {
         lines.emplace_back(text, start, n - start);
     }
     return lines;
-}
-
-bool ReadTextFileLines(const Text& name, std::vector<Text>& lines, TextEncoding* used) {
-    lines.clear();
-    if (!UsableFileName(name)) {
-        return false;
-    }
-    FileDescriptor fd(::open(TextToPath(name).c_str(), O_RDONLY | O_CLOEXEC));
-    if (fd.get() < 0) {
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode)) {
-        return false;
-    }
-    // One read of the announced size; special files without a size are read
-    // until their end.
-    std::string bytes;
-    std::size_t filled = 0;
-    bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
-    for (;;) {
-        if (filled == bytes.size()) {
-            bytes.resize(bytes.size() * 2);
-        }
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (got == 0) {
-            break;
-        }
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    lines = SplitTextLines(bytes, used);
-    return true;
 }
 
 } // namespace sa

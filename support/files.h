@@ -4,6 +4,7 @@
 // fallback; files written with CR LF, as UTF-8 with a mark or in code page 932,
 // through a temporary file so that a failed write never loses the old file.
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,6 +13,22 @@
 #include "text_number.h"
 
 namespace sa {
+
+// Every function that takes a `why` says there, when it fails and `why` is
+// not null, why in plain words for a message: one of the reasons below or
+// the system's own text (in the user's language on Windows).
+namespace reason {
+inline constexpr char kNoSuchFile[] = "no such file";
+inline constexpr char kIsAFolder[] = "is a folder";
+inline constexpr char kPermissionDenied[] = "permission denied";
+inline constexpr char kNotARegularFile[] = "not a regular file";
+inline constexpr char kBadName[] = "not a usable file name";
+inline constexpr char kInUse[] = "in use by another program";
+inline constexpr char kNoMemory[] = "not enough memory";
+} // namespace reason
+
+// The reason for a C library error number (errno).
+std::string ReasonForErrno(int error);
 
 // File names travel as UTF-16 texts; these turn them into paths and back.
 std::filesystem::path TextToPath(const Text& name);
@@ -36,7 +53,15 @@ std::vector<Text> SplitTextLines(std::string_view bytes, TextEncoding* used = nu
 
 // Reads a whole file as lines (see SplitTextLines). False when the file
 // cannot be opened or read (missing, a directory, no permission).
-bool ReadTextFileLines(const Text& name, std::vector<Text>& lines, TextEncoding* used = nullptr);
+bool ReadTextFileLines(const Text& name, std::vector<Text>& lines, TextEncoding* used = nullptr,
+                       std::string* why = nullptr);
+
+// Opens a regular file (links followed) for reading in binary mode; null for
+// anything else, without ever blocking (a pipe without a writer, a device).
+std::FILE* OpenFileForReading(const Text& name, std::string* why = nullptr);
+
+// The full path of the running program.
+Text ExecutablePath();
 
 // Encodes lines, each followed by CR LF, as UTF-8 with a byte-order mark
 // (utf8 true) or as code page 932 (characters it lacks become the converter's
@@ -46,6 +71,7 @@ std::string EncodeTextLines(const std::vector<Text>& lines, bool utf8);
 // Writes the lines to a temporary file in the target's folder and renames it
 // over the target. False on any failure; then the target is as it was before
 // and no temporary file is left behind.
-bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8);
+bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
+                        std::string* why = nullptr);
 
 } // namespace sa

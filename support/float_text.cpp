@@ -3,6 +3,7 @@
 
 #include "text_number.h"
 
+#include "c_number.h"
 #include "decimal15.h"
 
 #include <array>
@@ -10,18 +11,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace sa {
 
 namespace {
-
-// The "C" locale, so that the point is the separator whatever the process
-// locale says.
-locale_t CLocale() {
-    static const locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -182,7 +175,7 @@ double TextToFloat(const Text& s) {
     if (!ScanFloat(s, ascii)) {
         return 0;
     }
-    const long double wide = strtold_l(ascii.c_str(), nullptr, CLocale());
+    const long double wide = ReadCNumber(ascii.c_str());
     const double v = static_cast<double>(wide);
     return std::isfinite(v) ? v : 0;
 }

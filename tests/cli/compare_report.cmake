@@ -1,10 +1,12 @@
 # Runs solid-area-report and checks what it did.
 #   -DREPORT=<exe> -DARGS=<arguments separated by |>
+#   -DEMULATOR=<program>  runs the exe through it (Wine for the Windows build)
 #   -DEXPECTED=<file>   stdout must equal the file, stderr empty, status 0
 #   -DEXPECT_RC=<n>     status must be n, stdout empty, stderr exactly one line
+#   -DEXPECT_ERR=<text>  with EXPECT_RC: that line must be the text
 #   -DEXPECT_OUT_PREFIX=<text>  with status 0: stdout must begin with the text
 string(REPLACE "|" ";" args "${ARGS}")
-execute_process(COMMAND "${REPORT}" ${args}
+execute_process(COMMAND ${EMULATOR} "${REPORT}" ${args}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 
 if(DEFINED EXPECTED)
@@ -40,5 +42,8 @@ else()
   string(SUBSTRING "${err}" ${last} 1 tail)
   if(NOT tail STREQUAL "\n")
     message(FATAL_ERROR "stderr does not end its line: '${err}'")
+  endif()
+  if(DEFINED EXPECT_ERR AND NOT err STREQUAL "${EXPECT_ERR}\n")
+    message(FATAL_ERROR "stderr is '${err}', expected '${EXPECT_ERR}'")
   endif()
 endif()

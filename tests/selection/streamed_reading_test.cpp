@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -242,13 +243,12 @@ std::string ReadFromFile(const std::string& bytes) {
         ("streamed_reading_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
          ".txt");
     {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        EXPECT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+        std::ofstream out(path, std::ios::binary);
+        EXPECT_TRUE(out.good());
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
     TJGdata g;
-    EXPECT_TRUE(g.OpenTempFile(PathToText(path.string())));
+    EXPECT_TRUE(g.OpenTempFile(PathToText(path)));
     std::filesystem::remove(path);
     return DumpStore(g);
 }

@@ -57,6 +57,81 @@ TEST(Cp932, UnmappableCharactersBecomeQuestionMarks) {
     EXPECT_EQ(EncodeCp932(Text(1, char16_t(0xD800)) + u"x"), "?x");
 }
 
+TEST(Cp932, ControlCodesStayThemselves) {
+    // Microsoft's table keeps every control code; IBM's swaps 0x1A, 0x1C, 0x7F.
+    const std::string bytes("\x00\x01\x1A\x1C\x1F\x7F", 6);
+    const Text text(u"\u0000\u0001\u001A\u001C\u001F\u007F", 6);
+    EXPECT_EQ(DecodeCp932(bytes), text);
+    EXPECT_EQ(EncodeCp932(text), bytes);
+}
+
+TEST(Cp932, JisFormsBecomeMicrosoftLookAlikes) {
+    const struct {
+        char16_t jis;
+        const char* bytes;
+    } cases[] = {
+        {u'\u301C', "\x81\x60"}, // wave dash, shown as ～
+        {u'\u2212', "\x81\x7C"}, // minus, shown as －
+        {u'\u2016', "\x81\x61"}, // double vertical line, shown as ∥
+        {u'\u2014', "\x81\x5C"}, // em dash, shown as ―
+        {u'\u00A2', "\x81\x91"}, // cent, shown as ￠
+        {u'\u00A3', "\x81\x92"}, // pound, shown as ￡
+        {u'\u00AC', "\x81\xCA"}, // not, shown as ￢
+        {u'\u00A6', "\xFA\x55"}, // broken bar, shown as ￤
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EncodeCp932(Text(1, c.jis)), c.bytes) << std::hex << int(c.jis);
+    }
+}
+
+TEST(Cp932, InvisibleCharactersBecomeQuestionMarksToo) {
+    // Soft hyphen, zero-width space, byte-order mark, variation selector.
+    EXPECT_EQ(EncodeCp932(u"a\u00ADb\u200Bc\uFEFFd\uFE0Fe"), "a?b?c?d?e");
+    // What the system would write as bytes that are no characters here.
+    EXPECT_EQ(EncodeCp932(u"\u0080\uF8F0\uF8F3\uF86F"), "????");
+}
+
+// Every character and every byte pair, so that both builds are known to use
+// the same table: a character either comes back from its bytes, or is one of
+// the JIS forms above, or becomes "?"; the counts are those of Microsoft's
+// table (a difference shows which side gained or lost characters).
+TEST(Cp932, EveryCharacterAndPairAgreesWithTheTable) {
+    int encoded = 0;
+    int failures = 0;
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u <= 0xDFFF) {
+            continue;
+        }
+        const Text c(1, static_cast<char16_t>(u));
+        const std::string bytes = EncodeCp932(c);
+        if (bytes == "?" && u != u'?') {
+            continue;
+        }
+        ++encoded;
+        const Text back = DecodeCp932(bytes);
+        if (back != c && back != DecodeCp932(EncodeCp932(back))) {
+            ++failures;
+            ADD_FAILURE() << "U+" << std::hex << int(u) << " does not come back";
+        }
+        if (failures > 10) {
+            break;
+        }
+    }
+    int pairs = 0;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const Text c = DecodeCp932(std::string(bytes, 2));
+            if (c.size() == 1 && c[0] != u'\uFFFD') {
+                ++pairs;
+                EXPECT_EQ(DecodeCp932(EncodeCp932(c)), c) << std::hex << lead << trail;
+            }
+        }
+    }
+    EXPECT_EQ(encoded, 9404);
+    EXPECT_EQ(pairs, 9604);
+}
+
 TEST(Utf8, DecodesAndEncodes) {
     EXPECT_EQ(DecodeUtf8("a\xE3\x81\x82\xF0\x9F\x98\x80"), u"a\u3042\U0001F600");
     EXPECT_EQ(EncodeUtf8(u"a\u3042\U0001F600"), "a\xE3\x81\x82\xF0\x9F\x98\x80");
@@ -79,6 +154,28 @@ TEST(Utf8, InvalidSequencesBecomeReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80").find_first_not_of(u'\uFFFD'), Text::npos);
     // A lone surrogate cannot be written in UTF-8.
     EXPECT_EQ(EncodeUtf8(Text(1, char16_t(0xDC00))), "\xEF\xBF\xBD");
+}
+
+TEST(Utf8, EachMaximalBadSubsequenceBecomesOneReplacement) {
+    const struct {
+        const char* bytes;
+        const char16_t* text;
+    } cases[] = {
+        {"a\xC0\xAF"
+         "b",
+         u"a\uFFFD\uFFFDb"}, // overlong: no valid start
+        {"a\xE3\x81"
+         "b",
+         u"a\uFFFDb"},                                     // cut short in the middle
+        {"\xF0\x9F\x98", u"\uFFFD"},                       // cut short at the end
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},           // an encoded surrogate
+        {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"}, // beyond U+10FFFF
+        {"\x80\xBF", u"\uFFFD\uFFFD"},                     // lone trail bytes
+        {"\xFE\xFF", u"\uFFFD\uFFFD"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecodeUtf8(c.bytes), Text(c.text)) << c.bytes;
+    }
 }
 
 TEST(Codepage, ConvertsOnSeveralThreadsAtOnce) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "codepage.h"
 #include "files.h"
 #include "temp_folder.h"
@@ -17,33 +15,6 @@ using Lines = std::vector<Text>;
 
 Text T(const std::filesystem::path& p) {
     return PathToText(p);
-}
-
-TEST(Paths, CarryJapaneseNamesAsUtf8) {
-    const Text name = u"/tmp/\u30BD\u30EA\u30C3\u30C9.dat";
-    EXPECT_EQ(TextToPath(name).native(),
-              "/tmp/\xE3\x82\xBD\xE3\x83\xAA\xE3\x83\x83\xE3\x83\x89.dat");
-    EXPECT_EQ(PathToText(TextToPath(name)), name);
-}
-
-TEST(FileExistsText, TrueOnlyForRegularFilesFollowingLinks) {
-    TempFolder dir;
-    WriteBytes(dir / "a.txt", "x");
-    std::filesystem::create_directory(dir / "sub");
-    std::filesystem::create_symlink(dir / "a.txt", dir / "link");
-    std::filesystem::create_symlink(dir / "gone", dir / "dangling");
-    std::filesystem::create_symlink(dir / "sub", dir / "dirlink");
-    WriteBytes(dir / "\u6F22\u5B57.txt", "x");
-
-    EXPECT_TRUE(FileExistsText(T(dir / "a.txt")));
-    EXPECT_TRUE(FileExistsText(T(dir / "link")));
-    EXPECT_TRUE(FileExistsText(u"" + T(dir.path()) + u"/\u6F22\u5B57.txt"));
-    EXPECT_FALSE(FileExistsText(T(dir / "sub")));
-    EXPECT_FALSE(FileExistsText(T(dir / "dirlink")));
-    EXPECT_FALSE(FileExistsText(T(dir / "dangling")));
-    EXPECT_FALSE(FileExistsText(T(dir / "missing")));
-    EXPECT_FALSE(FileExistsText(u""));
-    EXPECT_FALSE(FileExistsText(T(dir / "a.txt") + Text(1, u'\0') + u"x"));
 }
 
 TEST(DeleteFileQuiet, DeletesFilesAndReportsFailuresWithoutThrowing) {

@@ -1,10 +1,10 @@
 #pragma once
 // A fresh folder per test, removed with everything in it afterwards.
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,12 +14,18 @@ namespace sa::test {
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "sa_support_XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
+        // A random name, taken only if nobody has it (create_directory is
+        // false for a folder that exists).
+        std::random_device random;
+        const auto base = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            path_ = base / ("sa_support_" + std::to_string(random()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(path_, ec)) {
+                return;
+            }
         }
-        path_ = pattern;
+        ADD_FAILURE() << "no temporary folder in " << base;
     }
     ~TempFolder() {
         std::error_code ec;

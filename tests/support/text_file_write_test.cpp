@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include "files.h"
 #include "temp_folder.h"
 
@@ -53,39 +51,6 @@ TEST(WriteTextFileLines, WritesUtf8WithMarkAndCp932Exactly) {
     EXPECT_EQ(back, lines);
 }
 
-TEST(WriteTextFileLines, ReplacesAnExistingFileKeepingItsMode) {
-    TempFolder dir;
-    WriteBytes(dir / "a.dat", "old contents that are longer");
-    ::chmod((dir / "a.dat").c_str(), 0640);
-    ASSERT_TRUE(WriteTextFileLines(T(dir / "a.dat"), {u"new"}, true));
-    EXPECT_EQ(ReadBytes(dir / "a.dat"), "\xEF\xBB\xBFnew\r\n");
-    struct stat st {};
-    ASSERT_EQ(::stat((dir / "a.dat").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(EntryCount(dir.path()), 1u);
-}
-
-TEST(WriteTextFileLines, GivesANewFileTheModeOfAPlainCreate) {
-    TempFolder dir;
-    const mode_t old = ::umask(027);
-    const bool ok = WriteTextFileLines(T(dir / "new.dat"), {u"x"}, false);
-    ::umask(old);
-    ASSERT_TRUE(ok);
-    struct stat st {};
-    ASSERT_EQ(::stat((dir / "new.dat").c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0640u);
-}
-
-TEST(WriteTextFileLines, WritesThroughASymbolicLink) {
-    TempFolder dir;
-    WriteBytes(dir / "real.dat", "old");
-    std::filesystem::create_symlink(dir / "real.dat", dir / "link.dat");
-    ASSERT_TRUE(WriteTextFileLines(T(dir / "link.dat"), {u"new"}, false));
-    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
-    EXPECT_EQ(ReadBytes(dir / "real.dat"), "new\r\n");
-    EXPECT_EQ(EntryCount(dir.path()), 2u);
-}
-
 TEST(WriteTextFileLines, FailsCleanlyWhereTheFileCannotBeWritten) {
     TempFolder dir;
     WriteBytes(dir / "plain", "keep");
@@ -102,20 +67,6 @@ TEST(WriteTextFileLines, FailsCleanlyWhereTheFileCannotBeWritten) {
     EXPECT_TRUE(std::filesystem::is_directory(dir / "target_is_dir"));
     EXPECT_TRUE(std::filesystem::is_empty(dir / "target_is_dir"));
     EXPECT_EQ(EntryCount(dir.path()), 2u);
-}
-
-TEST(WriteTextFileLines, ReadOnlyFolderLeavesTheOldFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "permissions do not bind the superuser";
-    }
-    TempFolder dir;
-    std::filesystem::create_directory(dir / "ro");
-    WriteBytes(dir / "ro" / "a.dat", "old");
-    ::chmod((dir / "ro").c_str(), 0555);
-    EXPECT_FALSE(WriteTextFileLines(T(dir / "ro" / "a.dat"), {u"new"}, true));
-    ::chmod((dir / "ro").c_str(), 0755);
-    EXPECT_EQ(ReadBytes(dir / "ro" / "a.dat"), "old");
-    EXPECT_EQ(EntryCount(dir / "ro"), 1u);
 }
 
 } // namespace

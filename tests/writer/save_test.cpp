@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sys/resource.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,8 @@ TEST_F(SaveTempFileTest, MissingFolderFailsAndCreatesNothing) {
     EXPECT_EQ(ReadBytes(dir_ / "out.txt"), "lg1\r\n");
 }
 
+// A file-size limit exists only on POSIX systems.
+#ifndef _WIN32
 TEST_F(SaveTempFileTest, FailedWriteKeepsTheEarlierFile) {
     const fs::path f = dir_ / "JWC_TEMP.TXT";
     WriteBytes(f, "old\r\n");
@@ -125,6 +129,7 @@ TEST_F(SaveTempFileTest, FailedWriteKeepsTheEarlierFile) {
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
+#endif
 
 TEST_F(SaveTempFileTest, ReplacesAnEarlierFile) {
     const fs::path f = dir_ / "JWC_TEMP.TXT";

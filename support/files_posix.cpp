@@ -1,0 +1,254 @@
+// The file functions on Linux: POSIX calls on UTF-8 names.
+
+#include "files.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "codepage.h"
+
+namespace sa {
+
+namespace {
+
+// Closes a descriptor on every path out of a function.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+
+private:
+    int fd_;
+};
+
+bool Fail(std::string* why, std::string reason) {
+    if (why != nullptr) {
+        *why = std::move(reason);
+    }
+    return false;
+}
+
+bool FailErrno(std::string* why) {
+    return Fail(why, ReasonForErrno(errno));
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+// The process's file-creation mask, read without changing it (umask() would
+// set it, racing with other threads).
+mode_t CurrentUmask() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "Umask:") {
+            std::string value;
+            status >> value;
+            return static_cast<mode_t>(std::strtoul(value.c_str(), nullptr, 8));
+        }
+    }
+    return 022;
+}
+
+// The mode the new file gets: that of the file it replaces, else what a plain
+// create would give.
+mode_t TargetMode(const std::string& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        return st.st_mode & 07777;
+    }
+    return 0666 & ~CurrentUmask();
+}
+
+void SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd); // best effort: the rename itself has already happened
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+std::filesystem::path TextToPath(const Text& name) {
+    const std::string utf8 = EncodeUtf8(name);
+    return std::filesystem::path(utf8);
+}
+
+Text PathToText(const std::filesystem::path& p) {
+    return DecodeUtf8(p.native());
+}
+
+bool FileExistsText(const Text& name) {
+    if (!UsableFileName(name)) {
+        return false;
+    }
+    struct stat st {};
+    // stat follows symbolic links to their target.
+    return ::stat(TextToPath(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool DeleteFileQuiet(const Text& name) {
+    if (!UsableFileName(name)) {
+        return false;
+    }
+    return ::unlink(TextToPath(name).c_str()) == 0;
+}
+
+bool ReadTextFileLines(const Text& name, std::vector<Text>& lines, TextEncoding* used,
+                       std::string* why) {
+    lines.clear();
+    if (!UsableFileName(name)) {
+        return Fail(why, reason::kBadName);
+    }
+    FileDescriptor fd(::open(TextToPath(name).c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        return FailErrno(why);
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        return FailErrno(why);
+    }
+    if (S_ISDIR(st.st_mode)) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    // One read of the announced size; special files without a size are read
+    // until their end.
+    std::string bytes;
+    std::size_t filled = 0;
+    bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return FailErrno(why);
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    bytes.resize(filled);
+    lines = SplitTextLines(bytes, used);
+    return true;
+}
+
+std::FILE* OpenFileForReading(const Text& name, std::string* why) {
+    if (!UsableFileName(name)) {
+        Fail(why, reason::kBadName);
+        return nullptr;
+    }
+    // Opened without waiting (a pipe without a writer would block), checked,
+    // and only then switched back to ordinary blocking reads.
+    FileDescriptor fd(::open(TextToPath(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.get() < 0) {
+        FailErrno(why);
+        return nullptr;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        FailErrno(why);
+        return nullptr;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        Fail(why, S_ISDIR(st.st_mode) ? reason::kIsAFolder : reason::kNotARegularFile);
+        return nullptr;
+    }
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        FailErrno(why);
+        return nullptr;
+    }
+    std::FILE* f = ::fdopen(fd.get(), "rb");
+    if (f == nullptr) {
+        FailErrno(why);
+        return nullptr;
+    }
+    fd.release();
+    return f;
+}
+
+Text ExecutablePath() {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? Text() : PathToText(p);
+}
+
+bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
+                        std::string* why) {
+    if (!UsableFileName(name)) {
+        return Fail(why, reason::kBadName);
+    }
+    std::filesystem::path target = TextToPath(name);
+    if (!target.has_filename()) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    // A link is written through, so that the rename replaces the file it
+    // points to and not the link itself.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(target, ec)) {
+        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+        if (ec || !resolved.has_filename()) {
+            return Fail(why, ec ? ReasonForErrno(ec.value()) : reason::kIsAFolder);
+        }
+        target = std::move(resolved);
+    }
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    const std::string bytes = EncodeTextLines(lines, utf8);
+
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return FailErrno(why);
+    }
+    bool ok = ::fchmod(fd, TargetMode(target.string())) == 0;
+    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int error = ok ? 0 : errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok && error == 0) {
+        error = errno;
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        return Fail(why, ReasonForErrno(error));
+    }
+    SyncFolder(folder.string());
+    return true;
+}
+
+} // namespace sa

@@ -1,0 +1,303 @@
+// The file functions on Windows: the system's wide-character calls, so that
+// every name travels as UTF-16 (folders with Japanese names work whatever the
+// code page).
+
+#include "files.h"
+
+#include <algorithm>
+#include <fcntl.h>
+#include <io.h>
+#include <utility>
+#include <windows.h>
+
+#include "codepage.h"
+
+namespace sa {
+
+namespace {
+
+std::wstring Wide(const Text& name) {
+    return std::wstring(name.begin(), name.end());
+}
+
+Text FromWide(const std::wstring& s) {
+    return Text(s.begin(), s.end());
+}
+
+// Closes a handle on every path out of a function.
+class Handle {
+public:
+    explicit Handle(HANDLE h) : h_(h) {}
+    ~Handle() {
+        if (valid()) {
+            ::CloseHandle(h_);
+        }
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    HANDLE get() const { return h_; }
+    bool valid() const { return h_ != INVALID_HANDLE_VALUE && h_ != nullptr; }
+    HANDLE release() { return std::exchange(h_, INVALID_HANDLE_VALUE); }
+
+private:
+    HANDLE h_;
+};
+
+// The system's message for an error code, in the user's language.
+std::string SystemText(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD n = ::FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = n > 0 && buffer != nullptr ? std::wstring(buffer, n) : std::wstring();
+    ::LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' ||
+                             text.back() == L'.' || text.back() == L'\u3002')) {
+        text.pop_back();
+    }
+    if (text.empty()) {
+        return "system error " + std::to_string(error);
+    }
+    return EncodeUtf8(FromWide(text));
+}
+
+bool IsFolder(const std::wstring& name) {
+    const DWORD attributes = ::GetFileAttributesW(name.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+std::string Reason(DWORD error, const std::wstring& name) {
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_BAD_NETPATH:
+        return reason::kNoSuchFile;
+    case ERROR_ACCESS_DENIED:
+        // The system refuses to open a folder as a file with this code.
+        return IsFolder(name) ? reason::kIsAFolder : reason::kPermissionDenied;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+        return reason::kInUse;
+    case ERROR_INVALID_NAME:
+    case ERROR_DIRECTORY:
+        return reason::kBadName;
+    case ERROR_NOT_ENOUGH_MEMORY:
+    case ERROR_OUTOFMEMORY:
+        return reason::kNoMemory;
+    default:
+        return SystemText(error);
+    }
+}
+
+bool Fail(std::string* why, std::string reason) {
+    if (why != nullptr) {
+        *why = std::move(reason);
+    }
+    return false;
+}
+
+// Opens an existing file for reading; others may read, write or delete it
+// meanwhile, as the host may still hold it.
+HANDLE OpenExisting(const std::wstring& name) {
+    return ::CreateFileW(name.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Opens a regular file for reading; otherwise says why.
+HANDLE OpenRegularFile(const std::wstring& name, std::string* why) {
+    if (IsFolder(name)) {
+        Fail(why, reason::kIsAFolder);
+        return INVALID_HANDLE_VALUE;
+    }
+    Handle h(OpenExisting(name));
+    if (!h.valid()) {
+        Fail(why, Reason(::GetLastError(), name));
+        return INVALID_HANDLE_VALUE;
+    }
+    if (::GetFileType(h.get()) != FILE_TYPE_DISK) {
+        Fail(why, reason::kNotARegularFile);
+        return INVALID_HANDLE_VALUE;
+    }
+    return h.release();
+}
+
+bool WriteAll(HANDLE h, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1 << 30));
+        DWORD put = 0;
+        if (!::WriteFile(h, bytes.data() + done, chunk, &put, nullptr) || put == 0) {
+            return false;
+        }
+        done += put;
+    }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path TextToPath(const Text& name) {
+    return std::filesystem::path(Wide(name));
+}
+
+Text PathToText(const std::filesystem::path& p) {
+    return FromWide(p.native());
+}
+
+bool FileExistsText(const Text& name) {
+    if (!UsableFileName(name)) {
+        return false;
+    }
+    // The attributes of a link's target, as for any other name.
+    const DWORD attributes = ::GetFileAttributesW(Wide(name).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool DeleteFileQuiet(const Text& name) {
+    if (!UsableFileName(name)) {
+        return false;
+    }
+    return ::DeleteFileW(Wide(name).c_str()) != 0;
+}
+
+bool ReadTextFileLines(const Text& name, std::vector<Text>& lines, TextEncoding* used,
+                       std::string* why) {
+    lines.clear();
+    if (!UsableFileName(name)) {
+        return Fail(why, reason::kBadName);
+    }
+    const std::wstring wide = Wide(name);
+    Handle h(OpenRegularFile(wide, why));
+    if (!h.valid()) {
+        return false;
+    }
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(h.get(), &size)) {
+        return Fail(why, Reason(::GetLastError(), wide));
+    }
+    // One read of the announced size, then on until the end in case the file
+    // grew meanwhile.
+    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            bytes.resize(bytes.size() * 2);
+        }
+        const DWORD chunk =
+            static_cast<DWORD>(std::min<std::size_t>(bytes.size() - filled, 1 << 30));
+        DWORD got = 0;
+        if (!::ReadFile(h.get(), bytes.data() + filled, chunk, &got, nullptr)) {
+            return Fail(why, Reason(::GetLastError(), wide));
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += got;
+    }
+    bytes.resize(filled);
+    lines = SplitTextLines(bytes, used);
+    return true;
+}
+
+std::FILE* OpenFileForReading(const Text& name, std::string* why) {
+    if (!UsableFileName(name)) {
+        Fail(why, reason::kBadName);
+        return nullptr;
+    }
+    Handle h(OpenRegularFile(Wide(name), why));
+    if (!h.valid()) {
+        return nullptr;
+    }
+    // The C library takes the handle over, and closes it with the stream.
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(h.get()), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        Fail(why, ReasonForErrno(errno));
+        return nullptr;
+    }
+    h.release();
+    std::FILE* f = ::_fdopen(fd, "rb");
+    if (f == nullptr) {
+        Fail(why, ReasonForErrno(errno));
+        ::_close(fd);
+    }
+    return f;
+}
+
+Text ExecutablePath() {
+    std::wstring buffer(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n =
+            ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (n == 0) {
+            return Text();
+        }
+        if (n < buffer.size()) {
+            buffer.resize(n);
+            return FromWide(buffer);
+        }
+        buffer.resize(buffer.size() * 2); // cut short: try a larger buffer
+    }
+}
+
+bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
+                        std::string* why) {
+    if (!UsableFileName(name)) {
+        return Fail(why, reason::kBadName);
+    }
+    const std::filesystem::path target = TextToPath(name);
+    if (!target.has_filename()) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    const std::wstring target_name = target.native();
+    if (IsFolder(target_name)) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
+    const std::string bytes = EncodeTextLines(lines, utf8);
+
+    // A new temporary file beside the target, under a name nobody else uses.
+    std::wstring temp;
+    HANDLE created = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_SUCCESS;
+    for (unsigned attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+        const unsigned long long tag =
+            (static_cast<unsigned long long>(::GetCurrentProcessId()) << 32) ^
+            (::GetTickCount64() * 2654435761ULL) ^ attempt;
+        temp =
+            (folder / (L"." + target.filename().native() + L"." + std::to_wstring(tag) + L".tmp"))
+                .native();
+        created = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created == INVALID_HANDLE_VALUE) {
+            error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+                return Fail(why, Reason(error, folder.native()));
+            }
+        }
+    }
+    Handle h(created);
+    if (!h.valid()) {
+        return Fail(why, Reason(error, temp));
+    }
+    bool ok = WriteAll(h.get(), bytes) && ::FlushFileBuffers(h.get());
+    if (!ok) {
+        error = ::GetLastError();
+    }
+    ::CloseHandle(h.release());
+    // Replaces the target in one step; a reader sees the old file or the new.
+    if (ok && !::MoveFileExW(temp.c_str(), target_name.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = ::GetLastError();
+    }
+    if (!ok) {
+        ::DeleteFileW(temp.c_str());
+        return Fail(why, Reason(error, target_name));
+    }
+    return true;
+}
+
+} // namespace sa
