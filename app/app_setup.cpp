@@ -4,7 +4,7 @@
 #include <QIcon>
 
 #include "escape_probe_x11.h"
-#include "form1.h"
+#include "qt_form1.h"
 #include "qt_text.h"
 
 namespace sa {

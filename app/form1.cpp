@@ -1,7 +1,5 @@
-// The window's life: show, the start-up timer, the three buttons, Enter as
-// the default button, and close.
-
-#include "form1.h"
+// The window's life: show, the start-up timer, the buttons, Enter as the
+// default button, and close, each handed to the form layer.
 
 #include <algorithm>
 
@@ -16,55 +14,94 @@
 #include <QTimer>
 
 #include "error_report.h"
+#include "qt_form1.h"
 #include "qt_text.h"
-#include "tjgdata.h"
+#ifdef SOLID_AREA_HAS_SPREADSHEET
+#include "libreoffice_host.h"
+#endif
 
 namespace sa {
 
-TForm1::TForm1(const QString& exePath, QWidget* parent)
-    : QWidget(parent),
-      exePath_(exePath.isEmpty() ? QCoreApplication::applicationFilePath() : exePath) {
+namespace {
+
+QString ExecutablePath(const QString& exePath) {
+    const QString path = exePath.isEmpty() ? QCoreApplication::applicationFilePath() : exePath;
+    return QFileInfo(path).absoluteFilePath();
+}
+
+TForm1::HostFactory SpreadsheetHostFactory() {
+#ifdef SOLID_AREA_HAS_SPREADSHEET
+    return [] { return std::unique_ptr<SpreadsheetHost>(MakeLibreOfficeHost()); };
+#else
+    return {};
+#endif
+}
+
+} // namespace
+
+QtForm1::QtForm1(const QString& exePath, QWidget* parent)
+    : QWidget(parent), Form1(*this, FromQ(ExecutablePath(exePath)), SpreadsheetHostFactory()) {
     BuildControls();
     ConnectHandlers();
 }
 
-TForm1::~TForm1() = default;
+QtForm1::~QtForm1() = default;
 
-template <class Handler> void TForm1::Reported(Handler handler) {
+template <class Handler> void QtForm1::Reported(Handler handler) {
     RunReported(this, handler);
 }
 
-void TForm1::ConnectHandlers() {
-    connect(Timer1, &QTimer::timeout, this, [this] { Reported([this] { Timer1Timer(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Reported([this] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Reported([this] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Reported([this] { Button3Click(); }); });
+void QtForm1::ConnectHandlers() {
+    connect(Timer1, &QTimer::timeout, this, [this] { Reported([this] { Form1.Timer1Timer(); }); });
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { Reported([this] { Form1.Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this,
+            [this] { Reported([this] { Form1.Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this,
+            [this] { Reported([this] { Form1.Button3Click(); }); });
     connect(ButtonExe, &QPushButton::clicked, this,
-            [this] { Reported([this] { ButtonExeClick(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Reported([this] { Button4Click(); }); });
-    // The typed-length limit follows the text down once the user shortens a
-    // longer text that the program put there.
-    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        Edit1->setMaxLength(std::max(kEdit1Limit, static_cast<int>(text.size())));
-    });
+            [this] { Reported([this] { Form1.ButtonExeClick(); }); });
+    connect(Button4, &QPushButton::clicked, this,
+            [this] { Reported([this] { Form1.Button4Click(); }); });
+    connect(Edit1, &QLineEdit::textEdited, this,
+            [this](const QString& text) { Form1.Edit1Changed(FromQ(text)); });
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void QtForm1::showEvent(QShowEvent* event) {
     // Restoring from the task bar is a spontaneous show; the start-up
     // sequence belongs to the first real show only.
     if (!event->spontaneous() && !shown_) {
         shown_ = true;
-        Reported([this] { FormShow(); });
+        Reported([this] { Form1.FormShow(); });
     }
     QWidget::showEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
-    Reported([this] { FormClose(); });
+bool QtForm1::event(QEvent* event) {
+    // Before the window manager has framed the window Qt cannot tell the
+    // frame from the client, so a move asked for then may place the client
+    // where the frame should be. Once the frame is known the move is made
+    // again, so the frame's top-left is exactly the stored point.
+    const bool result = QWidget::event(event);
+    if (pendingMove_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
+                         event->type() == QEvent::UpdateRequest)) {
+        const QRect frame = frameGeometry();
+        if (frame.size() != size()) {
+            const QPoint wanted = *pendingMove_;
+            pendingMove_.reset();
+            if (frame.topLeft() != wanted)
+                move(wanted);
+        }
+    }
+    return result;
+}
+
+void QtForm1::closeEvent(QCloseEvent* event) {
+    Reported([this] { Form1.FormClose(); });
     event->accept();
 }
 
-void TForm1::keyPressEvent(QKeyEvent* event) {
+void QtForm1::keyPressEvent(QKeyEvent* event) {
     // Enter that no control used (combo boxes, the edit box, the radio
     // buttons) presses the default button, as in a dialog. Esc is left alone:
     // the cancel button is hidden, so Esc does not close the window.
@@ -78,49 +115,17 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void TForm1::FormShow() {
-    const QFileInfo exe(exePath_);
-    ExeDir = exe.absolutePath() + QLatin1Char('/');
-    DatFile = ToQ(DatPathFor(FromQ(exe.absoluteFilePath())));
-    OpenDatFile();
-    move(Fmx, Fmy);
-    LabelM->clear();
-    OKflag = false;
-    JG = std::make_unique<TJGdata>();
-    JG->OpenTempFile(FromQ(ExeDir + QStringLiteral("JWC_TEMP.TXT")));
-    JG->S_Init();
-    Timer1->setInterval(500);
+void QtForm1::CloseWindow() {
+    close();
+}
+
+void QtForm1::StartTimer(std::int32_t ms) {
+    Timer1->setInterval(ms);
     Timer1->start();
 }
 
-void TForm1::Timer1Timer() {
+void QtForm1::StopTimer() {
     Timer1->stop();
-    CalcAreas();
-}
-
-void TForm1::Button1Click() {
-    OKflag = true;
-    close();
-}
-
-void TForm1::Button2Click() {
-    OKflag = false;
-    close();
-}
-
-void TForm1::Button3Click() {
-    CalcAreas();
-}
-
-void TForm1::FormClose() {
-    Timer1->stop();
-    if (OKflag) {
-        Fmx = x();
-        Fmy = y();
-        SaveDatFile();
-    }
-    JG.reset();
-    ReleaseSpreadsheet();
 }
 
 } // namespace sa

@@ -2,6 +2,7 @@
 // and pixel positions (96 dpi, not scaled).
 
 #include <algorithm>
+#include <array>
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,8 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "form1.h"
 #include "panel.h"
+#include "qt_form1.h"
 #include "qt_text.h"
 #include "string_grid.h"
 
@@ -45,9 +46,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char16_t* text, int l
     return label;
 }
 
-QComboBox* MakeCombo(QWidget* parent, const char* name,
-                     std::initializer_list<const char16_t*> items, int current, int left, int top,
-                     int width) {
+template <std::size_t N>
+QComboBox* MakeCombo(QWidget* parent, const char* name, const std::array<const char16_t*, N>& items,
+                     int current, int left, int top, int width) {
     auto* box = Named(new QComboBox(parent), name);
     for (const char16_t* item : items)
         box->addItem(ToQ(item));
@@ -138,7 +139,7 @@ constexpr const char16_t* kMemoLines[] = {
 
 } // namespace
 
-void TForm1::BuildControls() {
+void QtForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQ(kFormTitle));
     setWindowIcon(QIcon(QStringLiteral(":/solid-area/icon.png")));
@@ -201,7 +202,7 @@ void TForm1::BuildControls() {
     SetTabOrder();
 }
 
-void TForm1::BuildPages() {
+void QtForm1::BuildPages() {
     TabSheet1 = Named(new QWidget, "TabSheet1");
     TabSheet2 = Named(new QWidget, "TabSheet2");
     TabSheet3 = Named(new QWidget, "TabSheet3");
@@ -214,12 +215,8 @@ void TForm1::BuildPages() {
 
     static constexpr const char* kLabelNames[7] = {"LabelS1", "LabelS2", "LabelS3", "LabelS4",
                                                    "LabelS5", "LabelS6", "LabelS7"};
-    static constexpr const char16_t* kCaptions[7] = {
-        u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：",
-        u"扇形ソリッド面積：",   u"弓形ソリッド面積：",   u"円外側ソリッド面積：",
-        u"円環ソリッド面積："};
     for (int k = 0; k < 7; ++k)
-        LabelS[k] = MakeLabel(TabSheet1, kLabelNames[k], kCaptions[k], 8, 8 + 24 * k);
+        LabelS[k] = MakeLabel(TabSheet1, kLabelNames[k], kKindCaptions[k], 8, 8 + 24 * k);
 
     Memo1 = Named(new QPlainTextEdit(TabSheet1), "Memo1");
     Memo1->setReadOnly(true);
@@ -250,15 +247,16 @@ void TForm1::BuildPages() {
         int rows;
     };
     const GridPage pages[] = {
-        {TabSheet2, &Panel5, "Panel5", u"レイヤグループ・レイヤ別表示", &SG1, "SG1", 290},
-        {TabSheet3, &Panel6, "Panel6", u"レイヤグループ別表示", &SG2, "SG2", 18},
-        {TabSheet4, &Panel7, "Panel7", u"線色別表示", &SG3, "SG3", 269},
+        {TabSheet2, &Panel5, "Panel5", u"レイヤグループ・レイヤ別表示", &SG1, "SG1",
+         kInitialGridRows[0]},
+        {TabSheet3, &Panel6, "Panel6", u"レイヤグループ別表示", &SG2, "SG2", kInitialGridRows[1]},
+        {TabSheet4, &Panel7, "Panel7", u"線色別表示", &SG3, "SG3", kInitialGridRows[2]},
     };
     for (const GridPage& p : pages) {
         *p.panel = Named(new TPanel(p.sheet, ToQ(p.caption)), p.panelName);
         UseDefaultLook(*p.panel);
         (*p.panel)->setFixedHeight(25);
-        *p.grid = Named(new TStringGrid(8, p.rows, p.sheet), p.gridName);
+        *p.grid = Named(new TStringGrid(kGridColumns, p.rows, p.sheet), p.gridName);
         auto* column = new QVBoxLayout(p.sheet);
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
@@ -267,15 +265,11 @@ void TForm1::BuildPages() {
     }
 }
 
-void TForm1::BuildPanel4() {
-    ComboBox1 = MakeCombo(Panel4, "ComboBox1",
-                          {u"各値を丸めず各合計を算出し、丸める", u"各値を丸めて各合計を算出"}, 0,
-                          8, 6, 313);
-    ComboBox3 =
-        MakeCombo(Panel4, "ComboBox3", {u"切り捨て", u"切り上げ", u"四捨五入"}, 2, 9, 34, 106);
+void QtForm1::BuildPanel4() {
+    ComboBox1 = MakeCombo(Panel4, "ComboBox1", kComboBox1Items, 0, 8, 6, 313);
+    ComboBox3 = MakeCombo(Panel4, "ComboBox3", kComboBox3Items, 2, 9, 34, 106);
     Label6 = MakeLabel(Panel4, "Label6", u"小数点以下桁数：", 121, 38);
-    ComboBox4 = MakeCombo(Panel4, "ComboBox4",
-                          {u"0", u"1", u"2", u"3", u"4", u"5", u"6", u"7", u"8"}, 3, 240, 34, 81);
+    ComboBox4 = MakeCombo(Panel4, "ComboBox4", kComboBox4Items, 3, 240, 34, 81);
     Label7 = MakeLabel(Panel4, "Label7", u"楕円・楕円弧の分割数：", 87, 66);
     Edit1 = Named(new QLineEdit(QStringLiteral("12"), Panel4), "Edit1");
     Edit1->setGeometry(241, 62, 81, 25);
@@ -283,11 +277,11 @@ void TForm1::BuildPanel4() {
     // A count is typed in plain digits: no input method for this box.
     Edit1->setAttribute(Qt::WA_InputMethodEnabled, false);
     Label5 = MakeLabel(Panel4, "Label5", u"単位：", 338, 10);
-    ComboBox2 = MakeCombo(Panel4, "ComboBox2", {u"mm", u"ｍ"}, 0, 382, 6, 67);
+    ComboBox2 = MakeCombo(Panel4, "ComboBox2", kComboBox2Items, 0, 382, 6, 67);
     Button3 = MakeButton(Panel4, "Button3", u"再計算", 338, 47, 153, 41);
 }
 
-void TForm1::BuildPanel3() {
+void QtForm1::BuildPanel3() {
     GroupBox1 = Named(new QGroupBox(ToQ(u"いずれかを選択し実行して下さい"), Panel3), "GroupBox1");
     GroupBox1->setGeometry(8, 4, 322, 113);
     RadioButton1 = Named(new QRadioButton(ToQ(u"新規でEXCEL起動"), GroupBox1), "RadioButton1");
@@ -313,7 +307,7 @@ void TForm1::BuildPanel3() {
     LabelM->setGeometry(1, 173 - 1 - 16, 496, 16);
 }
 
-void TForm1::SetTabOrder() {
+void QtForm1::SetTabOrder() {
     QWidget* const chain[] = {PageControl1, SG1,       SG2,          SG3,
                               ComboBox1,    ComboBox3, ComboBox4,    Edit1,
                               ComboBox2,    Button3,   RadioButton1, RadioButton2,

@@ -5,14 +5,14 @@
 #include <QApplication>
 
 #include "app_setup.h"
-#include "form1.h"
+#include "qt_form1.h"
 
 int main(int argc, char** argv) {
     // The window is laid out in pixels and is not scaled for the screen.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
     sa::PrepareApplication();
-    sa::TForm1 form;
+    sa::QtForm1 form;
     form.show();
     return app.exec();
 }

@@ -47,8 +47,9 @@ public:
             // 0: it handed the request to an office already running with this
             // profile, which accepts shortly; anything else is a failure.
             if (*status != 0) {
-                throw SpreadsheetError("LibreOffice: " + settings_.executable +
-                                       " ended with status " + std::to_string(*status));
+                throw SpreadsheetError("LibreOfficeが起動の途中で終了しました。",
+                                       settings_.executable + " ended with status " +
+                                           std::to_string(*status));
             }
         });
         return MakeUnoApplication(Require(bridge));
@@ -108,8 +109,9 @@ private:
 
     std::shared_ptr<OfficeBridge> Require(std::shared_ptr<OfficeBridge> bridge) {
         if (!bridge) {
-            throw SpreadsheetError("LibreOffice: no office accepts connections on pipe \"" +
-                                   settings_.pipeName + "\"");
+            throw SpreadsheetError("LibreOfficeに接続できませんでした。",
+                                   "no office accepts connections on pipe \"" + settings_.pipeName +
+                                       "\"");
         }
         bridge_ = bridge;
         return bridge;

@@ -15,7 +15,7 @@ namespace sa {
 
 pid_t SpawnProcess(const std::vector<std::string>& argv) {
     if (argv.empty()) {
-        throw SpreadsheetError("no program to start");
+        throw SpreadsheetError("LibreOfficeを起動できませんでした。", "no program to start");
     }
     std::vector<char*> args;
     for (const std::string& a : argv) {
@@ -25,7 +25,8 @@ pid_t SpawnProcess(const std::vector<std::string>& argv) {
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) {
-        throw SpreadsheetError("cannot start " + argv[0] + ": " + std::strerror(rc));
+        throw SpreadsheetError("LibreOfficeを起動できませんでした。",
+                               "cannot start " + argv[0] + ": " + std::strerror(rc));
     }
     return pid;
 }

@@ -116,7 +116,7 @@ void ExportPlainGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid) {
 
 const ResultGrid& Need(const ResultGrid* grid) {
     if (grid == nullptr) {
-        throw SpreadsheetError("the page's table is not available");
+        throw SpreadsheetError("書き出すページの表がありません。");
     }
     return *grid;
 }
@@ -128,8 +128,12 @@ const std::vector<std::u16string>& Need(const std::vector<std::u16string>* names
 
 } // namespace
 
-void ExportPage(Application& app, Worksheet& sheet, const ExportSource& source) {
+void ExportPage(Application& app, Worksheet& connected, const ExportSource& source) {
     const CellPos at = app.SelectionFirstCell();
+    // The table lands where the user selected: on the selection's own sheet,
+    // not at the same coordinates of another sheet or workbook.
+    const std::unique_ptr<Worksheet> selected = app.SelectionSheet();
+    Worksheet& sheet = selected ? *selected : connected;
     switch (source.activePage) {
     case 0:
         ExportLabels(sheet, at, source.captions);

@@ -44,7 +44,8 @@ void Button4Click(ExcelConnection& connection, const ExportSource& source,
                   const StatusLine& status);
 
 // The export itself: reads the selection's first cell from app, then writes
-// the active page into sheet there. An active page index outside 0..3 writes
+// the active page there, into the worksheet that holds the selection (sheet
+// when app cannot tell which). An active page index outside 0..3 writes
 // nothing after reading the selection.
 void ExportPage(Application& app, Worksheet& sheet, const ExportSource& source);
 

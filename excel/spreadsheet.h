@@ -17,11 +17,26 @@
 
 namespace sa {
 
-// A failure of the spreadsheet or of the connection to it; what() is a
-// readable UTF-8 text naming the call that failed and the office's reason.
+// A failure of the spreadsheet or of the connection to it. what() is what the
+// user reads (UTF-8): a plain Japanese sentence, then, on the next line, the
+// technical reason when there is one.
 class SpreadsheetError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // connectionLost: the office has gone away; nothing held from it answers
+    // again.
+    explicit SpreadsheetError(const std::string& text, const std::string& detail = {},
+                              bool connectionLost = false)
+        : std::runtime_error(detail.empty() ? text : text + "\n" + detail), text_(text),
+          detail_(detail), connectionLost_(connectionLost) {}
+
+    const std::string& UserText() const { return text_; }
+    const std::string& Detail() const { return detail_; }
+    bool ConnectionLost() const { return connectionLost_; }
+
+private:
+    std::string text_;
+    std::string detail_;
+    bool connectionLost_ = false;
 };
 
 // A cell position, 1-based.
@@ -88,6 +103,10 @@ public:
     // First cell of the current selection of the active window (first range of
     // a multi-range selection); throws when the selection is not cells.
     virtual CellPos SelectionFirstCell() = 0;
+    // The worksheet that holds that selection, in whichever workbook it is;
+    // nothing when the application cannot tell (the export then writes into
+    // the connection's worksheet).
+    virtual std::unique_ptr<Worksheet> SelectionSheet() { return nullptr; }
     // False once the application has gone away (closed or ended): every call
     // on it would fail. Never throws.
     virtual bool Alive() { return true; }

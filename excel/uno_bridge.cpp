@@ -40,7 +40,8 @@ uno::Reference<uno::XComponentContext> LocalContext() {
         }
     });
     if (!context.is()) {
-        throw SpreadsheetError("LibreOffice: cannot set up the UNO environment: " + failure);
+        throw SpreadsheetError("LibreOfficeとの連携を準備できませんでした。",
+                               "UNO environment: " + failure);
     }
     return context;
 }
@@ -51,25 +52,26 @@ std::string Utf8(const OUString& s) {
     return OUStringToOString(s, RTL_TEXTENCODING_UTF8).getStr();
 }
 
-void ThrowCaughtUnoException(const char* what) {
+void ThrowCaughtUnoException(const char* text) {
     const uno::Any caught = cppu::getCaughtException();
-    std::string text = std::string("LibreOffice: ") + what + ": ";
-    if (caught.isExtractableTo(cppu::UnoType<css::lang::DisposedException>::get())) {
-        text += "the connection to LibreOffice was lost (";
-    } else {
-        text += "(";
-    }
-    text += Utf8(caught.getValueTypeName()) + ")";
+    std::string detail = "LibreOffice: " + Utf8(caught.getValueTypeName());
     uno::Exception e;
     if ((caught >>= e) && !e.Message.isEmpty()) {
-        text += " " + Utf8(e.Message);
+        detail += ": " + Utf8(e.Message);
     }
-    throw SpreadsheetError(text);
+    // A disposed bridge or object: the office has gone away (closed, ended
+    // or killed), and nothing held from it answers again.
+    if (caught.isExtractableTo(cppu::UnoType<css::lang::DisposedException>::get())) {
+        throw SpreadsheetError(
+            "LibreOfficeとの接続が切れました。LibreOfficeが閉じられたか、終了したようです。",
+            detail, true);
+    }
+    throw SpreadsheetError(text, detail);
 }
 
 std::shared_ptr<OfficeBridge> TryConnect(const std::string& pipeName) {
     const uno::Reference<uno::XComponentContext> local = LocalContext();
-    return Guarded("connecting", [&]() -> std::shared_ptr<OfficeBridge> {
+    return Guarded("LibreOfficeに接続できませんでした。", [&]() -> std::shared_ptr<OfficeBridge> {
         const auto resolver = css::bridge::UnoUrlResolver::create(local);
         const OUString url = "uno:pipe,name=" + OUString::fromUtf8(pipeName.c_str()) +
                              ";urp;StarOffice.ComponentContext";

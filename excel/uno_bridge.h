@@ -53,14 +53,15 @@ inline std::u16string FromOUString(const OUString& s) {
 }
 std::string Utf8(const OUString& s);
 
-// Runs body; a UNO exception becomes SpreadsheetError("LibreOffice: <what>:
-// <exception type>: <message>").
-[[noreturn]] void ThrowCaughtUnoException(const char* what);
-template <class Body> auto Guarded(const char* what, Body body) -> decltype(body()) {
+// Runs body; a UNO exception becomes a SpreadsheetError with text, the
+// plain Japanese sentence saying what could not be done, and the exception's
+// type and message as its detail. A lost connection says so whatever the step.
+[[noreturn]] void ThrowCaughtUnoException(const char* text);
+template <class Body> auto Guarded(const char* text, Body body) -> decltype(body()) {
     try {
         return body();
     } catch (const uno::Exception&) {
-        ThrowCaughtUnoException(what);
+        ThrowCaughtUnoException(text);
     }
 }
 

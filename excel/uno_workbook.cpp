@@ -42,8 +42,8 @@ using css::uno::Sequence;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
 
-[[noreturn]] void Fail(const std::string& text) {
-    throw SpreadsheetError("LibreOffice: " + text);
+[[noreturn]] void Fail(const std::string& text, const std::string& detail = {}) {
+    throw SpreadsheetError(text, detail);
 }
 
 Reference<css::frame::XFrame> FrameOf(const Reference<XSpreadsheetDocument>& doc) {
@@ -62,7 +62,7 @@ public:
         : bridge_(std::move(bridge)), doc_(std::move(doc)), sheet_(std::move(sheet)) {}
 
     void SetRangeTextFormat(const std::u16string& first, const std::u16string& last) override {
-        Guarded("setting the text format", [&] {
+        Guarded("セルの表示形式を文字列にできませんでした。", [&] {
             const Reference<css::table::XCellRange> range =
                 sheet_->getCellRangeByName(ToOUString(first + u":" + last));
             const Reference<css::beans::XPropertySet> props(range, UNO_QUERY_THROW);
@@ -71,7 +71,7 @@ public:
     }
 
     void SetCellRightAligned(std::int32_t row, std::int32_t column) override {
-        Guarded("setting the alignment", [&] {
+        Guarded("セルを右揃えにできませんでした。", [&] {
             const Reference<css::beans::XPropertySet> props(
                 sheet_->getCellByPosition(column - 1, row - 1), UNO_QUERY_THROW);
             props->setPropertyValue("HoriJustify", Any(css::table::CellHoriJustify_RIGHT));
@@ -79,7 +79,7 @@ public:
     }
 
     void SetCellText(std::int32_t row, std::int32_t column, const std::u16string& text) override {
-        Guarded("writing a cell", [&] {
+        Guarded("セルに書き込めませんでした。", [&] {
             const Reference<css::text::XTextRange> cell(
                 sheet_->getCellByPosition(column - 1, row - 1), UNO_QUERY_THROW);
             cell->setString(ToOUString(text));
@@ -87,7 +87,7 @@ public:
     }
 
     void Activate() override {
-        Guarded("activating the sheet", [&] {
+        Guarded("ワークシートを選べませんでした。", [&] {
             const Reference<css::frame::XModel> model(doc_, UNO_QUERY_THROW);
             const Reference<css::sheet::XSpreadsheetView> view(model->getCurrentController(),
                                                                UNO_QUERY);
@@ -98,7 +98,7 @@ public:
     }
 
     void SetRangeRightAligned(CellPos first, CellPos last) override {
-        Guarded("setting the alignment", [&] {
+        Guarded("セルを右揃えにできませんでした。", [&] {
             const Reference<css::beans::XPropertySet> props(
                 sheet_->getCellRangeByPosition(first.column - 1, first.row - 1, last.column - 1,
                                                last.row - 1),
@@ -116,10 +116,11 @@ public:
             return;
         }
         if (texts.size() != static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)) {
-            throw SpreadsheetError("block of " + std::to_string(texts.size()) +
-                                   " texts does not match its size");
+            throw SpreadsheetError("書き込むセルの数が合いません。",
+                                   "block of " + std::to_string(texts.size()) +
+                                       " texts does not match its size");
         }
-        Guarded("writing cells", [&] {
+        Guarded("セルに書き込めませんでした。", [&] {
             Sequence<Sequence<Any>> data(rows);
             Sequence<Any>* dataRows = data.getArray();
             for (std::int32_t r = 0; r < rows; ++r) {
@@ -166,12 +167,12 @@ public:
         : bridge_(std::move(bridge)), doc_(std::move(doc)) {}
 
     std::unique_ptr<Worksheet> FirstWorksheet() override {
-        return Guarded("getting the first sheet", [&] {
+        return Guarded("ブックの最初のワークシートを取得できませんでした。", [&] {
             const Reference<css::container::XIndexAccess> sheets(doc_->getSheets(),
                                                                  UNO_QUERY_THROW);
             Reference<css::sheet::XSpreadsheet> sheet;
             if (sheets->getCount() < 1 || !(sheets->getByIndex(0) >>= sheet) || !sheet.is()) {
-                Fail("the document has no sheet");
+                Fail("ブックにワークシートがありません。");
             }
             return std::make_unique<UnoWorksheet>(bridge_, doc_, sheet);
         });
@@ -180,7 +181,7 @@ public:
     // Closing through the API never asks about unsaved changes, so a modified
     // document is left open rather than silently discarded.
     void Close() override {
-        Guarded("closing the document", [&] {
+        Guarded("ブックを閉じられませんでした。", [&] {
             const Reference<css::util::XModifiable> modifiable(doc_, UNO_QUERY);
             if (modifiable.is() && modifiable->isModified()) {
                 return;
@@ -191,7 +192,7 @@ public:
     }
 
     void Activate() override {
-        Guarded("activating the document", [&] {
+        Guarded("ブックを前面に出せませんでした。", [&] {
             const Reference<css::frame::XFrame> frame = FrameOf(doc_);
             if (!frame.is()) {
                 return;
@@ -214,24 +215,24 @@ public:
     explicit UnoApplication(std::shared_ptr<OfficeBridge> bridge) : bridge_(std::move(bridge)) {}
 
     std::unique_ptr<Workbook> AddWorkbook() override {
-        return Guarded("creating a spreadsheet", [&] {
+        return Guarded("新しいブックを作れませんでした。", [&] {
             return Adopt(Load("private:factory/scalc"), "private:factory/scalc");
         });
     }
 
     std::unique_ptr<Workbook> OpenWorkbook(const std::u16string& path) override {
-        return Guarded("opening the workbook", [&] {
+        return Guarded("ブックを開けませんでした。", [&] {
             OUString url;
             if (osl::FileBase::getFileURLFromSystemPath(ToOUString(path), url) !=
                 osl::FileBase::E_None) {
-                Fail("not a usable file path: " + Utf8(ToOUString(path)));
+                Fail("ファイルの場所を読めませんでした。", Utf8(ToOUString(path)));
             }
             return Adopt(Load(url), Utf8(ToOUString(path)));
         });
     }
 
     void SetVisible(bool visible) override {
-        Guarded("showing the window", [&] {
+        Guarded("LibreOfficeのウィンドウを表示できませんでした。", [&] {
             Reference<css::frame::XFrame> frame = FrameOf(lastDoc_);
             if (!frame.is()) {
                 frame = bridge_->desktop->getCurrentFrame();
@@ -243,7 +244,7 @@ public:
     }
 
     std::u16string Caption() override {
-        return Guarded("reading the window title", [&] {
+        return Guarded("LibreOfficeのウィンドウの題名を読めませんでした。", [&] {
             Reference<css::frame::XFrame> frame = bridge_->desktop->getCurrentFrame();
             if (!frame.is()) {
                 frame = FrameOf(lastDoc_);
@@ -258,7 +259,7 @@ public:
     }
 
     std::unique_ptr<Workbook> ActiveWorkbook() override {
-        return Guarded("getting the active document", [&] {
+        return Guarded("開いているブックを取得できませんでした。", [&] {
             Reference<XSpreadsheetDocument> doc(bridge_->desktop->getCurrentComponent(), UNO_QUERY);
             if (!doc.is()) {
                 // Without a focused window (headless, or another program in
@@ -271,7 +272,7 @@ public:
                 }
             }
             if (!doc.is()) {
-                Fail("no spreadsheet document is open");
+                Fail("LibreOfficeで開いているブックがありません。");
             }
             lastDoc_ = doc;
             return std::make_unique<UnoWorkbook>(bridge_, doc);
@@ -281,14 +282,8 @@ public:
     bool Alive() override { return BridgeAlive(*bridge_); }
 
     CellPos SelectionFirstCell() override {
-        return Guarded("reading the selection", [&] {
-            Reference<css::frame::XModel> model(bridge_->desktop->getCurrentComponent(), UNO_QUERY);
-            if (!model.is() || !model->getCurrentController().is()) {
-                model.set(lastDoc_, UNO_QUERY);
-            }
-            if (!model.is() || !model->getCurrentController().is()) {
-                Fail("no document window is open");
-            }
+        return Guarded("LibreOfficeで選択しているセルを読めませんでした。", [&] {
+            const Reference<css::frame::XModel> model = SelectionModel();
             const Reference<css::view::XSelectionSupplier> supplier(model->getCurrentController(),
                                                                     UNO_QUERY);
             Reference<css::uno::XInterface> selection;
@@ -307,11 +302,40 @@ public:
                     return CellPos{addresses[0].StartRow + 1, addresses[0].StartColumn + 1};
                 }
             }
-            Fail("the selection is not a cell range");
+            Fail("LibreOfficeでセルを選択してから、もう一度お試しください。");
+        });
+    }
+
+    // The active sheet of the window that holds the selection: the sheet
+    // the user selected in, whichever document it belongs to.
+    std::unique_ptr<Worksheet> SelectionSheet() override {
+        return Guarded("LibreOfficeで選択しているワークシートを取得できませんでした。", [&] {
+            const Reference<css::frame::XModel> model = SelectionModel();
+            const Reference<XSpreadsheetDocument> doc(model, UNO_QUERY);
+            const Reference<css::sheet::XSpreadsheetView> view(model->getCurrentController(),
+                                                               UNO_QUERY);
+            if (!doc.is() || !view.is() || !view->getActiveSheet().is()) {
+                Fail("LibreOfficeで選択しているのは表計算のワークシートではありません。");
+            }
+            return std::unique_ptr<Worksheet>(
+                std::make_unique<UnoWorksheet>(bridge_, doc, view->getActiveSheet()));
         });
     }
 
 private:
+    // The document whose window has the focus; without one (headless, or
+    // another program in front) the workbook this application used last.
+    Reference<css::frame::XModel> SelectionModel() {
+        Reference<css::frame::XModel> model(bridge_->desktop->getCurrentComponent(), UNO_QUERY);
+        if (!model.is() || !model->getCurrentController().is()) {
+            model.set(lastDoc_, UNO_QUERY);
+        }
+        if (!model.is() || !model->getCurrentController().is()) {
+            Fail("LibreOfficeでブックのウィンドウが開いていません。");
+        }
+        return model;
+    }
+
     Reference<css::lang::XComponent> Load(const OUString& url) {
         const Reference<css::frame::XComponentLoader> loader(bridge_->desktop, UNO_QUERY_THROW);
         return loader->loadComponentFromURL(url, "_blank", 0,
@@ -327,9 +351,9 @@ private:
                 if (closeable.is()) {
                     closeable->close(true);
                 }
-                Fail(what + " is not a spreadsheet");
+                Fail("表計算のファイルではありません。", what);
             }
-            Fail("cannot open " + what);
+            Fail("ファイルを開けませんでした。", what);
         }
         lastDoc_ = doc;
         return std::make_unique<UnoWorkbook>(bridge_, doc);

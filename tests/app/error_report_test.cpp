@@ -77,7 +77,7 @@ TEST_F(ErrorReportTest, SpreadsheetButtonsReportThatTheLayerIsMissing) {
     const auto shown = CloseNextBox(seen);
     form->ButtonExe->click();
     EXPECT_TRUE(*shown);
-    EXPECT_TRUE(seen.text.contains(QStringLiteral("not available")));
+    EXPECT_EQ(seen.text, ToQ(kNoSpreadsheetText));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->Button4->isEnabled());
 }

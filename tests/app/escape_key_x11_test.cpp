@@ -59,13 +59,13 @@ TEST_F(EscapeKeyTest, HeldEscStopsTheRunBeforeItCounts) {
     auto form = ShowForm();
     form->Timer1->stop(); // the test starts the runs itself
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    ASSERT_EQ(form->JG->EntN, kSolids);
+    ASSERT_EQ(form->Form1.JG->EntN, kSolids);
     ASSERT_FALSE(EscapePressed());
 
     ASSERT_EQ(Xdotool("keydown Escape"), 0);
     ASSERT_TRUE(QTest::qWaitFor([] { return EscapePressed(); }, 3000));
     PaintedTexts seen(form->LabelM);
-    form->CalcAreas();
+    form->Form1.CalcAreas();
     ASSERT_EQ(Xdotool("keyup Escape"), 0);
 
     EXPECT_EQ(form->LabelM->text(), ToQ(kRunDone));
@@ -79,7 +79,7 @@ TEST_F(EscapeKeyTest, HeldEscStopsTheRunBeforeItCounts) {
 
     // Released, the same run counts every solid.
     ASSERT_TRUE(QTest::qWaitFor([] { return !EscapePressed(); }, 3000));
-    form->CalcAreas();
+    form->Form1.CalcAreas();
     EXPECT_EQ(form->LabelM->text(), ToQ(kRunDone));
     EXPECT_NE(form->LabelS[0]->text(), ToQ(u"三角形ソリッド面積：0.000 [mm2]"));
 }

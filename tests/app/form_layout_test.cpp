@@ -23,7 +23,7 @@ namespace {
 using LayoutTest = WindowTest;
 
 TEST_F(LayoutTest, WindowIsFixedWithTitleIconAndNoMaximise) {
-    TForm1 form(ExePath());
+    QtForm1 form(ExePath());
     EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(form.windowTitle(), ToQ(kFormTitle));
     EXPECT_EQ(form.size(), QSize(500, 513));
@@ -40,7 +40,7 @@ TEST_F(LayoutTest, WindowIsFixedWithTitleIconAndNoMaximise) {
 }
 
 TEST_F(LayoutTest, EveryControlHasItsNameAndKind) {
-    TForm1 form(ExePath());
+    QtForm1 form(ExePath());
     const char* const widgets[] = {
         "Panel1",       "Panel2",       "Panel3",       "Panel4",     "Panel5",    "Panel6",
         "Panel7",       "ComboBox1",    "ComboBox2",    "ComboBox3",  "ComboBox4", "Edit1",
@@ -59,7 +59,7 @@ TEST_F(LayoutTest, EveryControlHasItsNameAndKind) {
 }
 
 TEST_F(LayoutTest, TextsItemsAndInitialChoices) {
-    TForm1 form(ExePath());
+    QtForm1 form(ExePath());
     EXPECT_EQ(form.Button1->text(), ToQ(u"ＯＫ (&Y)"));
     EXPECT_EQ(form.Button2->text(), ToQ(u"キャンセル (&N)"));
     EXPECT_TRUE(form.Button2->isHidden());
@@ -112,7 +112,7 @@ TEST_F(LayoutTest, TextsItemsAndInitialChoices) {
 }
 
 TEST_F(LayoutTest, GridsStartEmptyWithTheirDimensions) {
-    TForm1 form(ExePath());
+    QtForm1 form(ExePath());
     EXPECT_EQ(form.SG1->ColCount(), 8);
     EXPECT_EQ(form.SG1->RowCount(), 290);
     EXPECT_EQ(form.SG2->RowCount(), 18);
@@ -125,7 +125,7 @@ TEST_F(LayoutTest, GridsStartEmptyWithTheirDimensions) {
 }
 
 TEST_F(LayoutTest, PixelPlaces) {
-    TForm1 form(ExePath());
+    QtForm1 form(ExePath());
     struct Place {
         QWidget* widget;
         QRect rect;
@@ -151,7 +151,7 @@ TEST_F(LayoutTest, PixelPlaces) {
 }
 
 TEST_F(LayoutTest, TabOrderFollowsTheRows) {
-    TForm1 form(ExePath());
+    QtForm1 form(ExePath());
     const std::vector<QWidget*> expected = {form.ComboBox1,    form.ComboBox3,    form.ComboBox4,
                                             form.Edit1,        form.ComboBox2,    form.Button3,
                                             form.RadioButton1, form.RadioButton2, form.RadioButton3,
@@ -170,7 +170,7 @@ TEST_F(LayoutTest, TabOrderFollowsTheRows) {
 }
 
 TEST_F(LayoutTest, FontIsTahoma13PixelsWithAJapaneseFallback) {
-    TForm1 form(ExePath());
+    QtForm1 form(ExePath());
     EXPECT_EQ(form.font().pixelSize(), 13);
     EXPECT_TRUE(form.font().families().contains(QStringLiteral("Tahoma")));
     // Every Japanese caption has its glyphs in the fallback family.

@@ -40,10 +40,10 @@ TEST_F(LifecycleTest, FirstStartWithoutSettingsUsesTheDefaults) {
     EXPECT_EQ(form->ComboBox4->currentIndex(), 3);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("3600"));
     EXPECT_EQ(form->LabelM->text(), QString());
-    EXPECT_EQ(form->DatFile, DatPath());
-    EXPECT_EQ(form->ExeDir, FolderPath() + QLatin1Char('/'));
-    ASSERT_NE(form->JG, nullptr);
-    EXPECT_EQ(form->JG->EntN, 0); // no JWC_TEMP.TXT beside the "executable"
+    EXPECT_EQ(ToQ(form->Form1.DatFile), DatPath());
+    EXPECT_EQ(ToQ(form->Form1.ExeDir), FolderPath() + QLatin1Char('/'));
+    ASSERT_NE(form->Form1.JG, nullptr);
+    EXPECT_EQ(form->Form1.JG->EntN, 0); // no JWC_TEMP.TXT beside the "executable"
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->Timer1->interval(), 500);
 }
@@ -118,7 +118,7 @@ TEST_F(LifecycleTest, OkSavesTheMovedPositionAndTheChoices) {
     form->Edit1->setText(QStringLiteral("24"));
     form->Button1->click();
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->JG, nullptr);
+    EXPECT_EQ(form->Form1.JG, nullptr);
     EXPECT_EQ(ReadFile(DatPath()), kBom + "210\r\n160\r\n0\r\n0\r\n1\r\n"
                                           "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"
                                           "\xE5\x90\x8D\xEF\xBC\x9A\r\n0\r\n1\r\n2\r\n3\r\n24\r\n");
@@ -167,7 +167,7 @@ TEST_F(LifecycleTest, EnterInAComboBoxTheEditBoxOrTheMemoPressesOk) {
         form->ComboBox3->setCurrentIndex(1);
         QTest::keyClick(focus, Qt::Key_Return);
         EXPECT_FALSE(form->isVisible()) << target;
-        EXPECT_TRUE(form->OKflag) << target;
+        EXPECT_TRUE(form->Form1.OKflag) << target;
         EXPECT_NE(ReadFile(DatPath()), "<missing>") << target;
     }
 }

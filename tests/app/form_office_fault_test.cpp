@@ -1,8 +1,8 @@
 // The window's spreadsheet buttons when the office fails under them: killed
-// between "実行" and "現在PageをEXCELへ", killed in the middle of an export,
-// and gone (or never started) at the first "実行" and then retried. Each test
-// starts its own headless LibreOffice (private profile and pipe) and kills it
-// by process id.
+// between "実行" and "現在PageをEXCELへ" (then connected again), killed in the
+// middle of an export, and gone (or never started) at the first "実行" and
+// then retried. Each test starts its own headless LibreOffice (private
+// profile and pipe) and kills it by process id.
 
 #include <chrono>
 #include <filesystem>
@@ -24,7 +24,6 @@
 #include "libreoffice_host.h"
 #include "page_export.h"
 #include "qt_text.h"
-#include "spreadsheet_link.h"
 #include "string_grid.h"
 #include "test_office.h"
 #include "uno_bridge.h"
@@ -174,13 +173,13 @@ class OfficeFaultTest : public WindowTest {
 protected:
     // A shown window whose area run has finished, "新規でEXCEL起動" chosen,
     // talking to office through hooks the test can set.
-    std::unique_ptr<TForm1> ShowFormOn(TestOffice& office, OfficeSettings settings) {
+    std::unique_ptr<QtForm1> ShowFormOn(TestOffice& office, OfficeSettings settings) {
         UseSampleSelection();
         auto form = ShowForm();
         EXPECT_TRUE(WaitForRun(*form));
         auto host = std::make_unique<TripHost>(MakeLibreOfficeHost(std::move(settings)), trips);
         host_ = host.get();
-        form->SetSpreadsheet(MakeSpreadsheetLink(std::move(host)));
+        form->Form1.SetSpreadsheetHost(std::move(host));
         form->RadioButton1->setChecked(true);
         office_ = &office;
         return form;
@@ -196,7 +195,7 @@ protected:
 
     // The connection failed or was never made: the export stays disabled and
     // the mode controls stay enabled for a retry.
-    static void ExpectNotConnected(const TForm1& form) {
+    static void ExpectNotConnected(const QtForm1& form) {
         EXPECT_FALSE(form.Button4->isEnabled());
         EXPECT_TRUE(form.ButtonExe->isEnabled());
         EXPECT_TRUE(form.GroupBox1->isEnabled());
@@ -204,30 +203,32 @@ protected:
         EXPECT_TRUE(form.LabelFName->isEnabled());
     }
 
-    // An error that escaped a handler: a critical box with a readable text
-    // (by default the office's own, naming the call that failed), the window
+    // An error report: a critical box whose first line is a plain Japanese
+    // sentence (the technical detail follows on later lines), the window
     // still open.
-    static void ExpectErrorReport(const Report& report, const TForm1& form,
-                                  const QString& beginning = QStringLiteral("LibreOffice: ")) {
+    static void ExpectErrorReport(const Report& report, const QtForm1& form,
+                                  const QString& beginning = QStringLiteral("LibreOffice")) {
         EXPECT_TRUE(report.shown);
         EXPECT_EQ(report.icon, QMessageBox::Critical);
         EXPECT_TRUE(report.text.startsWith(beginning)) << report.text.toStdString();
+        const QString firstLine = report.text.section(QLatin1Char('\n'), 0, 0);
+        EXPECT_TRUE(firstLine.endsWith(ToQ(u"。"))) << report.text.toStdString();
+        EXPECT_FALSE(firstLine.contains(QStringLiteral("com.sun.star")));
         EXPECT_TRUE(form.isVisible());
     }
 
-    // The window still works after a failed export: "再計算" reruns the area
-    // run and fills the grids as before, and the export fails again at once.
-    void ExpectUsableAfterFailedExport(TForm1& form, const std::vector<QString>& sg1Before) {
-        EXPECT_EQ(form.LabelM->text(), ToQ(kExportStatusText));
+    // The office went away under the window: the user reads so in plain
+    // words, the references are dropped, the status line is empty and the
+    // choice of connection is open again, while the pages stay as they were.
+    void ExpectConnectionDropped(const Report& report, QtForm1& form,
+                                 const std::vector<QString>& sg1Before) {
+        ExpectErrorReport(report, form, ToQ(kConnectionLostText));
+        EXPECT_EQ(form.LabelM->text(), QString());
+        EXPECT_FALSE(form.Form1.Connection()->HasApplication());
+        ExpectNotConnected(form);
         form.Button3->click();
         EXPECT_TRUE(WaitForRun(form));
         EXPECT_EQ(GridTexts(*form.SG1), sg1Before);
-
-        const Report again = ClickCatchingReport(form.Button4);
-        ExpectErrorReport(again, form);
-        EXPECT_LT(again.clickMs, 5000) << "the second export hung";
-        EXPECT_EQ(form.LabelM->text(), ToQ(kExportStatusText));
-        EXPECT_TRUE(form.Button4->isEnabled());
     }
 
     Trips trips;
@@ -237,7 +238,7 @@ private:
     TestOffice* office_ = nullptr;
 };
 
-TEST_F(OfficeFaultTest, OfficeKilledBetweenConnectingAndExporting) {
+TEST_F(OfficeFaultTest, OfficeKilledBetweenConnectingAndExportingThenConnectedAgain) {
     TestOffice office; // outlives the window, which only drops its references
     auto form = ShowFormOn(office, office.Settings());
     const std::vector<QString> sg1 = GridTexts(*form->SG1);
@@ -250,11 +251,27 @@ TEST_F(OfficeFaultTest, OfficeKilledBetweenConnectingAndExporting) {
     KillOffice();
     form->PageControl1->setCurrentIndex(1);
     const Report report = ClickCatchingReport(form->Button4);
-    ExpectErrorReport(report, *form);
     std::cout << "error after the kill: " << report.text.toStdString() << "\n";
-    ExpectUsableAfterFailedExport(*form, sg1);
-    // No way back to "実行" once connected, as before the failure.
+    ExpectConnectionDropped(report, *form, sg1);
+
+    // "実行" again starts a new office with one workbook; the export lands.
+    const Report again = ClickCatchingReport(form->ButtonExe);
+    AdoptStarted();
+    ASSERT_FALSE(again.shown) << again.text.toStdString();
+    EXPECT_TRUE(form->Button4->isEnabled());
     EXPECT_FALSE(form->ButtonExe->isEnabled());
+    const auto bridge = TryConnect(office.Pipe());
+    ASSERT_TRUE(bridge);
+    const auto docs = SpreadsheetDocuments(*bridge);
+    ASSERT_EQ(docs.size(), 1u);
+    Select(docs[0], 0, {u"C4"});
+    form->PageControl1->setCurrentIndex(2);
+    const Report exported = ClickCatchingReport(form->Button4);
+    EXPECT_FALSE(exported.shown) << exported.text.toStdString();
+    EXPECT_EQ(form->LabelM->text(), QString());
+    const auto cells = ReadCells(docs[0], 0, 4, 3, 5, 4);
+    EXPECT_EQ(cells.at({4, 4}).text, u"名前");
+    EXPECT_EQ(cells.at({5, 3}).text, u"[0]");
 }
 
 TEST_F(OfficeFaultTest, OfficeKilledDuringAnExport) {
@@ -278,9 +295,8 @@ TEST_F(OfficeFaultTest, OfficeKilledDuringAnExport) {
     form->PageControl1->setCurrentIndex(1);
     const Report report = ClickCatchingReport(form->Button4);
     ASSERT_TRUE(killed);
-    ExpectErrorReport(report, *form);
     std::cout << "error after the kill: " << report.text.toStdString() << "\n";
-    ExpectUsableAfterFailedExport(*form, sg1);
+    ExpectConnectionDropped(report, *form, sg1);
 }
 
 TEST_F(OfficeFaultTest, RetryAfterTheOfficeProgramWasMissing) {
@@ -292,7 +308,8 @@ TEST_F(OfficeFaultTest, RetryAfterTheOfficeProgramWasMissing) {
 
     const Report failed = ClickCatchingReport(form->ButtonExe);
     ExpectErrorReport(failed, *form,
-                      QStringLiteral("cannot start ") + QString::fromStdString(program.string()));
+                      ToQ(u"LibreOfficeを起動できませんでした。\ncannot start ") +
+                          QString::fromStdString(program.string()));
     std::cout << "error without the program: " << failed.text.toStdString() << "\n";
     ExpectNotConnected(*form);
 
@@ -326,7 +343,7 @@ TEST_F(OfficeFaultTest, RetryAfterTheOfficeEndedDuringTheFirstConnection) {
     trips.afterCreate = [&] { KillOffice(); };
 
     const Report failed = ClickCatchingReport(form->ButtonExe);
-    ExpectErrorReport(failed, *form);
+    ExpectErrorReport(failed, *form, ToQ(kConnectionLostText));
     std::cout << "error at the first connection: " << failed.text.toStdString() << "\n";
     ExpectNotConnected(*form);
 

@@ -10,7 +10,6 @@
 #include "calc_probe.h"
 #include "libreoffice_host.h"
 #include "qt_text.h"
-#include "spreadsheet_link.h"
 #include "string_grid.h"
 #include "test_office.h"
 #include "uno_bridge.h"
@@ -28,7 +27,7 @@ TEST_F(OfficeWindowTest, NewWorkbookThenPageTwoAtTheSelectedCell) {
     ASSERT_TRUE(WaitForRun(*form));
     auto host = MakeLibreOfficeHost(office.Settings());
     LibreOfficeHost* started = host.get();
-    form->SetSpreadsheet(MakeSpreadsheetLink(std::move(host)));
+    form->Form1.SetSpreadsheetHost(std::move(host));
 
     QString error;
     OnNextModal(

@@ -1,7 +1,10 @@
 // The area run from the window: the start-up timer, "再計算", the results on
 // the pages and the segment-count box.
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,7 +34,7 @@ TEST_F(RunTest, TheTimerStartsTheFirstRunOnce) {
     ASSERT_TRUE(WaitForRun(*form));
     EXPECT_FALSE(form->Timer1->isActive());
     EXPECT_TRUE(form->LabelS[0]->text().endsWith(QStringLiteral(" [mm2]")));
-    EXPECT_GT(form->JG->EntN, 0);
+    EXPECT_GT(form->Form1.JG->EntN, 0);
     // Once only: a later change of the status line stays.
     form->LabelM->setText(QStringLiteral("x"));
     QTest::qWait(700);
@@ -96,8 +99,16 @@ TEST_F(RunTest, TablesAreLaidOutAndColumnWidthsKept) {
     EXPECT_EQ(sg1.model()->headerData(16, Qt::Vertical).toString(), ToQ(u"0－計"));
     EXPECT_EQ(sg1.model()->data(sg1.model()->index(0, 0)).toString(), sg1.Cells(1, 1));
 
-    for (TStringGrid* g : {form->SG1, form->SG2, form->SG3})
-        EXPECT_EQ(g->ColWidth(0), 48);
+    // The label column fits its longest label in the font in use, with room
+    // for the header's margins ("合計[mm2]" was cut at a fixed 48 pixels).
+    for (TStringGrid* g : {form->SG1, form->SG2, form->SG3}) {
+        const QFontMetrics metrics(g->verticalHeader()->font());
+        int widest = 0;
+        for (int r = 1; r < g->RowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(g->Cells(0, r)));
+        EXPECT_GE(g->ColWidth(0), widest + 8) << g->objectName().toStdString();
+        EXPECT_LE(g->ColWidth(0), widest + 40) << g->objectName().toStdString();
+    }
     sg1.SetColWidth(2, 150);
     form->ComboBox2->setCurrentIndex(1);
     form->Button3->click();
@@ -121,7 +132,7 @@ TEST_F(RunTest, SegmentCountBoxTakesSixTypedCharacters) {
 
 TEST_F(RunTest, LongerProgramTextCanBeShortenedButNotLengthened) {
     auto form = ShowForm();
-    form->SetEdit1Text(QStringLiteral("1234567"));
+    form->Form1.SetEdit1Text(u"1234567");
     form->Edit1->setFocus();
     form->Edit1->end(false);
     QTest::keyClick(form->Edit1, Qt::Key_8);

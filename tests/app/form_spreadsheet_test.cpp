@@ -16,7 +16,6 @@
 
 #include "fake_spreadsheet.h"
 #include "qt_text.h"
-#include "spreadsheet_link.h"
 #include "window_fixture.h"
 
 namespace sa::test {
@@ -24,14 +23,14 @@ namespace {
 
 class SpreadsheetWindowTest : public WindowTest {
 protected:
-    std::unique_ptr<TForm1> ShowConnectedForm() {
+    std::unique_ptr<QtForm1> ShowConnectedForm() {
         auto form = ShowForm();
         auto host = std::make_unique<FakeHost>(office);
         hostPtr = host.get();
-        form->SetSpreadsheet(MakeSpreadsheetLink(std::move(host)));
+        form->Form1.SetSpreadsheetHost(std::move(host));
         return form;
     }
-    static void ExpectModeControlsEnabled(TForm1& form, bool enabled) {
+    static void ExpectModeControlsEnabled(QtForm1& form, bool enabled) {
         EXPECT_EQ(form.Button4->isEnabled(), !enabled);
         for (QWidget* w :
              std::initializer_list<QWidget*>{form.GroupBox1, form.RadioButton1, form.RadioButton2,
@@ -169,9 +168,9 @@ TEST_F(SpreadsheetWindowTest, CloseReleasesTheReferencesWithoutCallingTheSpreads
     form->ButtonExe->click();
     const std::size_t calls = office.log.size();
     form->close();
-    ASSERT_NE(form->Spreadsheet(), nullptr);
-    EXPECT_FALSE(form->Spreadsheet()->connection->HasApplication());
-    EXPECT_EQ(form->Spreadsheet()->connection->FWorkBook, nullptr);
+    ASSERT_NE(form->Form1.Connection(), nullptr);
+    EXPECT_FALSE(form->Form1.Connection()->HasApplication());
+    EXPECT_EQ(form->Form1.Connection()->FWorkBook, nullptr);
     EXPECT_EQ(office.log.size(), calls);
     EXPECT_EQ(office.workbooksClosed, 0);
 }

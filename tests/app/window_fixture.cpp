@@ -37,14 +37,14 @@ void WindowTest::UseSampleSelection() {
     ASSERT_TRUE(QFile::copy(sample, TempFilePath())) << sample.toStdString();
 }
 
-std::unique_ptr<TForm1> WindowTest::ShowForm() {
+std::unique_ptr<QtForm1> WindowTest::ShowForm() {
     EXPECT_TRUE(folder_.isValid());
-    auto form = std::make_unique<TForm1>(ExePath());
+    auto form = std::make_unique<QtForm1>(ExePath());
     form->show();
     return form;
 }
 
-bool WindowTest::WaitForRun(TForm1& form, int timeoutMs) {
+bool WindowTest::WaitForRun(QtForm1& form, int timeoutMs) {
     return QTest::qWaitFor([&] { return form.LabelM->text() == ToQ(kRunDone); }, timeoutMs);
 }
 

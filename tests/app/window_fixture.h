@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "form1.h"
+#include "qt_form1.h"
 #include "string_grid.h"
 
 namespace sa::test {
@@ -32,9 +32,9 @@ protected:
     void UseSampleSelection();
 
     // A window on this folder, shown (so its start-up sequence has run).
-    std::unique_ptr<TForm1> ShowForm();
+    std::unique_ptr<QtForm1> ShowForm();
     // Waits until the area run has finished ("面積集計を実行しました").
-    static bool WaitForRun(TForm1& form, int timeoutMs = 10000);
+    static bool WaitForRun(QtForm1& form, int timeoutMs = 10000);
 
 private:
     QTemporaryDir folder_;

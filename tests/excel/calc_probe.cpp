@@ -1,5 +1,7 @@
 #include "calc_probe.h"
 
+#include <com/sun/star/awt/XTopWindow.hpp>
+#include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
@@ -7,6 +9,7 @@
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XController.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XModel.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
@@ -189,6 +192,15 @@ int ActiveSheetIndex(const DocRef& doc) {
     const auto view = Reference<css::sheet::XSpreadsheetView>(Controller(doc), UNO_QUERY_THROW);
     const Reference<css::sheet::XCellRangeAddressable> a(view->getActiveSheet(), UNO_QUERY_THROW);
     return a->getRangeAddress().Sheet;
+}
+
+void Activate(const DocRef& doc) {
+    const auto frame = Controller(doc)->getFrame();
+    frame->activate();
+    const Reference<css::awt::XTopWindow> top(frame->getContainerWindow(), UNO_QUERY);
+    if (top.is()) {
+        top->toFront();
+    }
 }
 
 std::u16string DocumentUrl(const DocRef& doc) {

@@ -43,6 +43,9 @@ void SetCellText(const DocRef& doc, int sheet, int row, int column, const std::u
 // multi-range selection ("B3:C4", "E7").
 void Select(const DocRef& doc, int sheet, const std::vector<std::u16string>& ranges);
 int ActiveSheetIndex(const DocRef& doc);
+// Brings the document's window to the front, as a click into it would: the
+// office's current document afterwards.
+void Activate(const DocRef& doc);
 std::u16string DocumentUrl(const DocRef& doc);
 
 } // namespace sa::test

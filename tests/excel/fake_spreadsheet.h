@@ -34,6 +34,9 @@ struct FakeOffice {
     bool activeWorkbook = true;
     bool failOpen = false;
     bool applicationAlive = true; // false: the application has gone away
+    // The sheet that holds the selection, when the application tells it
+    // (another sheet or workbook); nothing: it does not tell.
+    FakeOffice* selectionSheet = nullptr;
 
     const FakeCell* Cell(int row, int column) const {
         const auto it = cells.find({row, column});
@@ -148,10 +151,19 @@ public:
         }
         return office_.selection;
     }
+    std::unique_ptr<Worksheet> SelectionSheet() override;
 
 private:
     FakeOffice& office_;
 };
+
+inline std::unique_ptr<Worksheet> FakeApplication::SelectionSheet() {
+    if (office_.selectionSheet == nullptr) {
+        return nullptr;
+    }
+    office_.log.push_back("selection sheet");
+    return std::make_unique<FakeWorksheet>(*office_.selectionSheet);
+}
 
 class FakeHost : public SpreadsheetHost {
 public:

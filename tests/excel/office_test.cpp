@@ -96,6 +96,16 @@ void ExpectSheet(const test::DocRef& doc, int sheet, const test::FakeOffice& exp
     EXPECT_EQ(mismatches, 0);
 }
 
+// What the user reads: a Japanese sentence first, then the office's own
+// detail on a line of its own.
+void ExpectPlainTextThenDetail(const SpreadsheetError& e) {
+    const std::string what = e.what();
+    EXPECT_TRUE(e.UserText().ends_with("。")) << what;
+    EXPECT_EQ(e.UserText().find("com.sun.star"), std::string::npos) << what;
+    EXPECT_TRUE(e.Detail().starts_with("LibreOffice: com.sun.star.")) << what;
+    EXPECT_EQ(what, e.UserText() + "\n" + e.Detail());
+}
+
 std::string TempFile(const test::TestOffice& office, const std::string& name) {
     return (office.Folder() / name).string();
 }
@@ -185,17 +195,41 @@ TEST_F(HeadlessOffice, EveryPageAtTheSelectedCellAndThroughXlsx) {
     test::CloseDocument(reopened);
 }
 
+// The table lands where the user selected: on the sheet of the selection,
+// not at the same coordinates of the connection's first sheet.
 TEST_F(HeadlessOffice, FirstCellOfAMultiRangeSelectionOnAnotherSheet) {
     ASSERT_TRUE(connected);
     const test::DocRef doc = Document();
     test::AddSheet(doc, u"別シート");
     test::Select(doc, 1, {u"AL300:AM301", u"AP310"});
     Button4Click(*connection, tables.Source(0), {});
-    ExpectSheet(doc, 0, Expected(tables.Source(0), {300, 38}), 298, 37, 316, 40);
-    for (const auto& [pos, cell] : test::ReadCells(doc, 1, 298, 37, 316, 43)) {
+    ExpectSheet(doc, 1, Expected(tables.Source(0), {300, 38}), 298, 37, 316, 40);
+    for (const auto& [pos, cell] : test::ReadCells(doc, 0, 298, 37, 316, 43)) {
         EXPECT_TRUE(cell.isEmpty) << pos.first << "," << pos.second;
     }
     test::Select(doc, 0, {u"A1"});
+}
+
+// A second workbook open in the same office, its window in front with a cell
+// selected on its second sheet: the table goes there, and the connection's
+// own workbook is left as it was.
+TEST_F(HeadlessOffice, SelectionInASecondWorkbook) {
+    ASSERT_TRUE(connected);
+    const test::DocRef first = Document();
+    const auto firstBefore = test::ReadCells(first, 0, 1, 1, 30, 14);
+    const test::DocRef second = test::NewDocument(*bridge);
+    test::AddSheet(second, u"二枚目");
+    test::Select(second, 1, {u"D7"});
+    test::Activate(second);
+    Button4Click(*connection, tables.Source(2), {});
+    ExpectSheet(second, 1, Expected(tables.Source(2), {7, 4}), 1, 1, 30, 14);
+    const auto firstAfter = test::ReadCells(first, 0, 1, 1, 30, 14);
+    for (const auto& [pos, cell] : firstBefore) {
+        EXPECT_EQ(firstAfter.at(pos).text, cell.text) << pos.first << "," << pos.second;
+    }
+    test::CloseDocument(second);
+    test::Activate(first);
+    test::Select(first, 0, {u"A1"});
 }
 
 TEST_F(HeadlessOffice, TableOverTheSheetEdgeFailsReadably) {
@@ -206,7 +240,8 @@ TEST_F(HeadlessOffice, TableOverTheSheetEdgeFailsReadably) {
         Button4Click(*connection, tables.Source(1), {});
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
-        EXPECT_NE(std::string(e.what()).find("LibreOffice: "), std::string::npos) << e.what();
+        ExpectPlainTextThenDetail(e);
+        EXPECT_FALSE(e.ConnectionLost());
     }
     test::Select(doc, 0, {u"A1"});
 }
@@ -261,9 +296,11 @@ TEST_F(HeadlessOffice, MissingFileFailsReadablyAndCanBeRetried) {
         third.ButtonExeClick(ConnectMode::OpenFile, kNoFileCaption, u"/", view);
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
-        EXPECT_NE(std::string(e.what()).find("LibreOffice: opening the workbook"),
-                  std::string::npos)
+        // Refused by the loader, or no document came back.
+        EXPECT_TRUE(e.UserText() == "ブックを開けませんでした。" ||
+                    e.UserText() == "ファイルを開けませんでした。")
             << e.what();
+        EXPECT_FALSE(e.Detail().empty());
     }
     EXPECT_EQ(view.finished, 0);
     EXPECT_TRUE(third.HasApplication());
@@ -293,9 +330,10 @@ TEST(KilledOffice, ExportEndsWithAnError) {
         }
     } catch (const SpreadsheetError& e) {
         message = e.what();
+        ExpectPlainTextThenDetail(e);
     }
     killer.join();
-    EXPECT_NE(message.find("LibreOffice: "), std::string::npos) << message;
+    EXPECT_FALSE(message.empty());
     std::cout << "error after the kill: " << message << "\n";
 
     const auto again = std::chrono::steady_clock::now();

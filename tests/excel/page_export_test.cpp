@@ -311,6 +311,19 @@ TEST_F(PageExport, SelectionThatIsNotCellsWritesNothing) {
     EXPECT_TRUE(office.cells.empty());
 }
 
+TEST_F(PageExport, TheSheetOfTheSelectionTakesTheTable) {
+    FakeOffice selected;
+    office.selectionSheet = &selected;
+    office.selection = {5, 3};
+    Export(office, tables.Source(2));
+    EXPECT_EQ(selected.Text(6, 3), u"[0]");
+    EXPECT_EQ(selected.Text(5, 4), u"名前");
+    for (const auto& [pos, cell] : office.cells) {
+        EXPECT_FALSE(cell.text.has_value() || cell.textFormat || cell.rightAligned)
+            << pos.first << "," << pos.second;
+    }
+}
+
 TEST_F(PageExport, ButtonShowsStatusAroundTheExport) {
     test::FakeHost host(office);
     ExcelConnection connection(host);

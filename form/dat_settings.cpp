@@ -7,7 +7,7 @@
 namespace sa {
 
 Text DatPathFor(const Text& exePath) {
-    const std::size_t slash = exePath.find_last_of(u'/');
+    const std::size_t slash = exePath.find_last_of(u"/\\");
     const std::size_t nameStart = slash == Text::npos ? 0 : slash + 1;
     const std::size_t dot = exePath.find_last_of(u'.');
     if (dot != Text::npos && dot > nameStart)

@@ -1,0 +1,205 @@
+// The window as TForm1's view: the controls' values, the pages, the status
+// line, the dialogs, the window's place.
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTabWidget>
+
+#include "error_report.h"
+#include "qt_form1.h"
+#include "qt_text.h"
+#include "string_grid.h"
+
+namespace sa {
+
+QString QtFileFilter(const std::u16string& filter) {
+    const QStringList parts = ToQ(filter).split(QLatin1Char('|'));
+    QStringList entries;
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        description.remove(trailingPatterns);
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        entries << description + QStringLiteral(" (") + patterns.simplified() + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+std::array<bool, 3> QtForm1::RadioButtons() {
+    return {RadioButton1->isChecked(), RadioButton2->isChecked(), RadioButton3->isChecked()};
+}
+
+void QtForm1::SetRadioButtons(const std::array<bool, 3>& checked) {
+    // The state may have no button checked; an exclusive group would refuse
+    // to uncheck its last button.
+    QRadioButton* const radios[3] = {RadioButton1, RadioButton2, RadioButton3};
+    for (QRadioButton* r : radios)
+        r->setAutoExclusive(false);
+    for (int k = 0; k < 3; ++k)
+        radios[k]->setChecked(checked[k]);
+    for (QRadioButton* r : radios)
+        r->setAutoExclusive(true);
+}
+
+QComboBox* QtForm1::Combo(FormCombo box) const {
+    switch (box) {
+    case FormCombo::ComboBox1:
+        return ComboBox1;
+    case FormCombo::ComboBox2:
+        return ComboBox2;
+    case FormCombo::ComboBox3:
+        return ComboBox3;
+    case FormCombo::ComboBox4:
+        return ComboBox4;
+    }
+    return ComboBox1;
+}
+
+std::int32_t QtForm1::ComboIndex(FormCombo box) {
+    return Combo(box)->currentIndex();
+}
+
+void QtForm1::SetComboIndex(FormCombo box, std::int32_t index) {
+    Combo(box)->setCurrentIndex(index);
+}
+
+Text QtForm1::Edit1Text() {
+    return FromQ(Edit1->text());
+}
+
+void QtForm1::SetEdit1(const Text& text, std::int32_t maxLength) {
+    Edit1->setMaxLength(maxLength);
+    Edit1->setText(ToQ(text));
+}
+
+void QtForm1::SetEdit1MaxLength(std::int32_t maxLength) {
+    Edit1->setMaxLength(maxLength);
+}
+
+Text QtForm1::FileCaption() {
+    return FromQ(LabelFName->text());
+}
+
+void QtForm1::SetFileCaption(const Text& text) {
+    LabelFName->setText(ToQ(text));
+    LabelFName->adjustSize();
+}
+
+void QtForm1::SetEnabled(FormControl control, bool enabled) {
+    QWidget* widget = nullptr;
+    switch (control) {
+    case FormControl::Button4:
+        widget = Button4;
+        break;
+    case FormControl::GroupBox1:
+        widget = GroupBox1;
+        break;
+    case FormControl::RadioButton1:
+        widget = RadioButton1;
+        break;
+    case FormControl::RadioButton2:
+        widget = RadioButton2;
+        break;
+    case FormControl::RadioButton3:
+        widget = RadioButton3;
+        break;
+    case FormControl::ButtonExe:
+        widget = ButtonExe;
+        break;
+    case FormControl::LabelFName:
+        widget = LabelFName;
+        break;
+    }
+    widget->setEnabled(enabled);
+}
+
+std::int32_t QtForm1::ActivePage() {
+    return PageControl1->currentIndex();
+}
+
+void QtForm1::SetActivePage(std::int32_t page) {
+    PageControl1->setCurrentIndex(page);
+}
+
+void QtForm1::SetKindLabel(std::int32_t kind, const Text& caption) {
+    LabelS[static_cast<std::size_t>(kind)]->setText(ToQ(caption));
+    LabelS[static_cast<std::size_t>(kind)]->adjustSize();
+}
+
+void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
+    TStringGrid* const grids[3] = {SG1, SG2, SG3};
+    TStringGrid* g = grids[std::clamp(grid, 1, 3) - 1];
+    g->SetGrid(cells);
+    // The label column as wide as its longest label in the font in use
+    // ("合計[mm2]", "F－計", "SXF256", colour codes).
+    const QFontMetrics metrics(g->verticalHeader()->font());
+    int widest = 0;
+    for (std::int32_t r = 1; r < cells.RowCount(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(ToQ(cells.Cell(0, r))));
+    g->SetColWidth(0, widest + 2 * metrics.averageCharWidth());
+}
+
+void QtForm1::SetStatus(const Text& text) {
+    LabelM->setText(ToQ(text));
+    LabelM->repaint();
+}
+
+void QtForm1::ShowInformation(const Text& text, const Text& title) {
+    QMessageBox::information(this, ToQ(title), ToQ(text));
+}
+
+std::optional<Text> QtForm1::ChooseWorkbookFile(const Text& folder, const Text& fileName) {
+    OpenDialog1->setNameFilter(QtFileFilter(kWorkbookFilter));
+    OpenDialog1->setDirectory(ToQ(folder));
+    OpenDialog1->selectFile(ToQ(fileName));
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQ(QFileInfo(OpenDialog1->selectedFiles().constFirst()).absoluteFilePath());
+}
+
+void QtForm1::ShowError(const Text& text) {
+    ShowErrorReport(this, ToQ(text));
+}
+
+ScreenPoint QtForm1::WindowPosition() {
+    const QPoint p = frameGeometry().topLeft();
+    return {p.x(), p.y()};
+}
+
+ScreenSize QtForm1::WindowFrameSize() {
+    const QSize s = frameGeometry().size();
+    return {s.width(), s.height()};
+}
+
+void QtForm1::MoveWindow(ScreenPoint topLeft) {
+    const QPoint p(topLeft.x, topLeft.y);
+    move(p);
+    if (frameGeometry().size() == size())
+        pendingMove_ = p;
+}
+
+std::vector<ScreenRect> QtForm1::ScreenWorkAreas() {
+    std::vector<ScreenRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        areas.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    return areas;
+}
+
+} // namespace sa

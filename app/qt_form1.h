@@ -1,0 +1,143 @@
+#pragma once
+// QtForm1: the Qt window of TForm1. It builds the controls, shows what the
+// form layer tells it and passes its events on; every rule of the window is
+// TForm1's (form/tform1.h).
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "tform1.h"
+
+class QComboBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTimer;
+
+namespace sa {
+
+class TPanel;
+class TStringGrid;
+
+class QtForm1 : public QWidget, public TForm1View {
+    Q_OBJECT
+public:
+    // exePath: the executable whose folder holds JWC_TEMP.TXT and whose
+    // settings file is exePath with ".dat"; empty means the running program.
+    explicit QtForm1(const QString& exePath = {}, QWidget* parent = nullptr);
+    ~QtForm1() override;
+
+    // The window's logic and state (JG, OKflag, Fmx, Fmy, the paths, the
+    // spreadsheet connection, the last run).
+    TForm1 Form1;
+
+    // The controls.
+    TPanel* Panel1;
+    TPanel* Panel2;
+    TPanel* Panel3;
+    TPanel* Panel4;
+    TPanel* Panel5;
+    TPanel* Panel6;
+    TPanel* Panel7;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* ButtonExe;
+    QComboBox* ComboBox1;
+    QComboBox* ComboBox2;
+    QComboBox* ComboBox3;
+    QComboBox* ComboBox4;
+    QLineEdit* Edit1;
+    QGroupBox* GroupBox1;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    QLabel* LabelFName;
+    QLabel* Label5;
+    QLabel* Label6;
+    QLabel* Label7;
+    QLabel* Label14;
+    QLabel* Label15;
+    QLabel* LabelM;
+    std::array<QLabel*, 7> LabelS; // LabelS1 .. LabelS7
+    QPlainTextEdit* Memo1;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QWidget* TabSheet4;
+    TStringGrid* SG1;
+    TStringGrid* SG2;
+    TStringGrid* SG3;
+    QTimer* Timer1;
+    QFileDialog* OpenDialog1;
+
+    // TForm1View.
+    std::array<bool, 3> RadioButtons() override;
+    void SetRadioButtons(const std::array<bool, 3>& checked) override;
+    std::int32_t ComboIndex(FormCombo box) override;
+    void SetComboIndex(FormCombo box, std::int32_t index) override;
+    Text Edit1Text() override;
+    void SetEdit1(const Text& text, std::int32_t maxLength) override;
+    void SetEdit1MaxLength(std::int32_t maxLength) override;
+    Text FileCaption() override;
+    void SetFileCaption(const Text& text) override;
+    void SetEnabled(FormControl control, bool enabled) override;
+    std::int32_t ActivePage() override;
+    void SetActivePage(std::int32_t page) override;
+    void SetKindLabel(std::int32_t kind, const Text& caption) override;
+    void SetGrid(std::int32_t grid, const ResultGrid& cells) override;
+    void SetStatus(const Text& text) override;
+    void ShowInformation(const Text& text, const Text& title) override;
+    std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) override;
+    void ShowError(const Text& text) override;
+    ScreenPoint WindowPosition() override;
+    ScreenSize WindowFrameSize() override;
+    void MoveWindow(ScreenPoint topLeft) override;
+    std::vector<ScreenRect> ScreenWorkAreas() override;
+    void CloseWindow() override;
+    void StartTimer(std::int32_t ms) override;
+    void StopTimer() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildPanel4();
+    void BuildPanel3();
+    void BuildPages();
+    void SetTabOrder();
+    void ConnectHandlers();
+    QComboBox* Combo(FormCombo box) const;
+    // Runs a handler through the standard error report (error_report.h).
+    template <class Handler> void Reported(Handler handler);
+
+    bool shown_ = false;
+    // The frame's top-left asked for before the window manager had framed the
+    // window: applied again once the frame is known.
+    std::optional<QPoint> pendingMove_;
+};
+
+// A "description|patterns" filter (patterns separated by ';', several pairs
+// joined by '|') as Qt's file dialog takes it: "description (p1 p2)", pairs
+// joined by ";;"; a description that already ends in a parenthesised pattern
+// list has it replaced.
+QString QtFileFilter(const std::u16string& filter);
+
+} // namespace sa

@@ -1,0 +1,318 @@
+#include "tform1.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "codepage.h"
+#include "escape_key.h"
+#include "tjgdata.h"
+
+namespace sa {
+
+namespace {
+
+constexpr char16_t kProgressPrefix[] = u"面積集計実行中";
+
+// The run does not return to the window's event loop: each status text that
+// is passed on is repainted at once. Progress texts come every 100 entries,
+// far more often than anyone can read them, so they are passed on at most
+// once per interval; the Esc key is read at every one of them.
+class StatusLineObserver : public AreaRunObserver {
+public:
+    StatusLineObserver(TForm1View& view, std::chrono::milliseconds interval)
+        : view_(view), interval_(interval) {}
+
+    void ShowStatus(const std::u16string& text) override {
+        if (text.starts_with(kProgressPrefix)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (shownProgress_ && now - lastShown_ < interval_)
+                return;
+            shownProgress_ = true;
+            lastShown_ = now;
+        }
+        view_.SetStatus(text);
+    }
+    bool StopRequested() override { return EscapePressed(); }
+
+private:
+    TForm1View& view_;
+    std::chrono::milliseconds interval_;
+    bool shownProgress_ = false;
+    std::chrono::steady_clock::time_point lastShown_{};
+};
+
+// The connection's questions answered by the window.
+class ViewConnection : public ConnectionView {
+public:
+    explicit ViewConnection(TForm1View& view) : view_(view) {}
+
+    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string& folder,
+                                                     const std::u16string& fileName) override {
+        return view_.ChooseWorkbookFile(folder, fileName);
+    }
+    void SetFileCaption(const std::u16string& path) override { view_.SetFileCaption(path); }
+    void ShowInformation(const std::u16string& text, const std::u16string& title) override {
+        view_.ShowInformation(text, title);
+    }
+    std::int32_t ToolWindowOuterWidth() override { return view_.WindowFrameSize().width; }
+    void FinishConnection() override { LockConnectionChoice(view_, true); }
+
+    // Connected: the export is enabled and the way of connecting locked;
+    // otherwise the other way round.
+    static void LockConnectionChoice(TForm1View& view, bool connected) {
+        view.SetEnabled(FormControl::Button4, connected);
+        for (FormControl c :
+             {FormControl::GroupBox1, FormControl::RadioButton1, FormControl::RadioButton2,
+              FormControl::RadioButton3, FormControl::ButtonExe, FormControl::LabelFName})
+            view.SetEnabled(c, !connected);
+    }
+
+private:
+    TForm1View& view_;
+};
+
+Text FolderOf(const Text& path) {
+    const std::size_t sep = path.find_last_of(u"/\\");
+    return sep == Text::npos ? Text() : path.substr(0, sep + 1);
+}
+
+} // namespace
+
+std::int32_t ComboItemCount(FormCombo box) {
+    switch (box) {
+    case FormCombo::ComboBox1:
+        return static_cast<std::int32_t>(kComboBox1Items.size());
+    case FormCombo::ComboBox2:
+        return static_cast<std::int32_t>(kComboBox2Items.size());
+    case FormCombo::ComboBox3:
+        return static_cast<std::int32_t>(kComboBox3Items.size());
+    case FormCombo::ComboBox4:
+        return static_cast<std::int32_t>(kComboBox4Items.size());
+    }
+    return 0;
+}
+
+AreaRunResult InitialResult() {
+    AreaRunResult r;
+    for (std::size_t k = 0; k < r.labels.size(); ++k)
+        r.labels[k] = kKindCaptions[k];
+    r.SG1 = ResultGrid(kGridColumns, kInitialGridRows[0]);
+    r.SG2 = ResultGrid(kGridColumns, kInitialGridRows[1]);
+    r.SG3 = ResultGrid(kGridColumns, kInitialGridRows[2]);
+    return r;
+}
+
+TForm1::TForm1(TForm1View& view, Text exePath, HostFactory hostFactory)
+    : LastRun(InitialResult()), view_(view), exePath_(std::move(exePath)),
+      hostFactory_(std::move(hostFactory)) {}
+
+TForm1::~TForm1() = default;
+
+template <class Handler> void TForm1::Reported(Handler handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        const std::string what = e.what();
+        view_.ShowError(what.empty() ? Text(u"エラーが発生しました。") : DecodeUtf8(what));
+    } catch (...) {
+        view_.ShowError(u"エラーが発生しました。");
+    }
+}
+
+void TForm1::FormShow() {
+    Reported([this] {
+        ExeDir = FolderOf(exePath_);
+        DatFile = DatPathFor(exePath_);
+        OpenDatFile();
+        // The frame's top-left, as saved at close; a place where the title
+        // bar would be on no screen is moved into the nearest one.
+        view_.MoveWindow(
+            KeepTitleBarOnScreen({Fmx, Fmy}, view_.WindowFrameSize(), view_.ScreenWorkAreas()));
+        view_.SetStatus(u"");
+        OKflag = false;
+        JG = std::make_unique<TJGdata>();
+        JG->OpenTempFile(ExeDir + u"JWC_TEMP.TXT");
+        JG->S_Init();
+        view_.StartTimer(500);
+    });
+}
+
+void TForm1::Timer1Timer() {
+    Reported([this] {
+        view_.StopTimer();
+        CalcAreas();
+    });
+}
+
+void TForm1::Button1Click() {
+    OKflag = true;
+    view_.CloseWindow();
+}
+
+void TForm1::Button2Click() {
+    OKflag = false;
+    view_.CloseWindow();
+}
+
+void TForm1::Button3Click() {
+    Reported([this] { CalcAreas(); });
+}
+
+void TForm1::FormClose() {
+    Reported([this] {
+        view_.StopTimer();
+        if (OKflag) {
+            const ScreenPoint at = view_.WindowPosition();
+            Fmx = at.x;
+            Fmy = at.y;
+            SaveDatFile();
+        }
+        JG.reset();
+        // Only the references are dropped: the office keeps its documents.
+        if (connection_ && connection_->HasApplication())
+            connection_->Release();
+    });
+}
+
+void TForm1::Edit1Changed(const Text& text) {
+    // The typing limit follows the text down once the user shortens a longer
+    // text that the program put there.
+    view_.SetEdit1MaxLength(std::max(kEdit1Limit, TextLength(text)));
+}
+
+void TForm1::SetEdit1Text(const Text& text) {
+    view_.SetEdit1(text, std::max(kEdit1Limit, TextLength(text)));
+}
+
+DatSettings TForm1::ControlSettings() {
+    DatSettings s;
+    s.Fmx = Fmx;
+    s.Fmy = Fmy;
+    s.radio = view_.RadioButtons();
+    s.fileName = view_.FileCaption();
+    s.combo = {view_.ComboIndex(FormCombo::ComboBox1), view_.ComboIndex(FormCombo::ComboBox2),
+               view_.ComboIndex(FormCombo::ComboBox3), view_.ComboIndex(FormCombo::ComboBox4)};
+    s.divisions = view_.Edit1Text();
+    return s;
+}
+
+void TForm1::ApplySettings(const DatSettings& s) {
+    Fmx = s.Fmx;
+    Fmy = s.Fmy;
+    view_.SetRadioButtons(s.radio);
+    view_.SetFileCaption(s.fileName);
+    const FormCombo boxes[4] = {FormCombo::ComboBox1, FormCombo::ComboBox2, FormCombo::ComboBox3,
+                                FormCombo::ComboBox4};
+    for (int k = 0; k < 4; ++k) {
+        // An index outside the list leaves the box with nothing selected.
+        const std::int32_t index = s.combo[k];
+        view_.SetComboIndex(boxes[k], index >= 0 && index < ComboItemCount(boxes[k]) ? index : -1);
+    }
+    SetEdit1Text(s.divisions);
+}
+
+void TForm1::OpenDatFile() {
+    DatSettings s; // the defaults
+    ReadDatFile(DatFile, s);
+    ApplySettings(s);
+}
+
+void TForm1::SaveDatFile() {
+    // A failed write leaves the previous file in place and says nothing.
+    WriteDatFile(DatFile, ControlSettings());
+}
+
+void TForm1::CalcAreas() {
+    if (!JG)
+        return;
+    view_.SetActivePage(0);
+    AreaChoices choices;
+    choices.policy = view_.ComboIndex(FormCombo::ComboBox1);
+    choices.unit = view_.ComboIndex(FormCombo::ComboBox2);
+    choices.rounding = view_.ComboIndex(FormCombo::ComboBox3);
+    choices.decimals = view_.ComboIndex(FormCombo::ComboBox4);
+    choices.divisions = view_.Edit1Text();
+    StatusLineObserver observer(view_, ProgressInterval);
+    LastRun = RunAreas(*JG, choices, &observer);
+
+    SetEdit1Text(IntToText(LastRun.divisions));
+    for (std::size_t k = 0; k < LastRun.labels.size(); ++k)
+        view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.labels[k]);
+    view_.SetGrid(1, LastRun.SG1);
+    view_.SetGrid(2, LastRun.SG2);
+    view_.SetGrid(3, LastRun.SG3);
+}
+
+void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
+    connection_.reset();
+    host_ = std::move(host);
+    if (host_)
+        connection_ = std::make_unique<ExcelConnection>(*host_);
+}
+
+void TForm1::DropLostConnection() {
+    connection_->Release();
+    view_.SetStatus(u"");
+    ViewConnection::LockConnectionChoice(view_, false);
+}
+
+// A spreadsheet failure: when the office has gone away the connection is
+// dropped so that "実行" connects again, and the user reads that in plain
+// words; any other failure is reported as it is.
+template <class Call> void TForm1::SpreadsheetCall(Call call) {
+    try {
+        call();
+    } catch (const SpreadsheetError& e) {
+        const bool lost =
+            e.ConnectionLost() || (connection_->FExcelObj && !connection_->FExcelObj->Alive());
+        if (!lost)
+            throw;
+        DropLostConnection();
+        throw SpreadsheetError(EncodeUtf8(kConnectionLostText),
+                               e.Detail().empty() ? e.UserText() : e.Detail(), true);
+    }
+}
+
+void TForm1::ButtonExeClick() {
+    Reported([this] {
+        if (!connection_) {
+            if (!hostFactory_)
+                throw SpreadsheetError(EncodeUtf8(kNoSpreadsheetText));
+            SetSpreadsheetHost(hostFactory_());
+        }
+        ViewConnection connectionView(view_);
+        const std::array<bool, 3> radio = view_.RadioButtons();
+        const ConnectMode mode = ModeFromRadioButtons(radio[0], radio[1], radio[2]);
+        SpreadsheetCall([&] {
+            connection_->ButtonExeClick(mode, view_.FileCaption(), ExeDir, connectionView);
+        });
+    });
+}
+
+ExportSource TForm1::ExportSourceOfLastRun() const {
+    ExportSource source;
+    source.activePage = view_.ActivePage();
+    source.captions = LastRun.labels;
+    source.sg1 = &LastRun.SG1;
+    source.sg2 = &LastRun.SG2;
+    source.sg3 = &LastRun.SG3;
+    source.layName = &JG->LayName;
+    source.lGrpName = &JG->LGrpName;
+    return source;
+}
+
+void TForm1::Button4Click() {
+    Reported([this] {
+        if (!connection_ || !JG)
+            return;
+        const ExportSource source = ExportSourceOfLastRun();
+        SpreadsheetCall([&] {
+            sa::Button4Click(*connection_, source,
+                             [this](const std::u16string& text) { view_.SetStatus(text); });
+        });
+    });
+}
+
+} // namespace sa

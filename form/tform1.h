@@ -1,0 +1,136 @@
+#pragma once
+// TForm1: the tool's one window without its toolkit. It holds the window's
+// state (the store JG, OKflag, Fmx/Fmy, the paths, the spreadsheet connection,
+// the last area run) and every handler's logic: show, the start-up timer, the
+// area run, the buttons, the spreadsheet, close and the settings file. A
+// window (TForm1View) shows what it is told and calls the handlers on its
+// events.
+//
+// No handler throws: an error ends the handler and goes to the view's error
+// report, and the window stays open.
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "area_run.h"
+#include "dat_settings.h"
+#include "excel_connection.h"
+#include "page_export.h"
+#include "tform1_view.h"
+
+namespace sa {
+
+class TJGdata;
+
+// The window's title, also the application's name.
+inline constexpr char16_t kFormTitle[] = u"mirt－ソリッド面積集計→EXCEL";
+
+// The items of the four list boxes, in their order.
+inline constexpr std::array<const char16_t*, 2> kComboBox1Items = {
+    u"各値を丸めず各合計を算出し、丸める", u"各値を丸めて各合計を算出"};
+inline constexpr std::array<const char16_t*, 2> kComboBox2Items = {u"mm", u"ｍ"};
+inline constexpr std::array<const char16_t*, 3> kComboBox3Items = {u"切り捨て", u"切り上げ",
+                                                                   u"四捨五入"};
+inline constexpr std::array<const char16_t*, 9> kComboBox4Items = {u"0", u"1", u"2", u"3", u"4",
+                                                                   u"5", u"6", u"7", u"8"};
+std::int32_t ComboItemCount(FormCombo box);
+
+// The captions of LabelS1..LabelS7 before any run.
+inline constexpr std::array<const char16_t*, 7> kKindCaptions = {
+    u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
+    u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積："};
+
+// Row counts of the grids as the window is built (SG3 takes its own on the
+// first run).
+inline constexpr std::int32_t kGridColumns = 8;
+inline constexpr std::array<std::int32_t, 3> kInitialGridRows = {290, 18, 269};
+
+// What the window shows before its first run: the captions alone and grids
+// without a text.
+AreaRunResult InitialResult();
+
+// Told to the user when the office has gone away; the detail follows on the
+// next line.
+inline constexpr char16_t kConnectionLostText[] =
+    u"LibreOfficeとの接続が切れました。「実行」でもう一度接続して下さい。";
+inline constexpr char16_t kNoSpreadsheetText[] = u"このプログラムには表計算との連携がありません。";
+
+class TForm1 {
+public:
+    // Makes the spreadsheet host at the first "実行"; empty: no spreadsheet.
+    using HostFactory = std::function<std::unique_ptr<SpreadsheetHost>()>;
+
+    // exePath: the executable whose folder holds JWC_TEMP.TXT and whose
+    // settings file is exePath with ".dat". The view must outlive the form.
+    TForm1(TForm1View& view, Text exePath, HostFactory hostFactory = {});
+    ~TForm1();
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    // Event handlers.
+    void FormShow();
+    void FormClose();
+    void Timer1Timer();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void ButtonExeClick();
+    void Button4Click();
+    // The user changed Edit1's text (typing, pasting, deleting).
+    void Edit1Changed(const Text& text);
+
+    // The settings file: defaults, then the file's values, into the controls,
+    // Fmx and Fmy; and back. Neither ever fails outward.
+    void OpenDatFile();
+    void SaveDatFile();
+    // The area run over JG with the choices now set in the window.
+    void CalcAreas();
+
+    // The settings as the controls hold them now (Fmx, Fmy as stored), and
+    // the other way round.
+    DatSettings ControlSettings();
+    void ApplySettings(const DatSettings& s);
+
+    // Edit1 refuses a seventh typed character; a longer text set by the
+    // program is still shown whole, and the user can shorten it.
+    static constexpr std::int32_t kEdit1Limit = 6;
+    void SetEdit1Text(const Text& text);
+
+    // The spreadsheet: a host of the caller's instead of the factory's (tests),
+    // and the connection once there is one.
+    void SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host);
+    ExcelConnection* Connection() const { return connection_.get(); }
+
+    // The progress text of a run is repainted at most once per interval (the
+    // first one always); the Esc key is still read before every 100 entries.
+    std::chrono::milliseconds ProgressInterval{40};
+
+    // State.
+    Text ExeDir;  // the executable's folder, ending in its separator
+    Text DatFile; // the settings file
+    bool OKflag = false;
+    std::int32_t Fmx = 50;
+    std::int32_t Fmy = 50;
+    std::unique_ptr<TJGdata> JG; // from show to close
+    AreaRunResult LastRun;       // what the pages show; the export's source
+
+private:
+    // Runs a handler: an error goes to the view's error report.
+    template <class Handler> void Reported(Handler handler);
+    // The office went away: drop the references, clear the status line and
+    // unlock the choice of connection.
+    void DropLostConnection();
+    template <class Call> void SpreadsheetCall(Call call);
+    ExportSource ExportSourceOfLastRun() const;
+
+    TForm1View& view_;
+    Text exePath_;
+    HostFactory hostFactory_;
+    std::unique_ptr<SpreadsheetHost> host_;
+    std::unique_ptr<ExcelConnection> connection_; // built on host_
+};
+
+} // namespace sa

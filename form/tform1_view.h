@@ -1,0 +1,86 @@
+#pragma once
+// What TForm1 needs of a window: the controls' values, the result pages, the
+// status line, the dialogs, the window's place and its timer. A view only
+// shows and reports; every rule of the window lives in TForm1.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "result_grid.h"
+#include "text_number.h"
+#include "window_place.h"
+
+namespace sa {
+
+// The controls whose enabled state the logic switches.
+enum class FormControl {
+    Button4,
+    GroupBox1,
+    RadioButton1,
+    RadioButton2,
+    RadioButton3,
+    ButtonExe,
+    LabelFName
+};
+
+// The four drop-down lists, by their numbers.
+enum class FormCombo { ComboBox1 = 1, ComboBox2 = 2, ComboBox3 = 3, ComboBox4 = 4 };
+
+class TForm1View {
+public:
+    virtual ~TForm1View() = default;
+
+    // The radio buttons of GroupBox1, 0..2 for RadioButton1..3. Any state can
+    // be set, none checked included; the user still checks one at a time.
+    virtual std::array<bool, 3> RadioButtons() = 0;
+    virtual void SetRadioButtons(const std::array<bool, 3>& checked) = 0;
+    // Selected item of a list box, -1 for none; SetComboIndex gets only
+    // indices inside the list, or -1.
+    virtual std::int32_t ComboIndex(FormCombo box) = 0;
+    virtual void SetComboIndex(FormCombo box, std::int32_t index) = 0;
+    // Edit1: its text, and the most characters the user may type into it.
+    virtual Text Edit1Text() = 0;
+    virtual void SetEdit1(const Text& text, std::int32_t maxLength) = 0;
+    virtual void SetEdit1MaxLength(std::int32_t maxLength) = 0;
+    // LabelFName.
+    virtual Text FileCaption() = 0;
+    virtual void SetFileCaption(const Text& text) = 0;
+    virtual void SetEnabled(FormControl control, bool enabled) = 0;
+
+    // The result pages: 0 labels, 1 SG1, 2 SG2, 3 SG3.
+    virtual std::int32_t ActivePage() = 0;
+    virtual void SetActivePage(std::int32_t page) = 0;
+    // LabelS1..LabelS7 (kind 0..6).
+    virtual void SetKindLabel(std::int32_t kind, const Text& caption) = 0;
+    // SG1, SG2, SG3 (grid 1..3) take every text and the row count.
+    virtual void SetGrid(std::int32_t grid, const ResultGrid& cells) = 0;
+    // LabelM takes the text and is repainted at once: the caller may hold the
+    // thread for a long time afterwards.
+    virtual void SetStatus(const Text& text) = 0;
+
+    // A modal box with the information icon and an OK button.
+    virtual void ShowInformation(const Text& text, const Text& title) = 0;
+    // The file-open dialog for workbooks, starting in folder with fileName
+    // preselected; the chosen file's full path, or nothing when cancelled.
+    virtual std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) = 0;
+    // The standard error report: a modal box with the error's text.
+    virtual void ShowError(const Text& text) = 0;
+
+    // The window's frame (title bar and border included): its top-left on the
+    // desktop and its outer size. MoveWindow puts the frame's top-left there.
+    virtual ScreenPoint WindowPosition() = 0;
+    virtual ScreenSize WindowFrameSize() = 0;
+    virtual void MoveWindow(ScreenPoint topLeft) = 0;
+    // The work areas of every screen (the desktop without task bars).
+    virtual std::vector<ScreenRect> ScreenWorkAreas() = 0;
+    // Closes the window; its close handler then calls TForm1::FormClose.
+    virtual void CloseWindow() = 0;
+
+    // Timer1: one tick after ms milliseconds, calling TForm1::Timer1Timer.
+    virtual void StartTimer(std::int32_t ms) = 0;
+    virtual void StopTimer() = 0;
+};
+
+} // namespace sa

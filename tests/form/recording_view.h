@@ -1,0 +1,96 @@
+#pragma once
+// A window for TForm1 without a toolkit: it keeps what it is told, answers
+// the dialogs from scripted replies and logs every call that shows
+// something, so a test can see what the user would have seen, in order.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tform1_view.h"
+
+namespace sa::test {
+
+class RecordingView : public TForm1View {
+public:
+    std::array<bool, 3> RadioButtons() override { return radio; }
+    void SetRadioButtons(const std::array<bool, 3>& checked) override { radio = checked; }
+    std::int32_t ComboIndex(FormCombo box) override { return combo.at(static_cast<int>(box) - 1); }
+    void SetComboIndex(FormCombo box, std::int32_t index) override {
+        combo.at(static_cast<int>(box) - 1) = index;
+    }
+    Text Edit1Text() override { return edit1; }
+    void SetEdit1(const Text& text, std::int32_t maxLength) override {
+        edit1 = text;
+        edit1MaxLength = maxLength;
+    }
+    void SetEdit1MaxLength(std::int32_t maxLength) override { edit1MaxLength = maxLength; }
+    Text FileCaption() override { return fileCaption; }
+    void SetFileCaption(const Text& text) override { fileCaption = text; }
+    void SetEnabled(FormControl control, bool enabled) override {
+        this->enabled[control] = enabled;
+    }
+    bool Enabled(FormControl control) const {
+        const auto it = enabled.find(control);
+        return it == enabled.end() || it->second;
+    }
+
+    std::int32_t ActivePage() override { return page; }
+    void SetActivePage(std::int32_t p) override { page = p; }
+    void SetKindLabel(std::int32_t kind, const Text& caption) override {
+        labels.at(static_cast<std::size_t>(kind)) = caption;
+    }
+    void SetGrid(std::int32_t grid, const ResultGrid& cells) override {
+        grids.at(static_cast<std::size_t>(grid - 1)) = cells;
+    }
+    void SetStatus(const Text& text) override {
+        status = text;
+        statusLog.push_back(text);
+    }
+
+    void ShowInformation(const Text& text, const Text& title) override {
+        informations.push_back(text + u"|" + title);
+    }
+    std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) override {
+        dialogs.push_back(folder + u"|" + fileName);
+        return chosenFile;
+    }
+    void ShowError(const Text& text) override { errors.push_back(text); }
+
+    ScreenPoint WindowPosition() override { return position; }
+    ScreenSize WindowFrameSize() override { return frameSize; }
+    void MoveWindow(ScreenPoint topLeft) override {
+        position = topLeft;
+        moves.push_back(topLeft);
+    }
+    std::vector<ScreenRect> ScreenWorkAreas() override { return workAreas; }
+    void CloseWindow() override { ++closes; }
+    void StartTimer(std::int32_t ms) override { timer = ms; }
+    void StopTimer() override { timer.reset(); }
+
+    // The controls as a freshly built window has them.
+    std::array<bool, 3> radio{true, false, false};
+    std::array<std::int32_t, 4> combo{0, 0, 2, 3};
+    Text edit1 = u"12";
+    std::int32_t edit1MaxLength = 6;
+    Text fileCaption = u"ファイル名：";
+    std::map<FormControl, bool> enabled{{FormControl::Button4, false}};
+    std::int32_t page = 0;
+    std::array<Text, 7> labels;
+    std::array<ResultGrid, 3> grids{ResultGrid(8, 290), ResultGrid(8, 18), ResultGrid(8, 269)};
+    Text status;
+    std::vector<Text> statusLog;
+    std::vector<Text> informations;
+    std::vector<Text> dialogs;
+    std::optional<Text> chosenFile;
+    std::vector<Text> errors;
+    ScreenPoint position;
+    ScreenSize frameSize{502, 538};
+    std::vector<ScreenPoint> moves;
+    std::vector<ScreenRect> workAreas{{0, 0, 1280, 1024}};
+    int closes = 0;
+    std::optional<std::int32_t> timer;
+};
+
+} // namespace sa::test

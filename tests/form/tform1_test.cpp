@@ -1,0 +1,390 @@
+// The window's logic through a recording view: start-up, the settings and the
+// rules of the controls' values, the area run and its status line, the ways
+// of closing, and the spreadsheet buttons over an in-memory spreadsheet,
+// including an office that goes away.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "fake_spreadsheet.h"
+#include "files.h"
+#include "recording_view.h"
+#include "tform1.h"
+#include "tjgdata.h"
+
+namespace sa::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char16_t kRunDone[] = u"面積集計を実行しました";
+
+class FormTest : public ::testing::Test {
+protected:
+    FormTest() {
+        folder_ = fs::temp_directory_path() /
+                  ("tform1_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+        fs::create_directories(folder_);
+    }
+    ~FormTest() override {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    Text ExePath() const { return PathToText(folder_ / "solid-area"); }
+    fs::path DatPath() const { return folder_ / "solid-area.dat"; }
+    void WriteDat(const std::vector<Text>& lines) {
+        ASSERT_TRUE(WriteTextFileLines(PathToText(DatPath()), lines, true));
+    }
+    void UseSampleSelection() {
+        fs::copy_file(SOLID_AREA_TEST_DATA_DIR "/sample/JWC_TEMP.TXT", folder_ / "JWC_TEMP.TXT",
+                      fs::copy_options::overwrite_existing);
+    }
+    std::string DatBytes() const {
+        std::ifstream in(DatPath(), std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<missing>";
+    }
+
+    // A form over the view, shown; with a fake office when asked.
+    std::unique_ptr<TForm1> Show(bool withOffice = false) {
+        auto form = std::make_unique<TForm1>(view, ExePath());
+        if (withOffice) {
+            auto host = std::make_unique<FakeHost>(office);
+            host_ = host.get();
+            form->SetSpreadsheetHost(std::move(host));
+        }
+        form->FormShow();
+        return form;
+    }
+
+    RecordingView view;
+    FakeOffice office;
+    FakeHost* host_ = nullptr;
+
+private:
+    static inline int counter_ = 0;
+    fs::path folder_;
+};
+
+TEST_F(FormTest, ShowWithoutSettingsAppliesTheDefaultsAndArmsTheTimer) {
+    view.status = u"x";
+    auto form = Show();
+    EXPECT_EQ(form->ExeDir, PathToText(DatPath().parent_path()) + u"/");
+    EXPECT_EQ(form->DatFile, PathToText(DatPath()));
+    EXPECT_EQ(view.moves, (std::vector<ScreenPoint>{{50, 50}}));
+    EXPECT_EQ(view.radio, (std::array<bool, 3>{true, false, false}));
+    EXPECT_EQ(view.combo, (std::array<std::int32_t, 4>{0, 0, 2, 3}));
+    EXPECT_EQ(view.edit1, u"3600");
+    EXPECT_EQ(view.fileCaption, u"ファイル名：");
+    EXPECT_EQ(view.status, u"");
+    EXPECT_FALSE(form->OKflag);
+    ASSERT_NE(form->JG, nullptr);
+    EXPECT_EQ(form->JG->EntN, 0);
+    EXPECT_EQ(view.timer, 500);
+    EXPECT_TRUE(view.errors.empty());
+}
+
+// Each row: the settings file's lines, then what the controls show.
+struct SettingsCase {
+    const char* name;
+    std::vector<Text> lines;
+    ScreenPoint move;
+    std::array<bool, 3> radio;
+    std::array<std::int32_t, 4> combo;
+    Text edit1;
+    std::int32_t edit1Limit;
+    Text fileCaption;
+};
+
+TEST_F(FormTest, SettingsFileSetsTheControlsByTheirRules) {
+    const SettingsCase cases[] = {
+        {"every value",
+         {u"123", u"45", u"0", u"1", u"0", u"/data/帳票.xlsx", u"1", u"1", u"0", u"8", u"77"},
+         {123, 45},
+         {false, true, false},
+         {1, 1, 0, 8},
+         u"77",
+         6,
+         u"/data/帳票.xlsx"},
+        {"no radio, indices outside the lists",
+         {u"0", u"0", u"0", u"0", u"0", u"ファイル名：", u"-1", u"5", u"3", u"9", u"12"},
+         {0, 0},
+         {false, false, false},
+         {-1, -1, -1, -1},
+         u"12",
+         6,
+         u"ファイル名："},
+        {"every radio line true: the last wins",
+         {u"10", u"20", u"1", u"1", u"1"},
+         {10, 20},
+         {false, false, true},
+         {0, 0, 2, 3},
+         u"3600",
+         6,
+         u"ファイル名："},
+        {"a count that is no number, and a long one",
+         {u"1", u"2", u"1", u"0", u"0", u"x", u"0", u"0", u"2", u"3", u"abc"},
+         {1, 2},
+         {true, false, false},
+         {0, 0, 2, 3},
+         u"0",
+         6,
+         u"x"},
+        {"a count longer than six characters is shown whole",
+         {u"1", u"2", u"1", u"0", u"0", u"x", u"0", u"0", u"2", u"3", u"12345678"},
+         {1, 2},
+         {true, false, false},
+         {0, 0, 2, 3},
+         u"12345678",
+         8,
+         u"x"},
+    };
+    for (const SettingsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        view = RecordingView();
+        WriteDat(c.lines);
+        auto form = Show();
+        EXPECT_EQ(view.position, c.move);
+        EXPECT_EQ(view.radio, c.radio);
+        EXPECT_EQ(view.combo, c.combo);
+        EXPECT_EQ(view.edit1, c.edit1);
+        EXPECT_EQ(view.edit1MaxLength, c.edit1Limit);
+        EXPECT_EQ(view.fileCaption, c.fileCaption);
+        // Saved back as the controls hold them: no selection is -1.
+        form->SaveDatFile();
+        DatSettings again;
+        ASSERT_TRUE(ReadDatFile(PathToText(DatPath()), again));
+        EXPECT_EQ(again.radio, c.radio);
+        EXPECT_EQ(again.combo, c.combo);
+        EXPECT_EQ(again.divisions, c.edit1);
+    }
+}
+
+TEST_F(FormTest, StoredPositionOffEveryScreenIsMovedIntoTheNearestWorkArea) {
+    view.workAreas = {{0, 0, 1280, 1000}, {1280, 0, 1024, 768}};
+    WriteDat({u"3000", u"-400"});
+    auto form = Show();
+    EXPECT_EQ(view.position, (ScreenPoint{2304 - 502, 0}));
+    EXPECT_EQ(form->Fmx, 3000) << "the stored value stays until the next save";
+}
+
+TEST_F(FormTest, TypingLimitFollowsALongerProgramTextDown) {
+    auto form = Show();
+    form->SetEdit1Text(u"1234567");
+    EXPECT_EQ(view.edit1MaxLength, 7);
+    form->Edit1Changed(u"123456");
+    EXPECT_EQ(view.edit1MaxLength, 6);
+    form->Edit1Changed(u"12");
+    EXPECT_EQ(view.edit1MaxLength, 6);
+}
+
+TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
+    UseSampleSelection();
+    auto form = Show();
+    view.page = 2;
+    view.edit1 = u"5";
+    form->ProgressInterval = std::chrono::milliseconds(0);
+    form->Timer1Timer();
+    EXPECT_FALSE(view.timer.has_value());
+    EXPECT_EQ(view.page, 0);
+    EXPECT_EQ(view.edit1, u"8");
+    ASSERT_GE(view.statusLog.size(), 3u);
+    EXPECT_EQ(view.statusLog[1], u"面積集計を実行します");
+    EXPECT_TRUE(view.statusLog[2].starts_with(u"面積集計実行中(ESC:中断)：1／"));
+    EXPECT_EQ(view.status, kRunDone);
+    for (std::size_t k = 0; k < 7; ++k) {
+        EXPECT_EQ(view.labels[k], form->LastRun.labels[k]);
+        EXPECT_TRUE(view.labels[k].ends_with(u" [mm2]"));
+    }
+    EXPECT_EQ(view.grids[0].Cell(0, 289), u"合計[mm2]");
+    EXPECT_EQ(view.grids[1].Cell(0, 16), u"[F]");
+    EXPECT_EQ(view.grids[2].RowCount(), form->LastRun.SG3.RowCount());
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FormTest, ProgressTextIsRepaintedAtMostOncePerInterval) {
+    // 250 entities: progress texts before entries 0, 100 and 200.
+    std::vector<Text> lines;
+    for (int i = 0; i < 250; ++i)
+        lines.push_back(u"sl 0 0 1 0 1 1");
+    ASSERT_TRUE(
+        WriteTextFileLines(PathToText(DatPath().parent_path() / "JWC_TEMP.TXT"), lines, true));
+    auto form = Show();
+    ASSERT_EQ(form->JG->EntN, 250);
+    const struct {
+        std::chrono::milliseconds interval;
+        std::vector<Text> texts;
+    } cases[] = {
+        {std::chrono::milliseconds(0),
+         {u"面積集計を実行します", u"面積集計実行中(ESC:中断)：1／250",
+          u"面積集計実行中(ESC:中断)：101／250", u"面積集計実行中(ESC:中断)：201／250", kRunDone}},
+        {std::chrono::hours(1),
+         {u"面積集計を実行します", u"面積集計実行中(ESC:中断)：1／250", kRunDone}},
+    };
+    for (const auto& c : cases) {
+        view.statusLog.clear();
+        form->ProgressInterval = c.interval;
+        form->Button3Click();
+        EXPECT_EQ(view.statusLog, c.texts);
+    }
+}
+
+TEST_F(FormTest, OkSavesTheWindowsFramePositionAndOtherClosesSaveNothing) {
+    {
+        auto form = Show();
+        form->Button2Click();
+        EXPECT_EQ(view.closes, 1);
+        form->FormClose();
+        EXPECT_EQ(DatBytes(), "<missing>");
+        EXPECT_EQ(form->JG, nullptr);
+    }
+    auto form = Show();
+    view.position = {321, 123};
+    view.combo[3] = 5;
+    form->Button1Click();
+    EXPECT_TRUE(form->OKflag);
+    EXPECT_EQ(view.closes, 2);
+    form->FormClose();
+    EXPECT_FALSE(view.timer.has_value());
+    DatSettings saved;
+    ASSERT_TRUE(ReadDatFile(PathToText(DatPath()), saved));
+    EXPECT_EQ(saved.Fmx, 321);
+    EXPECT_EQ(saved.Fmy, 123);
+    EXPECT_EQ(saved.combo[3], 5);
+}
+
+TEST_F(FormTest, WithoutASpreadsheetBindingExeReportsItInJapanese) {
+    auto form = Show();
+    form->ButtonExeClick();
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0], kNoSpreadsheetText);
+    EXPECT_FALSE(view.Enabled(FormControl::Button4));
+}
+
+TEST_F(FormTest, ConnectingLocksTheChoiceAndTheExportTakesTheLastRun) {
+    UseSampleSelection();
+    auto form = Show(true);
+    form->Timer1Timer();
+    form->ButtonExeClick();
+    EXPECT_TRUE(view.Enabled(FormControl::Button4));
+    for (FormControl c :
+         {FormControl::GroupBox1, FormControl::RadioButton1, FormControl::RadioButton2,
+          FormControl::RadioButton3, FormControl::ButtonExe, FormControl::LabelFName})
+        EXPECT_FALSE(view.Enabled(c));
+
+    // What the view shows is not read back: the export writes the run's texts.
+    view.labels[0] = u"something else";
+    view.grids[0] = ResultGrid(8, 290);
+    view.page = 1;
+    office.selection = {1, 1};
+    form->Button4Click();
+    EXPECT_EQ(office.Text(2, 1), u"0-0");
+    EXPECT_EQ(office.Text(2, 3), form->LastRun.SG1.Cell(1, 1));
+    EXPECT_EQ(office.Text(290, 3), form->LastRun.SG1.Cell(1, 289));
+    view.page = 0;
+    form->Button4Click();
+    const Text& caption = form->LastRun.labels[0];
+    EXPECT_EQ(office.Text(1, 2), caption.substr(caption.find(u"面積：") + 3));
+    EXPECT_EQ(view.status, u"");
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FormTest, ExportBeforeTheFirstRunWritesTheEmptyPage) {
+    auto form = Show(true);
+    form->ButtonExeClick();
+    view.page = 0;
+    form->Button4Click();
+    EXPECT_EQ(office.Text(1, 1), u"三角形ソリッド");
+    EXPECT_TRUE(office.Written(1, 2));
+    EXPECT_EQ(office.Text(1, 2), u"");
+}
+
+TEST_F(FormTest, AnExportFailureKeepsTheConnectionAndTheStatus) {
+    auto form = Show(true);
+    form->ButtonExeClick();
+    office.selectionIsCells = false;
+    form->Button4Click();
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0], u"fake: the selection is not a cell range");
+    EXPECT_EQ(view.status, u"EXCELへデータ送信中です");
+    EXPECT_TRUE(view.Enabled(FormControl::Button4));
+    EXPECT_FALSE(view.Enabled(FormControl::ButtonExe));
+    EXPECT_TRUE(form->Connection()->HasApplication());
+}
+
+TEST_F(FormTest, AnOfficeThatWentAwayIsDroppedAndExeConnectsAgain) {
+    auto form = Show(true);
+    form->ButtonExeClick();
+    ASSERT_TRUE(view.Enabled(FormControl::Button4));
+
+    office.applicationAlive = false;
+    office.failAtCellCall = office.cellCalls;
+    form->Button4Click();
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0], Text(kConnectionLostText) + u"\nfake: the workbook was closed");
+    EXPECT_EQ(view.status, u"");
+    EXPECT_FALSE(form->Connection()->HasApplication());
+    EXPECT_FALSE(view.Enabled(FormControl::Button4));
+    for (FormControl c :
+         {FormControl::GroupBox1, FormControl::RadioButton1, FormControl::RadioButton2,
+          FormControl::RadioButton3, FormControl::ButtonExe, FormControl::LabelFName})
+        EXPECT_TRUE(view.Enabled(c));
+
+    // "実行" starts a new application with a new workbook; the export lands.
+    office.failAtCellCall = -1;
+    form->ButtonExeClick();
+    EXPECT_EQ(office.workbooksAdded, 2);
+    EXPECT_TRUE(view.Enabled(FormControl::Button4));
+    office.selection = {4, 4};
+    form->Button4Click();
+    EXPECT_EQ(office.Text(4, 4), u"三角形ソリッド");
+    EXPECT_EQ(view.errors.size(), 1u);
+}
+
+TEST_F(FormTest, AttachWithoutARunningSpreadsheetShowsTheOneMessageBox) {
+    auto form = Show(true);
+    host_->window.reset();
+    view.radio = {false, false, false};
+    form->ButtonExeClick();
+    EXPECT_EQ(view.informations, (std::vector<Text>{u"エクセルは起動していません|情報"}));
+    EXPECT_FALSE(view.Enabled(FormControl::Button4));
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST_F(FormTest, FileModeStartsInTheExecutablesFolderThenAtTheLastPath) {
+    auto form = Show(true);
+    view.radio = {false, true, false};
+    form->ButtonExeClick(); // cancelled
+    ASSERT_EQ(view.dialogs.size(), 1u);
+    EXPECT_EQ(view.dialogs[0], form->ExeDir + u"|");
+    EXPECT_EQ(view.fileCaption, u"ファイル名：");
+    EXPECT_EQ(office.log.size(), 0u);
+
+    view.chosenFile = u"/data/表/集計.xlsx";
+    form->ButtonExeClick();
+    EXPECT_EQ(view.fileCaption, u"/data/表/集計.xlsx");
+    EXPECT_EQ(office.opened, (std::vector<Text>{u"/data/表/集計.xlsx"}));
+    EXPECT_TRUE(view.Enabled(FormControl::Button4));
+}
+
+TEST_F(FormTest, CloseAfterConnectingReleasesWithoutCallingTheSpreadsheet) {
+    auto form = Show(true);
+    form->ButtonExeClick();
+    const std::size_t calls = office.log.size();
+    form->Button2Click();
+    form->FormClose();
+    EXPECT_FALSE(form->Connection()->HasApplication());
+    EXPECT_EQ(office.log.size(), calls);
+    EXPECT_EQ(office.workbooksClosed, 0);
+}
+
+} // namespace
+} // namespace sa::test
