@@ -127,11 +127,6 @@ std::string Utf8(std::u16string_view text) {
     return out;
 }
 
-std::u16string FromWide(const wchar_t* text) {
-    return text == nullptr ? std::u16string()
-                           : std::u16string(reinterpret_cast<const char16_t*>(text));
-}
-
 const wchar_t* Wide(const std::u16string& text) noexcept {
     return reinterpret_cast<const wchar_t*>(text.c_str());
 }

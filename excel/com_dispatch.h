@@ -122,7 +122,6 @@ private:
 bool IsDisconnection(HRESULT result) noexcept;
 
 std::string Utf8(std::u16string_view text);
-std::u16string FromWide(const wchar_t* text);
 const wchar_t* Wide(const std::u16string& text) noexcept;
 
 // "0x800401F3", and the system's text for it when there is one.

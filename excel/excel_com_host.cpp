@@ -148,8 +148,8 @@ bool IsObject(const Variant& value) {
 
 // rows x columns texts, row by row, as a 1-based two-dimensional array of
 // VARIANT(BSTR): the first dimension is the row, as Excel reads Range.Value.
-SAFEARRAY* TextArray(std::int32_t rows, std::int32_t columns,
-                     const std::vector<std::u16string>& texts) {
+Variant TextArray(std::int32_t rows, std::int32_t columns,
+                  const std::vector<std::u16string>& texts) {
     SAFEARRAYBOUND bounds[2];
     bounds[0].lLbound = 1;
     bounds[0].cElements = static_cast<ULONG>(rows);
@@ -161,7 +161,7 @@ SAFEARRAY* TextArray(std::int32_t rows, std::int32_t columns,
     }
     Variant owner = Variant::AdoptArray(array); // frees the array on a throw
     VARIANT* cells = nullptr;
-    HRESULT hr = SafeArrayAccessData(array, reinterpret_cast<void**>(&cells));
+    const HRESULT hr = SafeArrayAccessData(array, reinterpret_cast<void**>(&cells));
     if (FAILED(hr)) {
         throw ComError("メモリが足りません。", "SafeArrayAccessData: " + com::DescribeResult(hr),
                        hr);
@@ -185,8 +185,7 @@ SAFEARRAY* TextArray(std::int32_t rows, std::int32_t columns,
     if (!allocated) {
         throw ComError("メモリが足りません。", "SysAllocStringLen", E_OUTOFMEMORY);
     }
-    owner.Raw().vt = VT_EMPTY; // handed to the caller
-    return array;
+    return owner;
 }
 
 class ComWorksheet final : public Worksheet {
@@ -240,7 +239,7 @@ public:
                                        std::to_string(rows) + " x " + std::to_string(columns));
         }
         Guarded("セルに書き込めませんでした。", [&] {
-            Variant values = Variant::AdoptArray(TextArray(rows, columns, texts));
+            Variant values = TextArray(rows, columns, texts);
             const CellPos last{topLeft.row + rows - 1, topLeft.column + columns - 1};
             sheet_.GetObject(u"Range", u"Range", Address(topLeft), Address(last))
                 .Put(u"Value", std::move(values));

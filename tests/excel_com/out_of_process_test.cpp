@@ -92,5 +92,64 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
     EXPECT_NE(Text(probe.Get(u"TestCells")).find(u"三角形ソリッド"), std::u16string::npos);
 }
 
+// The per-cell members alone, as the cell-by-cell order calls them.
+class PerCellSheet final : public Worksheet {
+public:
+    explicit PerCellSheet(Worksheet& sheet) : sheet_(sheet) {}
+    void SetRangeTextFormat(const std::u16string& first, const std::u16string& last) override {
+        sheet_.SetRangeTextFormat(first, last);
+    }
+    void SetCellRightAligned(std::int32_t row, std::int32_t column) override {
+        sheet_.SetCellRightAligned(row, column);
+    }
+    void SetCellText(std::int32_t row, std::int32_t column, const std::u16string& text) override {
+        sheet_.SetCellText(row, column, text);
+    }
+    void Activate() override { sheet_.Activate(); }
+
+private:
+    Worksheet& sheet_;
+};
+
+// Reads the selection through app and writes into the sheet it is given.
+class SelectionOnly final : public Application {
+public:
+    explicit SelectionOnly(Application& app) : app_(app) {}
+    std::unique_ptr<Workbook> AddWorkbook() override { return nullptr; }
+    std::unique_ptr<Workbook> OpenWorkbook(const std::u16string&) override { return nullptr; }
+    void SetVisible(bool) override {}
+    std::u16string Caption() override { return {}; }
+    std::unique_ptr<Workbook> ActiveWorkbook() override { return nullptr; }
+    CellPos SelectionFirstCell() override { return app_.SelectionFirstCell(); }
+
+private:
+    Application& app_;
+};
+
+// Prints how long each page takes in bulk and cell by cell across
+// processes; no limit is checked. Page 2 cell by cell takes about a minute
+// under Wine, so it runs only when asked:
+// excel_com_tests.exe --gtest_also_run_disabled_tests --gtest_filter=*Figures
+TEST_F(ExcelInAnotherProcess, DISABLED_ExportFigures) {
+    const auto remote = MakeExcelComHost({test::kServerProgId16});
+    ExcelConnection connection(*remote);
+    test::View view;
+    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"C:\\", view));
+    const test::Tables tables;
+    PerCellSheet perCell(*connection.FWorkSheet);
+    SelectionOnly selection(*connection.FExcelObj);
+    for (int page = 0; page < 4; ++page) {
+        using Clock = std::chrono::steady_clock;
+        const auto start = Clock::now();
+        ExportPage(*connection.FExcelObj, *connection.FWorkSheet, tables.Source(page));
+        const auto bulk = Clock::now();
+        ExportPage(selection, perCell, tables.Source(page));
+        const std::chrono::duration<double, std::milli> bulkMs = bulk - start;
+        const std::chrono::duration<double, std::milli> cellMs = Clock::now() - bulk;
+        std::printf("page %d: in bulk %.1f ms, cell by cell %.1f ms\n", page + 1, bulkMs.count(),
+                    cellMs.count());
+    }
+}
+
 } // namespace
 } // namespace sa
