@@ -1,13 +1,25 @@
 #!/usr/bin/env bash
 # Runs a command against a private Xvfb server on a free display and stops
-# the server afterwards, whatever the command's outcome.
+# the server afterwards, whatever the command's outcome. With --openbox a
+# window manager runs on it too, so windows get frames as on a desktop.
 #
-#   with_xvfb.sh COMMAND [ARGS...]
+#   with_xvfb.sh [--openbox] COMMAND [ARGS...]
 set -euo pipefail
+
+wm=
+if [[ "${1:-}" == "--openbox" ]]; then
+  wm=openbox
+  shift
+fi
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 cleanup() {
+  if [[ -n "$wm_pid" ]]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  fi
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -35,4 +47,19 @@ fi
 
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
+if [[ -n "$wm" ]]; then
+  # A private configuration and session: nothing of the user's is read.
+  HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  # Running once it has taken the root window's window manager selection.
+  for _ in $(seq 1 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    if ! kill -0 "$wm_pid" 2>/dev/null; then
+      echo "openbox did not start:" >&2
+      cat "$work/wm.log" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+fi
 "$@"

@@ -1,0 +1,64 @@
+// The window under a real window manager (openbox on a private Xvfb server,
+// started by with_xvfb.sh --openbox): closed with OK and started again five
+// times, it stays exactly where it was; a stored place off the screen comes
+// back onto it.
+
+#include <utility>
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include "qt_text.h"
+#include "window_fixture.h"
+
+namespace sa::test {
+namespace {
+
+using WindowManagerTest = WindowTest;
+
+// A point as gtest can print it.
+std::pair<int, int> XY(const QPoint& p) {
+    return {p.x(), p.y()};
+}
+
+// Waits until the window manager has framed the window and the frame has
+// stopped moving.
+bool WaitUntilFramed(QtForm1& form) {
+    if (!QTest::qWaitFor([&] { return form.frameGeometry().size() != form.size(); }, 5000))
+        return false;
+    QRect last = form.frameGeometry();
+    for (int settled = 0; settled < 5;) {
+        QTest::qWait(50);
+        const QRect now = form.frameGeometry();
+        settled = now == last ? settled + 1 : 0;
+        last = now;
+    }
+    return true;
+}
+
+TEST_F(WindowManagerTest, FiveOkRestartsKeepThePosition) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    WriteDat({u"200", u"150"});
+    for (int run = 1; run <= 5; ++run) {
+        auto form = ShowForm();
+        ASSERT_TRUE(WaitUntilFramed(*form)) << "run " << run << ": no frame";
+        EXPECT_EQ(XY(form->frameGeometry().topLeft()), XY({200, 150})) << "run " << run;
+        EXPECT_GT(form->geometry().top(), form->frameGeometry().top()) << "no title bar";
+        form->Button1->click();
+        ASSERT_FALSE(form->isVisible());
+    }
+    const std::string saved = ReadFile(DatPath());
+    EXPECT_EQ(saved.substr(0, 13), "\xEF\xBB\xBF"
+                                   "200\r\n150\r\n");
+}
+
+TEST_F(WindowManagerTest, StoredPlaceAboveTheScreenComesBackOntoIt) {
+    WriteDat({u"40", u"-150"});
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitUntilFramed(*form));
+    EXPECT_EQ(XY(form->frameGeometry().topLeft()), XY({40, 0}));
+}
+
+} // namespace
+} // namespace sa::test
