@@ -1,0 +1,522 @@
+// The window's life and TForm1View: show, the start-up timer, the buttons,
+// the dialog keys and close, each handed to the form layer; the controls'
+// values, the pages, the status line, the dialogs and the window's place.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <exception>
+
+#include "codepage.h"
+#include "excel_connection.h"
+#include "form1_ids.h"
+#include "win_form1.h"
+#include "win_string_grid.h"
+
+namespace sa {
+
+namespace {
+
+std::wstring ToW(const Text& s) {
+    return std::wstring(s.begin(), s.end());
+}
+Text FromW(const std::wstring& s) {
+    return Text(s.begin(), s.end());
+}
+
+std::wstring WindowText(HWND hwnd) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool IsPushButton(HWND hwnd) {
+    wchar_t cls[16];
+    if (!GetClassNameW(hwnd, cls, 16) || lstrcmpiW(cls, L"BUTTON") != 0)
+        return false;
+    const LONG_PTR type = GetWindowLongPtrW(hwnd, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+std::wstring ExeOrRunning(std::wstring exePath) {
+    return exePath.empty() ? ExecutablePathW() : exePath;
+}
+
+} // namespace
+
+std::wstring ExecutablePathW() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n < path.size()) {
+            path.resize(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+WinForm1::WinForm1(std::wstring exePath, TForm1::HostFactory hostFactory)
+    : Form1(*this, FromW(ExeOrRunning(exePath)), std::move(hostFactory)),
+      exePath_(ExeOrRunning(std::move(exePath))) {}
+
+WinForm1::~WinForm1() {
+    if (Handle && IsWindow(Handle)) {
+        SetWindowLongPtrW(Handle, GWLP_USERDATA, 0);
+        DestroyWindow(Handle);
+    }
+    if (font_)
+        DeleteObject(font_);
+    if (paleGreen_)
+        DeleteObject(paleGreen_);
+    if (lightBlue_)
+        DeleteObject(lightBlue_);
+}
+
+template <class Handler> void WinForm1::Reported(Handler handler) {
+    // TForm1 reports its own errors; this catches what a view call throws.
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ShowError(DecodeUtf8(e.what()));
+    } catch (...) {
+        ShowError(u"エラーが発生しました。");
+    }
+}
+
+LRESULT CALLBACK WinForm1::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_NCCREATE) {
+        const auto* cs = reinterpret_cast<const CREATESTRUCTW*>(lp);
+        auto* form = static_cast<WinForm1*>(cs->lpCreateParams);
+        form->Handle = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<WinForm1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!form || !form->PageControl1)
+        return DefWindowProcW(hwnd, msg, wp, lp);
+    return form->OnMessage(msg, wp, lp);
+}
+
+LRESULT WinForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+    case WM_SHOWWINDOW:
+        // The start-up sequence belongs to the first show only.
+        if (wp && !shown_) {
+            shown_ = true;
+            Reported([this] { Form1.FormShow(); });
+        }
+        break;
+    case WM_ERASEBKGND: {
+        RECT rc;
+        GetClientRect(Handle, &rc);
+        FillRect(reinterpret_cast<HDC>(wp), &rc, paleGreen_);
+        return 1;
+    }
+    case WM_TIMER:
+        if (wp == kTimer1)
+            Reported([this] { Form1.Timer1Timer(); });
+        return 0;
+    case WM_COMMAND:
+        OnCommand(LOWORD(wp), HIWORD(wp), reinterpret_cast<HWND>(lp));
+        return 0;
+    case WM_NOTIFY: {
+        const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
+        if (hdr->hwndFrom == PageControl1 && hdr->code == TCN_SELCHANGE)
+            ShowPage(static_cast<int>(SendMessageW(PageControl1, TCM_GETCURSEL, 0, 0)));
+        return 0;
+    }
+    case DM_GETDEFID: {
+        // Enter presses the focused button, else "ＯＫ".
+        const HWND focus = GetFocus();
+        const int id = focus && IsChild(Handle, focus) && IsPushButton(focus) ? GetDlgCtrlID(focus)
+                                                                              : kIdButton1;
+        return MAKELRESULT(id, DC_HASDEFID);
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+        return reinterpret_cast<LRESULT>(
+            ControlColor(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
+    case WM_ACTIVATE:
+        if (LOWORD(wp) == WA_INACTIVE) {
+            const HWND focus = GetFocus();
+            if (focus && IsChild(Handle, focus))
+                lastFocus_ = focus;
+        } else {
+            SetFocus(lastFocus_ && IsWindow(lastFocus_) && IsWindowVisible(lastFocus_)
+                         ? lastFocus_
+                         : PageControl1);
+        }
+        return 0;
+    case WM_DPICHANGED: {
+        ApplyDpi(HIWORD(wp));
+        const auto* suggested = reinterpret_cast<const RECT*>(lp);
+        SetWindowPos(Handle, nullptr, suggested->left, suggested->top, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return 0;
+    }
+    case WM_CLOSE:
+        // Any close: the form layer saves only after OK.
+        Reported([this] { Form1.FormClose(); });
+        DestroyWindow(Handle);
+        return 0;
+    case WM_DESTROY:
+        KillTimer(Handle, kTimer1);
+        PostQuitMessage(0);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(Handle, msg, wp, lp);
+}
+
+void WinForm1::OnCommand(int id, int code, HWND control) {
+    if (code == BN_SETFOCUS || code == BN_KILLFOCUS) {
+        // A focused button is the default one while it has the focus.
+        if (!IsPushButton(control))
+            return;
+        for (HWND b : {Button1, Button3, ButtonExe, Button4}) {
+            const bool def = code == BN_SETFOCUS ? b == control : b == Button1;
+            SendMessageW(b, BM_SETSTYLE, def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+        }
+        return;
+    }
+    if (id == kIdEdit1 && code == EN_CHANGE) {
+        if (!settingEdit1_)
+            Reported([this] { Form1.Edit1Changed(FromW(WindowText(Edit1))); });
+        return;
+    }
+    if (code != BN_CLICKED)
+        return;
+    // IDOK and IDCANCEL (Enter and Esc without a default button) do nothing.
+    switch (id) {
+    case kIdButton1:
+        Reported([this] { Form1.Button1Click(); });
+        break;
+    case kIdButton2:
+        Reported([this] { Form1.Button2Click(); });
+        break;
+    case kIdButton3:
+        Reported([this] { Form1.Button3Click(); });
+        break;
+    case kIdButtonExe:
+        Reported([this] { Form1.ButtonExeClick(); });
+        break;
+    case kIdButton4:
+        Reported([this] { Form1.Button4Click(); });
+        break;
+    default:
+        break;
+    }
+}
+
+HBRUSH WinForm1::ControlColor(HDC dc, HWND control) {
+    if (control == Memo1) {
+        SetBkColor(dc, RGB(187, 235, 244));
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        return lightBlue_;
+    }
+    // Labels, radio buttons and buttons on their container's background.
+    const HWND parent = GetParent(control);
+    const bool green = parent == Panel1 || parent == Panel2 || parent == Handle;
+    SetBkMode(dc, TRANSPARENT);
+    SetBkColor(dc, green ? RGB(192, 220, 192) : GetSysColor(COLOR_BTNFACE));
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    return green ? paleGreen_ : GetSysColorBrush(COLOR_BTNFACE);
+}
+
+void WinForm1::ShowPage(int page) {
+    SendMessageW(PageControl1, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
+    const HWND focus = GetFocus();
+    for (int k = 0; k < 4; ++k) {
+        const HWND sheet = TabSheet[static_cast<std::size_t>(k)];
+        if (k != page && focus && IsChild(sheet, focus))
+            SetFocus(PageControl1);
+        ShowWindow(sheet, k == page ? SW_SHOWNA : SW_HIDE);
+    }
+}
+
+void WinForm1::MoveFocus(bool backwards) {
+    // The radio group takes the focus on its checked button only (on the
+    // first when none is checked).
+    const bool anyChecked = SendMessageW(RadioButton1, BM_GETCHECK, 0, 0) == BST_CHECKED ||
+                            SendMessageW(RadioButton2, BM_GETCHECK, 0, 0) == BST_CHECKED ||
+                            SendMessageW(RadioButton3, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    const HWND focus = GetFocus();
+    std::vector<HWND> order;
+    for (HWND hwnd : TabOrder()) {
+        const bool radio = hwnd == RadioButton1 || hwnd == RadioButton2 || hwnd == RadioButton3;
+        if (radio && hwnd != focus &&
+            (anyChecked ? SendMessageW(hwnd, BM_GETCHECK, 0, 0) != BST_CHECKED
+                        : hwnd != RadioButton1))
+            continue;
+        bool usable = IsWindowVisible(hwnd);
+        for (HWND w = hwnd; usable && w && w != Handle; w = GetParent(w))
+            usable = IsWindowEnabled(w);
+        if (usable || hwnd == focus)
+            order.push_back(hwnd);
+    }
+    if (order.empty())
+        return;
+    const auto at = std::find(order.begin(), order.end(), focus);
+    std::size_t next = 0;
+    const std::size_t n = order.size();
+    if (at == order.end())
+        next = backwards ? n - 1 : 0;
+    else
+        next = (static_cast<std::size_t>(at - order.begin()) + (backwards ? n - 1 : 1)) % n;
+    SetFocus(order[next]);
+    if (order[next] == Edit1)
+        SendMessageW(Edit1, EM_SETSEL, 0, -1);
+}
+
+bool WinForm1::PreTranslate(MSG& msg) {
+    if (!Handle || !IsWindow(Handle))
+        return false;
+    if (msg.hwnd != Handle && !IsChild(Handle, msg.hwnd))
+        return false;
+    if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+        GetKeyState(VK_MENU) >= 0) {
+        MoveFocus(GetKeyState(VK_SHIFT) < 0);
+        return true;
+    }
+    // Alt+1 .. Alt+4 show the pages, as their captions say.
+    if (msg.message == WM_SYSCHAR && msg.wParam >= L'1' && msg.wParam <= L'4') {
+        SetActivePage(static_cast<int>(msg.wParam - L'1'));
+        SetFocus(PageControl1);
+        return true;
+    }
+    return IsDialogMessageW(Handle, &msg) != FALSE;
+}
+
+int WinForm1::RunMessageLoop(WinForm1& form) {
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (form.PreTranslate(msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+// TForm1View.
+
+std::array<bool, 3> WinForm1::RadioButtons() {
+    return {SendMessageW(RadioButton1, BM_GETCHECK, 0, 0) == BST_CHECKED,
+            SendMessageW(RadioButton2, BM_GETCHECK, 0, 0) == BST_CHECKED,
+            SendMessageW(RadioButton3, BM_GETCHECK, 0, 0) == BST_CHECKED};
+}
+
+void WinForm1::SetRadioButtons(const std::array<bool, 3>& checked) {
+    // BM_SETCHECK touches one button only, so no button checked is possible.
+    const HWND radios[3] = {RadioButton1, RadioButton2, RadioButton3};
+    for (int k = 0; k < 3; ++k)
+        SendMessageW(radios[k], BM_SETCHECK,
+                     checked[static_cast<std::size_t>(k)] ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+HWND WinForm1::Combo(FormCombo box) const {
+    switch (box) {
+    case FormCombo::ComboBox1:
+        return ComboBox1;
+    case FormCombo::ComboBox2:
+        return ComboBox2;
+    case FormCombo::ComboBox3:
+        return ComboBox3;
+    case FormCombo::ComboBox4:
+        return ComboBox4;
+    }
+    return ComboBox1;
+}
+
+std::int32_t WinForm1::ComboIndex(FormCombo box) {
+    const LRESULT index = SendMessageW(Combo(box), CB_GETCURSEL, 0, 0);
+    return index == CB_ERR ? -1 : static_cast<std::int32_t>(index);
+}
+
+void WinForm1::SetComboIndex(FormCombo box, std::int32_t index) {
+    SendMessageW(Combo(box), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+Text WinForm1::Edit1Text() {
+    return FromW(WindowText(Edit1));
+}
+
+void WinForm1::SetEdit1(const Text& text, std::int32_t maxLength) {
+    SendMessageW(Edit1, EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+    settingEdit1_ = true;
+    SetWindowTextW(Edit1, ToW(text).c_str());
+    settingEdit1_ = false;
+}
+
+void WinForm1::SetEdit1MaxLength(std::int32_t maxLength) {
+    SendMessageW(Edit1, EM_SETLIMITTEXT, static_cast<WPARAM>(maxLength), 0);
+}
+
+Text WinForm1::FileCaption() {
+    return FromW(WindowText(LabelFName));
+}
+
+void WinForm1::SetFileCaption(const Text& text) {
+    SetWindowTextW(LabelFName, ToW(text).c_str());
+    FitLabel(LabelFName);
+}
+
+void WinForm1::SetEnabled(FormControl control, bool enabled) {
+    HWND hwnd = nullptr;
+    switch (control) {
+    case FormControl::Button4:
+        hwnd = Button4;
+        break;
+    case FormControl::GroupBox1:
+        hwnd = GroupBox1;
+        break;
+    case FormControl::RadioButton1:
+        hwnd = RadioButton1;
+        break;
+    case FormControl::RadioButton2:
+        hwnd = RadioButton2;
+        break;
+    case FormControl::RadioButton3:
+        hwnd = RadioButton3;
+        break;
+    case FormControl::ButtonExe:
+        hwnd = ButtonExe;
+        break;
+    case FormControl::LabelFName:
+        hwnd = LabelFName;
+        break;
+    }
+    EnableWindow(hwnd, enabled ? TRUE : FALSE);
+}
+
+std::int32_t WinForm1::ActivePage() {
+    return static_cast<std::int32_t>(SendMessageW(PageControl1, TCM_GETCURSEL, 0, 0));
+}
+
+void WinForm1::SetActivePage(std::int32_t page) {
+    ShowPage(page);
+}
+
+void WinForm1::SetKindLabel(std::int32_t kind, const Text& caption) {
+    const HWND label = LabelS[static_cast<std::size_t>(kind)];
+    SetWindowTextW(label, ToW(caption).c_str());
+    FitLabel(label);
+}
+
+void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
+    WinStringGrid* const grids[3] = {SG1, SG2, SG3};
+    WinStringGrid* g = grids[std::clamp(grid, 1, 3) - 1];
+    g->SetGrid(cells);
+    // The label column as wide as its longest label in the font in use
+    // ("合計[mm2]", "F－計", "SXF256", colour codes).
+    const HDC dc = GetDC(g->Handle());
+    const HGDIOBJ old = SelectObject(dc, font_);
+    TEXTMETRICW tm;
+    GetTextMetricsW(dc, &tm);
+    int widest = 0;
+    for (std::int32_t r = 1; r < cells.RowCount(); ++r) {
+        const std::wstring s = ToW(cells.Cell(0, r));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &size);
+        widest = std::max<int>(widest, size.cx);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(g->Handle(), dc);
+    if (widest > 0)
+        g->SetColWidth(0, MulDiv(widest + 2 * tm.tmAveCharWidth + 4, 96, dpi_));
+}
+
+void WinForm1::SetStatus(const Text& text) {
+    SetWindowTextW(LabelM, ToW(text).c_str());
+    // The caller may hold the thread for long: repaint now.
+    RedrawWindow(LabelM, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void WinForm1::ShowInformation(const Text& text, const Text& title) {
+    MessageBoxW(Handle, ToW(text).c_str(), ToW(title).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
+std::optional<Text> WinForm1::ChooseWorkbookFile(const Text& folder, const Text& fileName) {
+    // "description|patterns" becomes the NUL-separated pairs of the dialog.
+    std::wstring filter = ToW(kWorkbookFilter);
+    std::replace(filter.begin(), filter.end(), L'|', L'\0');
+    filter.push_back(L'\0');
+    const std::wstring initialDir = ToW(folder);
+    std::wstring file = ToW(fileName);
+    file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = Handle;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+    ofn.Flags =
+        OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_ENABLESIZING;
+    if (!GetOpenFileNameW(&ofn))
+        return std::nullopt;
+    file.resize(wcslen(file.c_str()));
+    return FromW(file);
+}
+
+void WinForm1::ShowError(const Text& text) {
+    // The standard error report: the program's name over the error's text.
+    MessageBoxW(Handle && IsWindow(Handle) ? Handle : nullptr, ToW(text).c_str(),
+                reinterpret_cast<const wchar_t*>(kFormTitle), MB_OK | MB_ICONERROR);
+}
+
+ScreenPoint WinForm1::WindowPosition() {
+    RECT rc;
+    GetWindowRect(Handle, &rc);
+    return {rc.left, rc.top};
+}
+
+ScreenSize WinForm1::WindowFrameSize() {
+    RECT rc;
+    GetWindowRect(Handle, &rc);
+    return {rc.right - rc.left, rc.bottom - rc.top};
+}
+
+void WinForm1::MoveWindow(ScreenPoint topLeft) {
+    SetWindowPos(Handle, nullptr, topLeft.x, topLeft.y, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::vector<ScreenRect> WinForm1::ScreenWorkAreas() {
+    std::vector<ScreenRect> areas;
+    EnumDisplayMonitors(
+        nullptr, nullptr,
+        [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+            MONITORINFO info{};
+            info.cbSize = sizeof info;
+            if (GetMonitorInfoW(monitor, &info)) {
+                const RECT& a = info.rcWork;
+                reinterpret_cast<std::vector<ScreenRect>*>(data)->push_back(
+                    {a.left, a.top, a.right - a.left, a.bottom - a.top});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&areas));
+    return areas;
+}
+
+void WinForm1::CloseWindow() {
+    // Closed from the message loop, after the click that asked for it.
+    PostMessageW(Handle, WM_CLOSE, 0, 0);
+}
+
+void WinForm1::StartTimer(std::int32_t ms) {
+    SetTimer(Handle, kTimer1, static_cast<UINT>(ms), nullptr);
+}
+
+void WinForm1::StopTimer() {
+    KillTimer(Handle, kTimer1);
+}
+
+} // namespace sa

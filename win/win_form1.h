@@ -1,0 +1,152 @@
+#pragma once
+// WinForm1: the Win32 window of TForm1. It builds the controls, shows what
+// the form layer tells it and passes its events on; every rule of the window
+// is TForm1's (form/tform1.h).
+
+#include <windows.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tform1.h"
+
+namespace sa {
+
+class WinStringGrid;
+
+class WinForm1 : public TForm1View {
+public:
+    // exePath: the executable whose folder holds JWC_TEMP.TXT and whose
+    // settings file is exePath with ".dat"; empty means the running program.
+    explicit WinForm1(std::wstring exePath = {}, TForm1::HostFactory hostFactory = {});
+    ~WinForm1() override;
+    WinForm1(const WinForm1&) = delete;
+    WinForm1& operator=(const WinForm1&) = delete;
+
+    // Registers the window classes once per process.
+    static void RegisterClasses(HINSTANCE instance);
+    // Creates the window and its controls and shows it (FormShow runs on the
+    // first show).
+    HWND Create(int showCommand = SW_SHOWNORMAL);
+    // The dialog keys (Tab, Enter, arrows, mnemonics) of one queued message:
+    // true when it was handled and must not be dispatched.
+    bool PreTranslate(MSG& msg);
+    // Runs the message loop until the window is gone; the process's exit code.
+    static int RunMessageLoop(WinForm1& form);
+
+    // The window's logic and state.
+    TForm1 Form1;
+
+    // The controls.
+    HWND Handle = nullptr;
+    HWND Panel1 = nullptr, Panel2 = nullptr, Panel3 = nullptr, Panel4 = nullptr;
+    HWND Panel5 = nullptr, Panel6 = nullptr, Panel7 = nullptr;
+    HWND Button1 = nullptr, Button2 = nullptr, Button3 = nullptr, Button4 = nullptr;
+    HWND ButtonExe = nullptr;
+    HWND ComboBox1 = nullptr, ComboBox2 = nullptr, ComboBox3 = nullptr, ComboBox4 = nullptr;
+    HWND Edit1 = nullptr;
+    HWND GroupBox1 = nullptr;
+    HWND RadioButton1 = nullptr, RadioButton2 = nullptr, RadioButton3 = nullptr;
+    HWND LabelFName = nullptr, Label5 = nullptr, Label6 = nullptr, Label7 = nullptr;
+    HWND Label14 = nullptr, Label15 = nullptr, LabelM = nullptr;
+    std::array<HWND, 7> LabelS{}; // LabelS1 .. LabelS7
+    HWND Memo1 = nullptr;
+    HWND PageControl1 = nullptr;
+    std::array<HWND, 4> TabSheet{}; // TabSheet1 .. TabSheet4
+    WinStringGrid* SG1 = nullptr;
+    WinStringGrid* SG2 = nullptr;
+    WinStringGrid* SG3 = nullptr;
+    static constexpr UINT_PTR kTimer1 = 1;
+
+    // The controls that take the focus, in their tab order.
+    std::vector<HWND> TabOrder() const;
+    // The window's dpi (96 at 100 %).
+    int Dpi() const { return dpi_; }
+
+    // TForm1View.
+    std::array<bool, 3> RadioButtons() override;
+    void SetRadioButtons(const std::array<bool, 3>& checked) override;
+    std::int32_t ComboIndex(FormCombo box) override;
+    void SetComboIndex(FormCombo box, std::int32_t index) override;
+    Text Edit1Text() override;
+    void SetEdit1(const Text& text, std::int32_t maxLength) override;
+    void SetEdit1MaxLength(std::int32_t maxLength) override;
+    Text FileCaption() override;
+    void SetFileCaption(const Text& text) override;
+    void SetEnabled(FormControl control, bool enabled) override;
+    std::int32_t ActivePage() override;
+    void SetActivePage(std::int32_t page) override;
+    void SetKindLabel(std::int32_t kind, const Text& caption) override;
+    void SetGrid(std::int32_t grid, const ResultGrid& cells) override;
+    void SetStatus(const Text& text) override;
+    void ShowInformation(const Text& text, const Text& title) override;
+    std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) override;
+    void ShowError(const Text& text) override;
+    ScreenPoint WindowPosition() override;
+    ScreenSize WindowFrameSize() override;
+    void MoveWindow(ScreenPoint topLeft) override;
+    std::vector<ScreenRect> ScreenWorkAreas() override;
+    void CloseWindow() override;
+    void StartTimer(std::int32_t ms) override;
+    void StopTimer() override;
+
+private:
+    struct Placed {
+        HWND hwnd;
+        RECT at96; // left, top, width, height at 96 dpi
+        bool autoSize;
+    };
+
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+    LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
+    void OnCommand(int id, int code, HWND control);
+    HBRUSH ControlColor(HDC dc, HWND control);
+
+    HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, int id, int left,
+               int top, int width, int height, DWORD exStyle = 0);
+    HWND Container(HWND parent, int id, const wchar_t* caption, bool paleGreen, int left, int top,
+                   int width, int height, bool groupFrame = false);
+    HWND Label(HWND parent, int id, const wchar_t* text, int left, int top);
+    HWND Button(HWND parent, int id, const wchar_t* text, int left, int top, int width, int height,
+                bool isDefault = false);
+    template <std::size_t N>
+    HWND Combo(HWND parent, int id, const std::array<const char16_t*, N>& items, int current,
+               int left, int top, int width);
+    void BuildControls();
+    void BuildPages();
+    void BuildPanel4();
+    void BuildPanel3();
+
+    // Fonts, sizes and places for the window's dpi.
+    void ApplyDpi(int dpi);
+    void Layout();
+    void LayoutPages();
+    void FitLabel(HWND label);
+    int Px(int logical) const { return MulDiv(logical, dpi_, 96); }
+    void ShowPage(int page);
+    void MoveFocus(bool backwards);
+    HWND Combo(FormCombo box) const;
+    template <class Handler> void Reported(Handler handler);
+
+    std::wstring exePath_;
+    std::vector<Placed> placed_;
+    HFONT font_ = nullptr;
+    HBRUSH paleGreen_ = nullptr;
+    HBRUSH lightBlue_ = nullptr;
+    int dpi_ = 96;
+    bool shown_ = false;
+    bool settingEdit1_ = false; // Edit1's text set by the program, not typed
+    HWND lastFocus_ = nullptr;  // the focus to give back when the window is active again
+};
+
+// The dpi of a window (96 where the system cannot tell).
+int GetDpiForWindowOr96(HWND hwnd);
+
+// The running program's full path.
+std::wstring ExecutablePathW();
+
+} // namespace sa
