@@ -1,0 +1,54 @@
+# Puts the Linux programs into a Jw_cad folder with scripts/install-jw and
+# runs the batch file it wrote through Wine's cmd, as Jw_cad under Wine does;
+# checks that the Linux program started with `start /unix` read the
+# JWC_TEMP.TXT of that folder.
+#   -DSOURCE=<checkout> -DREPORT=<solid-area-report> -DSELECTION=<selection file>
+#   -DWORK=<scratch folder>
+# The window is not needed: a stand-in script named solid-area runs the report
+# on JWC_TEMP.TXT beside itself and writes what it printed there.
+set(bin "${WORK}/bin")
+set(folder "${WORK}/Jw_cad 外部変形/ソリッド面積")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${bin}")
+file(COPY_FILE "${REPORT}" "${bin}/solid-area-report")
+file(WRITE "${bin}/solid-area"
+     "#!/bin/sh\n"
+     "here=$(dirname \"$0\")\n"
+     "\"$here/solid-area-report\" \"$here/JWC_TEMP.TXT\" > \"$here/started.part\" 2>&1\n"
+     "mv \"$here/started.part\" \"$here/started.txt\"\n")
+file(CHMOD "${bin}/solid-area" "${bin}/solid-area-report" PERMISSIONS OWNER_READ OWNER_WRITE
+     OWNER_EXECUTE)
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E env SOLID_AREA_BIN=${bin}
+                        "${SOURCE}/scripts/install-jw" "${folder}"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install-jw: status ${rc}\n${out}\n${err}")
+endif()
+foreach(name solid-area solid-area-report solid-area.bat)
+  if(NOT EXISTS "${folder}/${name}")
+    message(FATAL_ERROR "install-jw did not put ${name} into ${folder}")
+  endif()
+endforeach()
+file(COPY_FILE "${SELECTION}" "${folder}/JWC_TEMP.TXT")
+
+execute_process(COMMAND "${SOURCE}/scripts/wine-run" cmd /c solid-area.bat
+                WORKING_DIRECTORY "${folder}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
+                ERROR_VARIABLE err TIMEOUT 300)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmd /c solid-area.bat: status ${rc}\n${out}\n${err}")
+endif()
+foreach(i RANGE 300)
+  if(EXISTS "${folder}/started.txt")
+    break()
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E sleep 0.1)
+endforeach()
+if(NOT EXISTS "${folder}/started.txt")
+  message(FATAL_ERROR "the Linux program was not started within 30 s\n${out}\n${err}")
+endif()
+file(READ "${folder}/started.txt" got)
+execute_process(COMMAND "${REPORT}" "${SELECTION}" OUTPUT_VARIABLE want)
+if(NOT got STREQUAL want)
+  message(FATAL_ERROR "the started program read something else:\n${got}\nexpected:\n${want}")
+endif()
