@@ -175,6 +175,27 @@ TEST_F(SpreadsheetWindowTest, CloseReleasesTheReferencesWithoutCallingTheSpreads
     EXPECT_EQ(office.workbooksClosed, 0);
 }
 
+// Qt's own texts are Japanese too: the file dialog's buttons and labels.
+TEST_F(SpreadsheetWindowTest, FileDialogSpeaksJapanese) {
+    auto form = ShowConnectedForm();
+    form->RadioButton2->setChecked(true);
+    QStringList texts;
+    const auto shown = OnNextModal([&](QWidget* w) {
+        for (const QPushButton* b : w->findChildren<QPushButton*>())
+            if (b->isVisible())
+                texts << b->text();
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (l->isVisible())
+                texts << l->text();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    form->ButtonExe->click();
+    ASSERT_TRUE(*shown);
+    EXPECT_TRUE(texts.contains(ToQ(u"キャンセル"))) << texts.join(u'|').toStdString();
+    for (const char* english : {"Cancel", "&Cancel", "Open", "&Open", "Look in:", "File &name:"})
+        EXPECT_FALSE(texts.contains(QString::fromLatin1(english))) << english;
+}
+
 TEST(QtFileFilter, TurnsTheFilterIntoQtsForm) {
     EXPECT_EQ(QtFileFilter(u"エクセルブック (*.xls;*.xlsx)|*.xls;*.xlsx"),
               ToQ(u"エクセルブック (*.xls *.xlsx)"));
