@@ -60,6 +60,24 @@ std::wstring ExecutablePathW() {
     }
 }
 
+EscapeProbe WindowEscapeProbe() {
+    const EscapeProbe system = SystemEscapeProbe();
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const bool wine = ntdll && GetProcAddress(ntdll, "wine_get_version");
+    if (!wine)
+        return system;
+    return [system] {
+        static ULONGLONG lastPeek = 0;
+        const ULONGLONG now = GetTickCount64();
+        if (now - lastPeek >= 20) {
+            lastPeek = now;
+            MSG msg;
+            PeekMessageW(&msg, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_NOREMOVE);
+        }
+        return system();
+    };
+}
+
 WinForm1::WinForm1(std::wstring exePath, TForm1::HostFactory hostFactory)
     : Form1(*this, FromW(ExeOrRunning(exePath)), std::move(hostFactory)),
       exePath_(ExeOrRunning(std::move(exePath))) {}

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "escape_key.h"
 #include "tform1.h"
 
 namespace sa {
@@ -145,6 +146,12 @@ private:
 
 // The dpi of a window (96 where the system cannot tell).
 int GetDpiForWindowOr96(HWND hwnd);
+
+// The Esc key for the area run: the system's asynchronous key state. Under
+// Wine that state follows the X server only while the thread reads its
+// input, which a run does not do: there the probe first lets Wine take in
+// the queued input (at most every 20 ms), leaving the messages queued.
+EscapeProbe WindowEscapeProbe();
 
 // The running program's full path.
 std::wstring ExecutablePathW();

@@ -1,0 +1,37 @@
+// The window tests' program (Windows build, run under Wine with a display):
+//   win_tests.exe DATA_DIR REPORT_EXE [gtest options]
+// Unix paths are taken as Wine's drive Z:.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "win_fixture.h"
+
+namespace {
+
+std::wstring WindowsPath(std::wstring path) {
+    if (!path.empty() && path[0] == L'/')
+        path = L"Z:" + path;
+    for (wchar_t& c : path)
+        if (c == L'/')
+            c = L'\\';
+    return path;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    int n = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &n);
+    // Options gtest took are gone from argv; the two paths are the last.
+    if (argc < 3 || n < 3) {
+        fprintf(stderr, "usage: win_tests DATA_DIR REPORT_EXE [gtest options]\n");
+        return 2;
+    }
+    sa::wintest::gDataDir = WindowsPath(wide[n - 2]);
+    sa::wintest::gReportExe = WindowsPath(wide[n - 1]);
+    LocalFree(wide);
+    return RUN_ALL_TESTS();
+}

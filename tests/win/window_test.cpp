@@ -1,0 +1,441 @@
+// The Win32 window under Wine: its controls as the user meets them, the
+// first run, recalculation, the settings file at close, Enter and Esc.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <fstream>
+#include <map>
+
+#include "escape_key.h"
+#include "form1_ids.h"
+#include "win_fixture.h"
+#include "win_string_grid.h"
+
+namespace sa::wintest {
+namespace {
+
+std::string Fixture() {
+    return ReadFileBytes(gDataDir + L"\\cli\\fixture.txt");
+}
+
+// Every control of the window by its name.
+std::map<std::wstring, HWND> ControlsByName(HWND form) {
+    std::map<std::wstring, HWND> found;
+    EnumChildWindows(
+        form,
+        [](HWND child, LPARAM data) -> BOOL {
+            if (const wchar_t* name = Form1ControlNameOf(GetDlgCtrlID(child)))
+                (*reinterpret_cast<std::map<std::wstring, HWND>*>(data))[name] = child;
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::wstring NameOf(HWND hwnd) {
+    const wchar_t* name = Form1ControlNameOf(GetDlgCtrlID(hwnd));
+    return name ? name : L"?";
+}
+
+// A control's rectangle in its parent's client area.
+RECT PlaceInParent(HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+std::vector<std::wstring> ComboItems(HWND box) {
+    std::vector<std::wstring> items;
+    const auto n = SendMessageW(box, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < n; ++i) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1,
+                          L'\0');
+        item.resize(static_cast<std::size_t>(
+            SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+        items.push_back(item);
+    }
+    return items;
+}
+
+// A key as the keyboard sends it to the focused control, through the
+// window's own message loop.
+void PressKey(WinForm1& form, UINT key) {
+    const HWND focus = GetFocus();
+    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+    PumpPending(&form);
+}
+
+std::vector<std::wstring> ReportPage1(const std::wstring& options) {
+    return RunProgram(L"\"" + gReportExe + L"\" " + options + L" --page 1 \"" + gDataDir +
+                      L"\\cli\\fixture.txt\"")
+        .lines;
+}
+
+std::vector<std::wstring> KindLabels(WinForm1& form) {
+    std::vector<std::wstring> texts;
+    for (HWND label : form.LabelS)
+        texts.push_back(ReadWindowText(label));
+    return texts;
+}
+
+TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
+    FormFolder folder("");
+    WinForm1& form = folder.Open();
+    const auto controls = ControlsByName(form.Handle);
+
+    struct Expected {
+        const wchar_t* name;
+        const wchar_t* parent;        // nullptr: the window
+        const wchar_t* text;          // nullptr: not compared
+        int left, top, width, height; // width/height 0: taken from the text
+    };
+    const Expected table[] = {
+        {L"Panel1", nullptr, L"", 0, 0, 500, 472},
+        {L"Panel2", nullptr, L"", 0, 472, 500, 41},
+        {L"Button1", L"Panel2", L"ＯＫ (&Y)", 4, 4, 85, 35},
+        {L"Button2", L"Panel2", L"キャンセル (&N)", 100, 4, 130, 35},
+        {L"PageControl1", L"Panel1", nullptr, 1, 1, 498, 203},
+        {L"Panel4", L"Panel1", L"", 1, 204, 498, 94},
+        {L"Panel3", L"Panel1", L"", 1, 298, 498, 173},
+        {L"ComboBox1", L"Panel4", L"各値を丸めず各合計を算出し、丸める", 8, 6, 313, 0},
+        {L"ComboBox3", L"Panel4", L"四捨五入", 9, 34, 106, 0},
+        {L"Label6", L"Panel4", L"小数点以下桁数：", 121, 38, 0, 0},
+        {L"ComboBox4", L"Panel4", L"3", 240, 34, 81, 0},
+        {L"Label7", L"Panel4", L"楕円・楕円弧の分割数：", 87, 66, 0, 0},
+        {L"Edit1", L"Panel4", L"3600", 241, 62, 81, 25},
+        {L"Label5", L"Panel4", L"単位：", 338, 10, 0, 0},
+        {L"ComboBox2", L"Panel4", L"mm", 382, 6, 67, 0},
+        {L"Button3", L"Panel4", L"再計算", 338, 47, 153, 41},
+        {L"GroupBox1", L"Panel3", L"いずれかを選択し実行して下さい", 8, 4, 322, 113},
+        {L"RadioButton1", L"GroupBox1", L"新規でEXCEL起動", 8, 24, 177, 17},
+        {L"RadioButton2", L"GroupBox1", L"ファイル選択をしてEXCEL起動", 8, 48, 218, 17},
+        {L"LabelFName", L"GroupBox1", L"ファイル名：", 24, 69, 0, 0},
+        {L"RadioButton3", L"GroupBox1", L"既に起動しているEXCELと接続", 8, 88, 219, 17},
+        {L"ButtonExe", L"GroupBox1", L"実行", 232, 16, 81, 41},
+        {L"Button4", L"Panel3", L"現在PageをEXCELへ", 336, 19, 155, 41},
+        {L"Label14", L"Panel3", L"EXCELが起動したら／EXCELと接続したら、", 8, 120, 0, 0},
+        {L"Label15", L"Panel3",
+         L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 136, 0, 0},
+        {L"LabelM", L"Panel3", L"面積集計を実行しました", 1, 156, 496, 16},
+        {L"LabelS1", L"TabSheet1", nullptr, 8, 8, 0, 0},
+        {L"LabelS4", L"TabSheet1", nullptr, 8, 80, 0, 0},
+        {L"LabelS7", L"TabSheet1", nullptr, 8, 152, 0, 0},
+        {L"Panel5", L"TabSheet2", L"レイヤグループ・レイヤ別表示", 0, 0, 0, 25},
+        {L"Panel6", L"TabSheet3", L"レイヤグループ別表示", 0, 0, 0, 25},
+        {L"Panel7", L"TabSheet4", L"線色別表示", 0, 0, 0, 25},
+    };
+    ASSERT_EQ(form.Dpi(), 96);
+    for (const Expected& e : table) {
+        SCOPED_TRACE(Utf8(e.name));
+        ASSERT_EQ(controls.count(e.name), 1u);
+        const HWND hwnd = controls.at(e.name);
+        const HWND parent = GetParent(hwnd);
+        if (e.parent) {
+            EXPECT_EQ(Utf8(NameOf(parent)), Utf8(e.parent));
+        } else {
+            EXPECT_EQ(parent, form.Handle);
+        }
+        if (e.text) {
+            EXPECT_EQ(Utf8(ReadWindowText(hwnd)), Utf8(e.text));
+        }
+        const RECT rc = PlaceInParent(hwnd);
+        EXPECT_EQ(rc.left, e.left);
+        EXPECT_EQ(rc.top, e.top);
+        if (e.width) {
+            EXPECT_EQ(rc.right - rc.left, e.width);
+        }
+        if (e.height) {
+            EXPECT_EQ(rc.bottom - rc.top, e.height);
+        }
+    }
+    // Memo1 along the right edge of page 1, 209 wide, as high as the page.
+    const RECT memo = PlaceInParent(form.Memo1);
+    RECT page;
+    GetClientRect(form.TabSheet[0], &page);
+    EXPECT_EQ(memo.right - memo.left, 209);
+    EXPECT_EQ(memo.right, page.right);
+    EXPECT_EQ(memo.bottom - memo.top, page.bottom);
+    // Page 1's seven labels fit above the page's bottom.
+    RECT last = PlaceInParent(form.LabelS[6]);
+    EXPECT_LE(last.bottom, page.bottom);
+}
+
+TEST(WinWindow, WindowFrameListsAndStartState) {
+    FormFolder folder("");
+    WinForm1& form = folder.Open();
+    RECT client;
+    GetClientRect(form.Handle, &client);
+    EXPECT_EQ(client.right, 500);
+    EXPECT_EQ(client.bottom, 513);
+    const LONG_PTR style = GetWindowLongPtrW(form.Handle, GWL_STYLE);
+    EXPECT_TRUE(style & WS_SYSMENU);
+    EXPECT_TRUE(style & WS_MINIMIZEBOX);
+    EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_EQ(Utf8(ReadWindowText(form.Handle)), Utf8(L"mirt－ソリッド面積集計→EXCEL"));
+
+    EXPECT_EQ(ComboItems(form.ComboBox1),
+              (std::vector<std::wstring>{L"各値を丸めず各合計を算出し、丸める",
+                                         L"各値を丸めて各合計を算出"}));
+    EXPECT_EQ(ComboItems(form.ComboBox2), (std::vector<std::wstring>{L"mm", L"ｍ"}));
+    EXPECT_EQ(ComboItems(form.ComboBox3),
+              (std::vector<std::wstring>{L"切り捨て", L"切り上げ", L"四捨五入"}));
+    EXPECT_EQ(ComboItems(form.ComboBox4),
+              (std::vector<std::wstring>{L"0", L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8"}));
+    for (HWND box : {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.ComboBox4})
+        EXPECT_EQ(GetWindowLongPtrW(box, GWL_STYLE) & 3, CBS_DROPDOWNLIST);
+
+    // Start: page 1, the export disabled, everything else enabled; the
+    // cancel button hidden; the first radio button checked.
+    EXPECT_EQ(SendMessageW(form.PageControl1, TCM_GETITEMCOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessageW(form.PageControl1, TCM_GETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(IsWindowVisible(form.TabSheet[0]));
+    EXPECT_FALSE(IsWindowVisible(form.TabSheet[1]));
+    EXPECT_FALSE(IsWindowEnabled(form.Button4));
+    EXPECT_TRUE(IsWindowEnabled(form.ButtonExe));
+    EXPECT_FALSE(IsWindowVisible(form.Button2));
+    EXPECT_EQ(SendMessageW(form.RadioButton1, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(form.RadioButton2, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(GetWindowLongPtrW(form.RadioButton1, GWL_STYLE) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+    EXPECT_TRUE(GetWindowLongPtrW(form.RadioButton1, GWL_STYLE) & WS_GROUP);
+
+    // Edit1 takes six typed characters; Memo1 is read-only with 40 lines.
+    EXPECT_EQ(SendMessageW(form.Edit1, EM_GETLIMITTEXT, 0, 0), 6);
+    SetFocus(form.Edit1);
+    SendMessageW(form.Edit1, EM_SETSEL, 0, -1);
+    for (wchar_t c : std::wstring(L"1234567"))
+        SendMessageW(form.Edit1, WM_CHAR, c, 1);
+    EXPECT_EQ(ReadWindowText(form.Edit1), L"123456");
+    const LONG_PTR memoStyle = GetWindowLongPtrW(form.Memo1, GWL_STYLE);
+    EXPECT_TRUE(memoStyle & ES_READONLY);
+    EXPECT_TRUE(memoStyle & WS_VSCROLL);
+    EXPECT_FALSE(memoStyle & WS_TABSTOP);
+    EXPECT_EQ(SendMessageW(form.Memo1, EM_GETLINECOUNT, 0, 0), 40);
+
+    // The grids: 8 columns, their rows, the default sizes.
+    EXPECT_EQ(form.SG1->Grid().ColCount(), 8);
+    EXPECT_EQ(form.SG2->Grid().RowCount(), 18);
+    EXPECT_EQ(form.SG1->ColWidth(1), 92);
+}
+
+TEST(WinWindow, TabMovesTheFocusInTheTabOrder) {
+    FormFolder folder("");
+    WinForm1& form = folder.Open();
+    SetFocus(form.PageControl1);
+    const HWND expected[] = {form.ComboBox1, form.ComboBox3,   form.ComboBox4,    form.Edit1,
+                             form.ComboBox2, form.Button3,     form.RadioButton1, form.ButtonExe,
+                             form.Button1,   form.PageControl1};
+    for (HWND next : expected) {
+        PressKey(form, VK_TAB);
+        EXPECT_EQ(NameOf(GetFocus()), NameOf(next));
+    }
+    // On page 2 the grid follows the page control.
+    SendMessageW(form.PageControl1, TCM_SETCURSEL, 1, 0);
+    NMHDR hdr{form.PageControl1, static_cast<UINT_PTR>(kIdPageControl1),
+              static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(form.Handle, WM_NOTIFY, kIdPageControl1, reinterpret_cast<LPARAM>(&hdr));
+    SetFocus(form.PageControl1);
+    PressKey(form, VK_TAB);
+    EXPECT_EQ(GetFocus(), form.SG1->Handle());
+}
+
+TEST(WinWindow, FirstRunFillsPage1AsTheReportDoes) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    const std::vector<std::wstring> report = ReportPage1(L"");
+    ASSERT_EQ(report.size(), 7u);
+    EXPECT_EQ(KindLabels(form), report);
+    // The tables too: the first layer group's row of page 3.
+    EXPECT_FALSE(form.SG2->Grid().Cell(1, 1).empty());
+}
+
+TEST(WinWindow, RecalculationUsesTheChoicesNowSet) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    SendMessageW(form.ComboBox2, CB_SETCURSEL, 1, 0); // ｍ
+    SendMessageW(form.ComboBox3, CB_SETCURSEL, 0, 0); // truncate
+    SendMessageW(form.ComboBox4, CB_SETCURSEL, 5, 0);
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    PumpPending(&form);
+    EXPECT_EQ(KindLabels(form), ReportPage1(L"--unit 1 --rounding 0 --decimals 5"));
+    EXPECT_EQ(ReadWindowText(form.LabelM), L"面積集計を実行しました");
+}
+
+TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
+    {
+        FormFolder folder(Fixture());
+        WinForm1& form = folder.Open();
+        SendMessageW(form.ComboBox4, CB_SETCURSEL, 5, 0);
+        SendMessageW(form.Handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+        ASSERT_TRUE(folder.WaitClosed());
+        EXPECT_FALSE(folder.DatExists());
+    }
+    {
+        FormFolder folder(Fixture());
+        WinForm1& form = folder.Open();
+        SendMessageW(form.ComboBox4, CB_SETCURSEL, 5, 0);
+        SendMessageW(form.Button1, BM_CLICK, 0, 0);
+        ASSERT_TRUE(folder.WaitClosed());
+        ASSERT_TRUE(folder.DatExists());
+        const std::vector<std::wstring> lines = folder.DatLines();
+        ASSERT_EQ(lines.size(), 11u);
+        EXPECT_EQ(lines[2], L"1"); // RadioButton1
+        EXPECT_EQ(lines[5], L"ファイル名：");
+        EXPECT_EQ(lines[9], L"5");     // ComboBox4
+        EXPECT_EQ(lines[10], L"3600"); // Edit1
+    }
+}
+
+TEST(WinWindow, SavedPositionAndChoicesComeBack) {
+    FormFolder folder(Fixture());
+    {
+        std::ofstream out((folder.DatPath()).c_str(), std::ios::binary);
+        out << "\xEF\xBB\xBF"
+               "120\r\n90\r\n0\r\n0\r\n1\r\nC:\\x\\book.xlsx\r\n1\r\n1\r\n0\r\n6\r\n"
+               "48\r\n";
+    }
+    WinForm1& form = folder.Open();
+    RECT rc;
+    GetWindowRect(form.Handle, &rc);
+    EXPECT_EQ(rc.left, 120);
+    EXPECT_EQ(rc.top, 90);
+    EXPECT_EQ(SendMessageW(form.RadioButton3, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(form.RadioButton1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    EXPECT_EQ(ReadWindowText(form.LabelFName), L"C:\\x\\book.xlsx");
+    EXPECT_EQ(ReadWindowText(form.ComboBox2), L"ｍ");
+    EXPECT_EQ(ReadWindowText(form.ComboBox4), L"6");
+    EXPECT_EQ(ReadWindowText(form.Edit1), L"48");
+    EXPECT_EQ(KindLabels(form), ReportPage1(L"--policy 1 --unit 1 --rounding 0 --decimals 6 "
+                                            L"--divisions 48"));
+}
+
+// Enter presses "ＯＫ" unless another button has the focus.
+TEST(WinWindow, EnterPressesOkUnlessAnotherButtonHasTheFocus) {
+    struct Case {
+        const char* where;
+        HWND WinForm1::*control;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"ComboBox1", &WinForm1::ComboBox1, true},
+        {"Edit1", &WinForm1::Edit1, true},
+        {"RadioButton1", &WinForm1::RadioButton1, true},
+        {"PageControl1", &WinForm1::PageControl1, true},
+        {"Button3", &WinForm1::Button3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        FormFolder folder(Fixture());
+        WinForm1& form = folder.Open();
+        SetFocus(form.*c.control);
+        SetWindowTextW(form.LabelM, L"");
+        PressKey(form, VK_RETURN);
+        if (c.closes) {
+            ASSERT_TRUE(folder.WaitClosed());
+            EXPECT_TRUE(folder.DatExists());
+        } else {
+            // Button3 ran the area run again; the window stays.
+            EXPECT_TRUE(IsWindow(form.Handle));
+            EXPECT_EQ(ReadWindowText(form.LabelM), L"面積集計を実行しました");
+            EXPECT_FALSE(folder.DatExists());
+        }
+    }
+}
+
+TEST(WinWindow, EscapeDoesNotClose) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    for (HWND focus : {form.Edit1, form.ComboBox2, form.Button3, form.PageControl1}) {
+        SetFocus(focus);
+        PressKey(form, VK_ESCAPE);
+        PumpPending(&form);
+        EXPECT_TRUE(IsWindow(form.Handle));
+    }
+    EXPECT_FALSE(folder.DatExists());
+}
+
+TEST(WinWindow, GridSelectsRangesWithMouseAndKeysAndScrolls) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    SendMessageW(form.PageControl1, TCM_SETCURSEL, 1, 0);
+    NMHDR hdr{form.PageControl1, static_cast<UINT_PTR>(kIdPageControl1),
+              static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(form.Handle, WM_NOTIFY, kIdPageControl1, reinterpret_cast<LPARAM>(&hdr));
+    WinStringGrid& g = *form.SG1;
+    const HWND h = g.Handle();
+    // Cell (2, 2) sits right of the label column and below the heading row.
+    const int x = g.ColWidth(0) + 92 + 10;
+    const int y = 24 * 2 + 5;
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(g.Selection(), (GridRange{2, 2, 2, 2}));
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x + 92, y + 24));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x + 92, y + 24));
+    EXPECT_EQ(g.Selection(), (GridRange{2, 2, 3, 3}));
+    SetFocus(h);
+    PressKey(form, VK_DOWN);
+    EXPECT_EQ(g.Selection(), (GridRange{3, 4, 3, 4}));
+    // Going far down scrolls the body; the fixed row stays.
+    for (int i = 0; i < 100; ++i)
+        PressKey(form, VK_NEXT);
+    EXPECT_EQ(g.Row(), g.Grid().RowCount() - 1);
+    EXPECT_GT(g.TopRow(), 1);
+    // The thumb dragged: the rows follow.
+    SendMessageW(h, WM_VSCROLL, SB_TOP, 0);
+    EXPECT_EQ(g.TopRow(), 1);
+    // Typing changes no cell.
+    const std::u16string before = g.Grid().Cell(3, 4);
+    SendMessageW(h, WM_CHAR, L'9', 1);
+    EXPECT_EQ(g.Grid().Cell(3, 4), before);
+}
+
+// Esc held during a long run stops the counting: the key goes down (through
+// the X server, as the user's keyboard would) while the run holds the thread.
+TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
+    std::string selection = "hq\r\nlg0\r\nly0\r\nlc2\r\n";
+    for (int i = 0; i < 20000; ++i)
+        selection += "sl 0 0 2 0 0 1\r\n"; // triangles of 1 mm2
+    FormFolder folder(selection);
+    WinForm1& form = folder.Open();
+    const std::wstring full = ReadWindowText(form.LabelS[0]);
+    ASSERT_EQ(full, L"三角形ソリッド面積：20000.000 [mm2]");
+    SetForegroundWindow(form.Handle);
+    ASSERT_TRUE(PumpUntil(&form, [&] { return GetForegroundWindow() == form.Handle; }));
+
+    // The first time the run asks, the key is pressed and kept down.
+    bool pressed = false;
+    const EscapeProbe system = WindowEscapeProbe();
+    SetEscapeProbe([&] {
+        if (!pressed) {
+            pressed = true;
+            RunProgram(L"Z:\\usr\\bin\\xdotool keydown Escape");
+            // The run goes on without reading its messages; the probe alone
+            // must come to see the key.
+            for (int i = 0; i < 400 && !system(); ++i)
+                Sleep(25);
+        }
+        return system();
+    });
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    SetEscapeProbe(system);
+    RunProgram(L"Z:\\usr\\bin\\xdotool keyup Escape");
+    PumpPending(&form);
+
+    EXPECT_TRUE(pressed);
+    const std::wstring stopped = ReadWindowText(form.LabelS[0]);
+    EXPECT_NE(stopped, full);
+    const std::wstring prefix = L"三角形ソリッド面積：";
+    ASSERT_EQ(stopped.rfind(prefix, 0), 0u) << Utf8(stopped);
+    EXPECT_LT(std::stod(stopped.substr(prefix.size())), 20000.0);
+    // Esc does not close the window.
+    EXPECT_TRUE(IsWindow(form.Handle));
+}
+
+} // namespace
+} // namespace sa::wintest
