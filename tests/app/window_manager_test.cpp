@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -51,6 +52,23 @@ TEST_F(WindowManagerTest, FiveOkRestartsKeepThePosition) {
     const std::string saved = ReadFile(DatPath());
     EXPECT_EQ(saved.substr(0, 13), "\xEF\xBB\xBF"
                                    "200\r\n150\r\n");
+}
+
+// The window manager offers no maximise: the window has a fixed size and a
+// title bar with the system menu, minimise and close only.
+TEST_F(WindowManagerTest, NoMaximiseIsOffered) {
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitUntilFramed(*form));
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(form->winId()),
+                                          QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+    ASSERT_TRUE(xprop.waitForFinished(5000));
+    const QString actions = QString::fromUtf8(xprop.readAllStandardOutput());
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")))
+        << actions.toStdString();
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")))
+        << actions.toStdString();
 }
 
 TEST_F(WindowManagerTest, StoredPlaceAboveTheScreenComesBackOntoIt) {
