@@ -7,8 +7,6 @@ namespace sa::com {
 namespace {
 
 constexpr char kFailedText[] = "エクセルの操作に失敗しました。";
-constexpr char kLostText[] =
-    "エクセルとの接続が切れました。エクセルが閉じられたか、終了したようです。";
 
 BSTR AllocText(std::u16string_view text) {
     BSTR s = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
@@ -224,7 +222,7 @@ void Dispatch::Fail(std::u16string_view member, HRESULT result, const std::strin
     if (!reason.empty()) {
         detail += ": " + reason;
     }
-    throw ComError(IsDisconnection(result) ? kLostText : kFailedText, detail, result);
+    throw ComError(IsDisconnection(result) ? kLostConnectionText : kFailedText, detail, result);
 }
 
 } // namespace sa::com

@@ -117,6 +117,10 @@ private:
     HRESULT result_;
 };
 
+// What the user reads when Excel has gone away.
+inline constexpr char kLostConnectionText[] =
+    "エクセルとの接続が切れました。エクセルが閉じられたか、終了したようです。";
+
 // True for the HRESULTs that say the object's process is gone or no longer
 // serves it (closed, ended, crashed).
 bool IsDisconnection(HRESULT result) noexcept;

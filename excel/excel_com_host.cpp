@@ -15,8 +15,8 @@ using com::Ref;
 using com::Utf8;
 using com::Variant;
 
-constexpr char kLostText[] =
-    "エクセルとの接続が切れました。エクセルが閉じられたか、終了したようです。";
+constexpr char kSelectionText[] = "エクセルで選択しているセルを読めませんでした。"
+                                  "セルを選んでから、もう一度お試しください。";
 constexpr char kBusyText[] =
     "エクセルが応答しません。セルの編集中であれば確定してから、もう一度お試しください。";
 
@@ -29,7 +29,7 @@ template <class F> auto Guarded(const char* text, F&& step) -> decltype(step()) 
         if (e.Result() == S_OK) {
             throw; // already says what went wrong
         }
-        const char* shown = e.ConnectionLost()                  ? kLostText
+        const char* shown = e.ConnectionLost()                  ? com::kLostConnectionText
                             : e.Result() == RPC_E_CALL_REJECTED ? kBusyText
                                                                 : text;
         throw ComError(shown, e.Detail(), e.Result());
@@ -318,7 +318,7 @@ public:
     }
 
     CellPos SelectionFirstCell() override {
-        return Guarded("エクセルで選択しているセルを読めませんでした。", [&] {
+        return Guarded(kSelectionText, [&] {
             Variant selection = app_.Get(u"Selection");
             if (!IsObject(selection)) {
                 throw ComError("エクセルでセルが選択されていません。セルを選んでから、もう一度お試"

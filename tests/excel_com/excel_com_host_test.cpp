@@ -338,7 +338,8 @@ TEST_F(ExcelComHost, SelectionThatIsNoCellsWritesNothing) {
         Button4Click(*connection, tables.Source(1), {});
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
-        EXPECT_EQ(e.UserText(), "エクセルで選択しているセルを読めませんでした。");
+        EXPECT_EQ(e.UserText(), "エクセルで選択しているセルを読めませんでした。"
+                                "セルを選んでから、もう一度お試しください。");
         EXPECT_NE(e.Detail().find("Selection.Cells"), std::string::npos) << e.Detail();
         EXPECT_NE(e.Detail().find("0x80020006"), std::string::npos) << e.Detail(); // unknown name
     }
