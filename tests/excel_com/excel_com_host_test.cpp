@@ -161,6 +161,46 @@ TEST_F(ExcelComHost, AttachTakesTheRunningObjectAndPlacesItsWindow) {
     EXPECT_EQ(view.finished, 1);
 }
 
+// Lets the window system settle (focus changes arrive as messages).
+void Pump() {
+    const ULONGLONG until = GetTickCount64() + 300;
+    while (GetTickCount64() < until) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&message);
+        }
+        Sleep(10);
+    }
+}
+
+// A retry of "ファイル選択をしてEXCEL起動" raises the window titled as Excel's
+// caption, without moving it; another title raises nothing.
+TEST_F(ExcelComHost, RaiseWindowTitledRaisesOnlyThatWindow) {
+    XlMainWindow excelWindow;
+    if (excelWindow.window == nullptr) {
+        GTEST_SKIP() << "Wine cannot create windows without a display here";
+    }
+    ShowWindow(excelWindow.window, SW_SHOW);
+    const HWND front = CreateWindowExW(0, L"STATIC", L"前面", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200,
+                                       150, 300, 200, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(front, nullptr);
+    SetForegroundWindow(front);
+    Pump();
+    RECT before{};
+    GetWindowRect(excelWindow.window, &before);
+
+    host->RaiseWindowTitled(u"Microsoft Excel - 別.xlsx");
+    Pump();
+    EXPECT_EQ(GetForegroundWindow(), front);
+    host->RaiseWindowTitled(u"Microsoft Excel - 売上.xlsx");
+    Pump();
+    EXPECT_EQ(GetForegroundWindow(), excelWindow.window);
+    RECT after{};
+    GetWindowRect(excelWindow.window, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    DestroyWindow(front);
+}
+
 TEST_F(ExcelComHost, AttachWithoutExcelWindowSaysSo) {
     EXPECT_FALSE(host->FindMainWindow().has_value());
     EXPECT_FALSE(connection->ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"", view));
