@@ -181,13 +181,10 @@ struct Member {
 class Object : public IDispatch {
 public:
     Object(std::shared_ptr<ExcelState> state, const char* kind)
-        : state_(std::move(state)), kind_(kind) {
+        : state_(std::move(state)), kind_(kind), generation_(state_->generation) {
         ++state_->liveObjects;
-        generation_ = state_->generation;
     }
     virtual ~Object() { --state_->liveObjects; }
-
-    int generation_ = 0;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         if (out == nullptr) {
@@ -300,10 +297,10 @@ protected:
 private:
     std::shared_ptr<ExcelState> state_;
     const char* kind_;
+    // Made before the last Kill(): its Excel has gone.
+    int generation_;
     ULONG references_ = 1;
 };
-
-class RangeObject;
 
 class WorksheetObject final : public Object {
 public:
