@@ -14,9 +14,14 @@ file(COPY_FILE "${PROBE}" "${folder}/solid-area.exe")
 file(COPY_FILE "${SELECTION}" "${folder}/JWC_TEMP.TXT")
 
 # Jw_cad starts the batch file in its own folder (REM #cd).
+# Output goes to files, not pipes: a program that Wine starts in the
+# background (explorer.exe for the desktop) may keep a pipe open for as long
+# as the wineserver lives, and reading it to its end would never finish.
 execute_process(COMMAND ${EMULATOR} cmd /c solid-area.bat
-                WORKING_DIRECTORY "${folder}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 60)
+                WORKING_DIRECTORY "${folder}" RESULT_VARIABLE rc OUTPUT_FILE "${WORK}/cmd.out"
+                ERROR_FILE "${WORK}/cmd.err" TIMEOUT 60)
+file(READ "${WORK}/cmd.out" out)
+file(READ "${WORK}/cmd.err" err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmd /c solid-area.bat: status ${rc}\n${out}\n${err}")
 endif()

@@ -32,9 +32,14 @@ foreach(name solid-area solid-area-report solid-area.bat)
 endforeach()
 file(COPY_FILE "${SELECTION}" "${folder}/JWC_TEMP.TXT")
 
+# Output goes to files, not pipes: a program that Wine starts in the
+# background (explorer.exe for the desktop) may keep a pipe open for as long
+# as the wineserver lives, and reading it to its end would never finish.
 execute_process(COMMAND "${SOURCE}/scripts/wine-run" cmd /c solid-area.bat
-                WORKING_DIRECTORY "${folder}" RESULT_VARIABLE rc OUTPUT_VARIABLE out
-                ERROR_VARIABLE err TIMEOUT 300)
+                WORKING_DIRECTORY "${folder}" RESULT_VARIABLE rc OUTPUT_FILE "${WORK}/cmd.out"
+                ERROR_FILE "${WORK}/cmd.err" TIMEOUT 300)
+file(READ "${WORK}/cmd.out" out)
+file(READ "${WORK}/cmd.err" err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmd /c solid-area.bat: status ${rc}\n${out}\n${err}")
 endif()
