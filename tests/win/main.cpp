@@ -22,6 +22,12 @@ std::wstring WindowsPath(std::wstring path) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Per-monitor dpi aware as solid-area.exe (its manifest), so that the
+    // window is laid out at the system's dpi.
+    using SetContextFn = BOOL(WINAPI*)(HANDLE);
+    if (const auto set = reinterpret_cast<SetContextFn>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
+        set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4))); // per monitor, version 2
     testing::InitGoogleTest(&argc, argv);
     int n = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &n);

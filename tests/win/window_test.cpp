@@ -437,5 +437,49 @@ TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     EXPECT_TRUE(IsWindow(form.Handle));
 }
 
+// At 150 % (144 dpi) every place and size is scaled by 1.5 and nothing is
+// cut: run by the test that starts Wine at 144 dpi, skipped at other dpi.
+TEST(WinWindowScaled, LayoutFollowsTheDpi) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    if (form.Dpi() == 96)
+        GTEST_SKIP() << "Wine runs at 96 dpi here";
+    const int dpi = form.Dpi();
+    auto px = [dpi](int v) { return MulDiv(v, dpi, 96); };
+    RECT client;
+    GetClientRect(form.Handle, &client);
+    EXPECT_EQ(client.right, px(500));
+    EXPECT_EQ(client.bottom, px(513));
+    struct Expected {
+        HWND WinForm1::*control;
+        int left, top, width, height;
+    };
+    const Expected table[] = {
+        {&WinForm1::Panel2, 0, 472, 500, 41},      {&WinForm1::Button1, 4, 4, 85, 35},
+        {&WinForm1::PageControl1, 1, 1, 498, 203}, {&WinForm1::Panel3, 1, 298, 498, 173},
+        {&WinForm1::Edit1, 241, 62, 81, 25},       {&WinForm1::Button3, 338, 47, 153, 41},
+        {&WinForm1::GroupBox1, 8, 4, 322, 113},    {&WinForm1::RadioButton3, 8, 88, 219, 17},
+        {&WinForm1::ButtonExe, 232, 16, 81, 41},   {&WinForm1::LabelM, 1, 156, 496, 16},
+    };
+    for (const Expected& e : table) {
+        const HWND hwnd = form.*e.control;
+        SCOPED_TRACE(Utf8(NameOf(hwnd)));
+        const RECT rc = PlaceInParent(hwnd);
+        EXPECT_EQ(rc.left, px(e.left));
+        EXPECT_EQ(rc.top, px(e.top));
+        EXPECT_EQ(rc.right - rc.left, px(e.width));
+        EXPECT_EQ(rc.bottom - rc.top, px(e.height));
+    }
+    // Whole: the seven labels above the page's bottom, the long label inside
+    // its panel, the label column of the grids as wide as its labels.
+    RECT page;
+    GetClientRect(form.TabSheet[0], &page);
+    EXPECT_LE(PlaceInParent(form.LabelS[6]).bottom, page.bottom);
+    RECT panel3;
+    GetClientRect(form.Panel3, &panel3);
+    EXPECT_LE(PlaceInParent(form.Label15).right, panel3.right);
+    EXPECT_EQ(KindLabels(form), ReportPage1(L""));
+}
+
 } // namespace
 } // namespace sa::wintest
