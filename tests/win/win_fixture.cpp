@@ -139,8 +139,8 @@ std::vector<std::wstring> FormFolder::DatLines() const {
     return lines;
 }
 
-WinForm1& FormFolder::Open() {
-    form_ = std::make_unique<WinForm1>(ExePath());
+WinForm1& FormFolder::Open(TForm1::HostFactory hostFactory) {
+    form_ = std::make_unique<WinForm1>(ExePath(), std::move(hostFactory));
     form_->Create(SW_SHOWNORMAL);
     PumpUntil(form_.get(),
               [this] { return ReadWindowText(form_->LabelM) == L"面積集計を実行しました"; });

@@ -48,7 +48,7 @@ public:
     std::vector<std::wstring> DatLines() const;
 
     // Opens the window and waits for the first run to end.
-    WinForm1& Open();
+    WinForm1& Open(TForm1::HostFactory hostFactory = {});
     WinForm1& Form() { return *form_; }
     // Waits until the window is gone.
     bool WaitClosed();

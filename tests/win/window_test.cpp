@@ -7,10 +7,13 @@
 
 #include <commctrl.h>
 
+#include <atomic>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "escape_key.h"
+#include "excel_com_host.h"
 #include "form1_ids.h"
 #include "win_fixture.h"
 #include "win_string_grid.h"
@@ -479,6 +482,82 @@ TEST(WinWindowScaled, LayoutFollowsTheDpi) {
     GetClientRect(form.Panel3, &panel3);
     EXPECT_LE(PlaceInParent(form.Label15).right, panel3.right);
     EXPECT_EQ(KindLabels(form), ReportPage1(L""));
+}
+
+// A message box that the window shows: its title, text, icon and owner, read
+// from another thread while the window's thread waits in the box; then OK.
+struct SeenBox {
+    std::wstring title;
+    std::wstring text;
+    HICON icon = nullptr;
+    HWND owner = nullptr;
+};
+
+SeenBox PressAndReadBox(HWND button, const std::wstring& title) {
+    SeenBox seen;
+    std::atomic<bool> found{false};
+    std::thread watcher([&] {
+        for (int i = 0; i < 2000 && !found; ++i) {
+            if (const HWND box = FindWindowW(L"#32770", title.c_str())) {
+                seen.title = ReadWindowText(box);
+                seen.text = ReadWindowText(GetDlgItem(box, 0xFFFF));
+                // The box's icon is its one static control of style SS_ICON.
+                EnumChildWindows(
+                    box,
+                    [](HWND child, LPARAM icon) -> BOOL {
+                        if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+                            *reinterpret_cast<HICON*>(icon) =
+                                reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+                        return TRUE;
+                    },
+                    reinterpret_cast<LPARAM>(&seen.icon));
+                seen.owner = GetWindow(box, GW_OWNER);
+                found = true;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+            }
+            Sleep(10);
+        }
+    });
+    SendMessageW(button, BM_CLICK, 0, 0);
+    watcher.join();
+    return seen;
+}
+
+// "実行" with no Excel running and the third way chosen tells so in an
+// information box; without any spreadsheet binding the standard error
+// report says that the program has none.
+TEST(WinWindow, ExecuteShowsTheInformationBoxAndTheErrorReport) {
+    {
+        FormFolder folder(Fixture());
+        WinForm1& form = folder.Open({} /* no spreadsheet */);
+        const SeenBox box = PressAndReadBox(form.ButtonExe, L"mirt－ソリッド面積集計→EXCEL");
+        EXPECT_EQ(Utf8(box.text), Utf8(L"このプログラムには表計算との連携がありません。"));
+        EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_ERROR));
+        EXPECT_EQ(box.owner, form.Handle);
+        EXPECT_TRUE(IsWindow(form.Handle));
+    }
+    {
+        FormFolder folder(Fixture());
+        WinForm1& form = folder.Open([] { return MakeExcelComHost(); });
+        SendMessageW(form.RadioButton3, BM_CLICK, 0, 0);
+        const SeenBox box = PressAndReadBox(form.ButtonExe, L"情報");
+        EXPECT_EQ(Utf8(box.text), Utf8(L"エクセルは起動していません"));
+        EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_INFORMATION));
+        EXPECT_EQ(box.owner, form.Handle);
+        // Still not connected: the export stays disabled, the choice open.
+        EXPECT_FALSE(IsWindowEnabled(form.Button4));
+        EXPECT_TRUE(IsWindowEnabled(form.ButtonExe));
+    }
+}
+
+// The program's icon is in solid-area.exe beside the report.
+TEST(WinWindow, ProgramHasItsIcon) {
+    std::wstring exe = gReportExe.substr(0, gReportExe.find_last_of(L"\\") + 1) + L"solid-area.exe";
+    const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr) << Utf8(exe);
+    EXPECT_NE(FindResourceW(module, L"MAINICON", MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */),
+              nullptr);
+    FreeLibrary(module);
 }
 
 } // namespace
