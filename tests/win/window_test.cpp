@@ -330,6 +330,7 @@ TEST(WinWindow, EnterPressesOkUnlessAnotherButtonHasTheFocus) {
         {"Edit1", &WinForm1::Edit1, true},
         {"RadioButton1", &WinForm1::RadioButton1, true},
         {"PageControl1", &WinForm1::PageControl1, true},
+        {"Memo1", &WinForm1::Memo1, true},
         {"Button3", &WinForm1::Button3, false},
     };
     for (const Case& c : cases) {
@@ -392,6 +393,13 @@ TEST(WinWindow, GridSelectsRangesWithMouseAndKeysAndScrolls) {
     // The thumb dragged: the rows follow.
     SendMessageW(h, WM_VSCROLL, SB_TOP, 0);
     EXPECT_EQ(g.TopRow(), 1);
+    // The border of column 1 in the heading row, dragged 30 pixels right.
+    const int border = g.ColWidth(0) + 92 - 1;
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(border, 5));
+    SendMessageW(h, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(border + 30, 5));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(border + 30, 5));
+    EXPECT_EQ(g.ColWidth(1), 92 + 30);
+    EXPECT_EQ(g.ColWidth(2), 92);
     // Typing changes no cell.
     const std::u16string before = g.Grid().Cell(3, 4);
     SendMessageW(h, WM_CHAR, L'9', 1);
