@@ -492,6 +492,20 @@ TEST(WinWindowScaled, LayoutFollowsTheDpi) {
     EXPECT_EQ(KindLabels(form), ReportPage1(L""));
 }
 
+// The keyboard through the X server: Esc, then Enter, with the focus on
+// Edit1. Esc leaves the window open; Enter presses OK, which saves.
+TEST(WinWindow, KeyboardEscThenEnterClosesWithOk) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    SetForegroundWindow(form.Handle);
+    ASSERT_TRUE(PumpUntil(&form, [&] { return GetForegroundWindow() == form.Handle; }));
+    SetFocus(form.Edit1);
+    ASSERT_EQ(RunProgram(L"Z:\\usr\\bin\\xdotool key Escape").exitCode, 0u);
+    ASSERT_EQ(RunProgram(L"Z:\\usr\\bin\\xdotool key Return").exitCode, 0u);
+    ASSERT_TRUE(folder.WaitClosed());
+    EXPECT_TRUE(folder.DatExists());
+}
+
 // A message box that the window shows: its title, text, icon and owner, read
 // from another thread while the window's thread waits in the box; then OK.
 struct SeenBox {
