@@ -21,6 +21,18 @@
 namespace sa::wintest {
 namespace {
 
+// xdotool (a Linux program, which Wine starts too) presses keys through the
+// X server as a keyboard would.
+std::wstring Xdotool() {
+    wchar_t path[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableW(L"SOLID_AREA_XDOTOOL", path, MAX_PATH);
+    std::wstring p = n > 0 && n < MAX_PATH ? std::wstring(path, n) : L"/usr/bin/xdotool";
+    for (wchar_t& c : p)
+        if (c == L'/')
+            c = L'\\';
+    return L"\"Z:" + p + L"\"";
+}
+
 std::string Fixture() {
     return ReadFileBytes(gDataDir + L"\\cli\\fixture.txt");
 }
@@ -425,7 +437,7 @@ TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     SetEscapeProbe([&] {
         if (!pressed) {
             pressed = true;
-            RunProgram(L"Z:\\usr\\bin\\xdotool keydown Escape");
+            RunProgram(Xdotool() + L" keydown Escape");
             // The run goes on without reading its messages; the probe alone
             // must come to see the key.
             for (int i = 0; i < 400 && !system(); ++i)
@@ -435,7 +447,7 @@ TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     });
     SendMessageW(form.Button3, BM_CLICK, 0, 0);
     SetEscapeProbe(system);
-    RunProgram(L"Z:\\usr\\bin\\xdotool keyup Escape");
+    RunProgram(Xdotool() + L" keyup Escape");
     PumpPending(&form);
 
     EXPECT_TRUE(pressed);
@@ -500,8 +512,8 @@ TEST(WinWindow, KeyboardEscThenEnterClosesWithOk) {
     SetForegroundWindow(form.Handle);
     ASSERT_TRUE(PumpUntil(&form, [&] { return GetForegroundWindow() == form.Handle; }));
     SetFocus(form.Edit1);
-    ASSERT_EQ(RunProgram(L"Z:\\usr\\bin\\xdotool key Escape").exitCode, 0u);
-    ASSERT_EQ(RunProgram(L"Z:\\usr\\bin\\xdotool key Return").exitCode, 0u);
+    ASSERT_EQ(RunProgram(Xdotool() + L" key Escape").exitCode, 0u);
+    ASSERT_EQ(RunProgram(Xdotool() + L" key Return").exitCode, 0u);
     ASSERT_TRUE(folder.WaitClosed());
     EXPECT_TRUE(folder.DatExists());
 }
