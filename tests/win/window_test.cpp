@@ -584,6 +584,51 @@ TEST(WinWindow, ExecuteShowsTheInformationBoxAndTheErrorReport) {
     }
 }
 
+// "ファイル選択をしてEXCEL起動": the open dialog, owned by the window, offers
+// the workbooks' filter without the read-only box; cancelled, nothing
+// connects.
+TEST(WinWindow, ChoosingAWorkbookShowsTheOpenDialog) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open([] { return MakeExcelComHost(); });
+    SendMessageW(form.RadioButton2, BM_CLICK, 0, 0);
+    struct Seen {
+        HWND owner;
+        HWND dialog = nullptr;
+        std::wstring filter;
+        bool readOnlyShown = true;
+    } seen{form.Handle, nullptr, {}, true};
+    std::thread watcher([&] {
+        for (int i = 0; i < 2000 && !seen.dialog; ++i) {
+            EnumWindows(
+                [](HWND hwnd, LPARAM data) -> BOOL {
+                    auto* s = reinterpret_cast<Seen*>(data);
+                    wchar_t cls[16] = {};
+                    GetClassNameW(hwnd, cls, 16);
+                    if (GetWindow(hwnd, GW_OWNER) == s->owner && lstrcmpW(cls, L"#32770") == 0 &&
+                        IsWindowVisible(hwnd)) {
+                        s->filter = ReadWindowText(GetDlgItem(hwnd, 0x470)); // file types
+                        const HWND readOnly = GetDlgItem(hwnd, 0x410);
+                        s->readOnlyShown = readOnly && IsWindowVisible(readOnly);
+                        s->dialog = hwnd;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&seen));
+            if (seen.dialog)
+                PostMessageW(seen.dialog, WM_COMMAND, IDCANCEL, 0);
+            Sleep(10);
+        }
+    });
+    SendMessageW(form.ButtonExe, BM_CLICK, 0, 0);
+    watcher.join();
+    ASSERT_NE(seen.dialog, nullptr);
+    EXPECT_EQ(Utf8(seen.filter), Utf8(L"エクセルブック (*.xls;*.xlsx)"));
+    EXPECT_FALSE(seen.readOnlyShown);
+    EXPECT_FALSE(IsWindowEnabled(form.Button4));
+    EXPECT_TRUE(IsWindowEnabled(form.ButtonExe));
+}
+
 // The program's icon is in solid-area.exe beside the report.
 TEST(WinWindow, ProgramHasItsIcon) {
     std::wstring exe = gReportExe.substr(0, gReportExe.find_last_of(L"\\") + 1) + L"solid-area.exe";
