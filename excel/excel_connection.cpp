@@ -1,5 +1,7 @@
 #include "excel_connection.h"
 
+#include "files.h"
+
 namespace sa {
 
 ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool /*radio3*/) {
@@ -75,7 +77,7 @@ bool ExcelConnection::ConnectFile(const std::u16string& fileCaption, const std::
     std::u16string folder = exeDir;
     std::u16string fileName;
     if (fileCaption != kNoFileCaption) {
-        const auto slash = fileCaption.find_last_of(u'/');
+        const auto slash = fileCaption.find_last_of(PathSeparators());
         if (slash == std::u16string::npos) {
             folder.clear();
             fileName = fileCaption;

@@ -7,6 +7,7 @@
 
 #include "codepage.h"
 #include "escape_key.h"
+#include "files.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -74,7 +75,7 @@ private:
 };
 
 Text FolderOf(const Text& path) {
-    const std::size_t sep = path.find_last_of(u"/\\");
+    const std::size_t sep = path.find_last_of(PathSeparators());
     return sep == Text::npos ? Text() : path.substr(0, sep + 1);
 }
 

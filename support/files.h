@@ -63,6 +63,10 @@ std::FILE* OpenFileForReading(const Text& name, std::string* why = nullptr);
 // The full path of the running program.
 Text ExecutablePath();
 
+// The characters that end a folder in a path of this system: '/' on Linux,
+// '\\' and '/' on Windows (where a backslash is never part of a file name).
+const char16_t* PathSeparators();
+
 // Encodes lines, each followed by CR LF, as UTF-8 with a byte-order mark
 // (utf8 true) or as code page 932 (characters it lacks become the converter's
 // substitute).

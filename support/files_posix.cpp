@@ -198,6 +198,10 @@ std::FILE* OpenFileForReading(const Text& name, std::string* why) {
     return f;
 }
 
+const char16_t* PathSeparators() {
+    return u"/";
+}
+
 Text ExecutablePath() {
     std::error_code ec;
     const std::filesystem::path p = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -225,6 +225,10 @@ std::FILE* OpenFileForReading(const Text& name, std::string* why) {
     return f;
 }
 
+const char16_t* PathSeparators() {
+    return u"\\/";
+}
+
 Text ExecutablePath() {
     std::wstring buffer(MAX_PATH, L'\0');
     for (;;) {

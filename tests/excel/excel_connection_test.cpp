@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "codepage.h"
 #include "fake_spreadsheet.h"
 
 namespace sa {
@@ -131,9 +132,27 @@ TEST_F(Connection, OpenFileDialogStartsInExeDirWithoutAPath) {
 }
 
 TEST_F(Connection, OpenFileDialogStartsAtTheLastPath) {
-    Click(ConnectMode::OpenFile, u"/home/user/表/集計.xlsx");
-    EXPECT_EQ(view.dialogFolder, u"/home/user/表/");
-    EXPECT_EQ(view.dialogFile, u"集計.xlsx");
+    struct Case {
+        const char16_t* caption;
+        const char16_t* folder;
+        const char16_t* file;
+    };
+    const Case cases[] = {
+        {u"/home/user/表/集計.xlsx", u"/home/user/表/", u"集計.xlsx"},
+#ifdef _WIN32
+        // The dialog gives Windows paths with backslashes.
+        {u"C:\\Users\\u\\表\\集計.xlsx", u"C:\\Users\\u\\表\\", u"集計.xlsx"},
+        {u"C:\\data/book.xls", u"C:\\data/", u"book.xls"},
+#else
+        // A backslash is part of a file name here.
+        {u"/home/user/a\\b.xlsx", u"/home/user/", u"a\\b.xlsx"},
+#endif
+    };
+    for (const Case& c : cases) {
+        Click(ConnectMode::OpenFile, c.caption);
+        EXPECT_EQ(view.dialogFolder, c.folder) << EncodeUtf8(c.caption);
+        EXPECT_EQ(view.dialogFile, c.file) << EncodeUtf8(c.caption);
+    }
 }
 
 TEST_F(Connection, OpenFile) {

@@ -1,8 +1,10 @@
 // The settings file without a window: the line rules, the file format and the
 // save that never loses the previous file.
 
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -184,8 +186,10 @@ TEST(DatFile, MissingOrUnreadableFileKeepsTheDefaults) {
     EXPECT_EQ(DatLines(s), DatLines(DatSettings{}));
 }
 
+#ifndef _WIN32
 // A save that cannot complete (here: the file size limit strikes while the
-// new content is written) leaves the previous file exactly as it was.
+// new content is written) leaves the previous file exactly as it was. The
+// limit is a POSIX one.
 TEST(DatFile, FailedSaveKeepsThePreviousFile) {
     TempFolder dir;
     const fs::path file = dir.File("solid-area.dat");
@@ -209,6 +213,7 @@ TEST(DatFile, FailedSaveKeepsThePreviousFile) {
         ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file may be left behind";
 }
+#endif
 
 } // namespace
 } // namespace sa

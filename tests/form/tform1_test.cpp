@@ -77,7 +77,8 @@ private:
 TEST_F(FormTest, ShowWithoutSettingsAppliesTheDefaultsAndArmsTheTimer) {
     view.status = u"x";
     auto form = Show();
-    EXPECT_EQ(form->ExeDir, PathToText(DatPath().parent_path()) + u"/");
+    // The folder ends in the system's own separator.
+    EXPECT_EQ(form->ExeDir, PathToText(DatPath().parent_path()) + PathSeparators()[0]);
     EXPECT_EQ(form->DatFile, PathToText(DatPath()));
     EXPECT_EQ(view.moves, (std::vector<ScreenPoint>{{50, 50}}));
     EXPECT_EQ(view.radio, (std::array<bool, 3>{true, false, false}));
