@@ -10,6 +10,7 @@
 
 #include "calc_probe.h"
 #include "excel_connection.h"
+#include "export_fixtures.h"
 #include "fake_spreadsheet.h"
 #include "libreoffice_host.h"
 #include "page_export.h"
@@ -22,43 +23,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct Tables {
-    ResultGrid sg1 = test::LayerGrid();
-    ResultGrid sg2 = test::GroupGrid();
-    ResultGrid sg3 = test::ColourGrid(1);
-    std::vector<std::u16string> layName = test::LayerNames();
-    std::vector<std::u16string> lGrpName = test::GroupNames();
-
-    ExportSource Source(int page) const {
-        ExportSource s;
-        s.activePage = page;
-        s.captions = test::Captions();
-        s.captions[6] = u"円環ソリッド"; // no value: its cell keeps what it had
-        s.sg1 = &sg1;
-        s.sg2 = &sg2;
-        s.sg3 = &sg3;
-        s.layName = &layName;
-        s.lGrpName = &lGrpName;
-        return s;
-    }
+// The office tests' window is 502 pixels wide; page 4 has one colour of its own.
+struct Tables : test::ExportTables {
+    Tables() : ExportTables(1, 6, u"円環ソリッド") {}
 };
 
-class View : public ConnectionView {
+class View : public test::RecordingConnectionView {
 public:
-    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
-                                                     const std::u16string&) override {
-        return answer;
-    }
-    void SetFileCaption(const std::u16string&) override {}
-    void ShowInformation(const std::u16string& text, const std::u16string& title) override {
-        messages.push_back(text + u"|" + title);
-    }
-    std::int32_t ToolWindowOuterWidth() override { return 502; }
-    void FinishConnection() override { ++finished; }
-
-    std::optional<std::u16string> answer;
-    std::vector<std::u16string> messages;
-    int finished = 0;
+    View() : RecordingConnectionView(502) {}
 };
 
 // What the export must leave: the same export against the in-memory sheet.

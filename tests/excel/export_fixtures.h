@@ -1,0 +1,75 @@
+#pragma once
+// What the connection and the export tests of every binding take from the
+// window: a view that answers the connection's questions and records what it
+// was told, and the tables of every page.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "excel_connection.h"
+#include "page_export.h"
+#include "result_grids.h"
+
+namespace sa::test {
+
+class RecordingConnectionView : public ConnectionView {
+public:
+    // outerWidth: the tool window's frame width that placing the
+    // spreadsheet's window leaves free.
+    explicit RecordingConnectionView(std::int32_t outerWidth) : outerWidth_(outerWidth) {}
+
+    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
+                                                     const std::u16string&) override {
+        return answer;
+    }
+    void SetFileCaption(const std::u16string&) override {}
+    void ShowInformation(const std::u16string& text, const std::u16string& title) override {
+        messages.push_back(text + u"|" + title);
+    }
+    std::int32_t ToolWindowOuterWidth() override { return outerWidth_; }
+    void FinishConnection() override { ++finished; }
+
+    std::optional<std::u16string> answer;
+    std::vector<std::u16string> messages;
+    int finished = 0;
+
+private:
+    std::int32_t outerWidth_;
+};
+
+// The grids of result_grids.h, page 4 with extraColours colours of its own;
+// the caption of kind bareKind is bareCaption, which has no value, so the
+// export leaves that cell as it was.
+struct ExportTables {
+    ExportTables(int extraColours, int bareKind, std::u16string bareCaption)
+        : sg3(ColourGrid(extraColours)), bareKind_(bareKind), bareCaption_(std::move(bareCaption)) {
+    }
+
+    ResultGrid sg1 = LayerGrid();
+    ResultGrid sg2 = GroupGrid();
+    ResultGrid sg3;
+    std::vector<std::u16string> layName = LayerNames();
+    std::vector<std::u16string> lGrpName = GroupNames();
+
+    ExportSource Source(int page) const {
+        ExportSource s;
+        s.activePage = page;
+        s.captions = Captions();
+        s.captions[static_cast<std::size_t>(bareKind_)] = bareCaption_;
+        s.sg1 = &sg1;
+        s.sg2 = &sg2;
+        s.sg3 = &sg3;
+        s.layName = &layName;
+        s.lGrpName = &lGrpName;
+        return s;
+    }
+
+private:
+    int bareKind_;
+    std::u16string bareCaption_;
+};
+
+} // namespace sa::test
