@@ -43,7 +43,7 @@ struct CountedEntry {
     std::int32_t colourRow; // row of SG3, -1 for none
     std::int16_t layerRow;  // row of SG1
     std::int8_t column;     // 1..7
-    std::int8_t group;      // layer group, for the scale
+    std::int8_t group;      // layer group, for the scale of paper-size files
 };
 
 // A stretch of counted entries [first, last) whose areas one thread works out
@@ -154,7 +154,7 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
                 const CountedEntry& at = pass.counted[static_cast<std::size_t>(c)];
                 areas[static_cast<std::size_t>(c)] =
                     CountedSolidArea(store, store.EntNo[static_cast<std::size_t>(at.entry)], N,
-                                     store.LGrpScale[static_cast<std::size_t>(at.group)]);
+                                     CoordinateScale(store, at.group));
             }
         },
         helpers ? RunThreads(threads) : 1);

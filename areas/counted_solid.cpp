@@ -99,6 +99,10 @@ double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32
     }
 }
 
+double CoordinateScale(const TJGdata& store, std::int32_t group) {
+    return store.Zusun ? store.LGrpScale[static_cast<std::size_t>(group)] : 1.0;
+}
+
 bool HasEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry) {
     const auto no = static_cast<std::size_t>(entry.no);
     switch (entry.yn) {

@@ -31,6 +31,11 @@ bool FindCountedSolid(const TJGdata& store, const TJwwEntNo& entry, CountedSolid
 // entry must be one FindCountedSolid accepted.
 double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32_t N, double s);
 
+// The factor that turns the selection's coordinates of layer group `group`
+// into real millimetres: the group's scale when the file is in paper size
+// (its "bz" line), else 1, since real-size coordinates are already real.
+double CoordinateScale(const TJGdata& store, std::int32_t group);
+
 // Whether the area of a counted entry is measured along an elliptical
 // outline, at a cost that grows with N; false for triangles, quadrilaterals
 // and circles.

@@ -111,7 +111,7 @@ double PlainTotals(const TJGdata& store, std::int32_t N) {
         const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
         if (!FindCountedSolid(store, entry, solid))
             continue;
-        const double s = store.LGrpScale[static_cast<std::size_t>(solid.att->LGrp)];
+        const double s = CoordinateScale(store, solid.att->LGrp);
         const double v = CountedSolidArea(store, entry, N, s);
         const auto col = static_cast<std::size_t>(solid.column);
         kinds[col] += v;

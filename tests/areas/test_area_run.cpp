@@ -117,15 +117,27 @@ TEST(RunAreas, SquareMetres) {
     EXPECT_EQ(At(r.SG3, 0, 267), "合計[㎡]");
 }
 
-TEST(RunAreas, LayerGroupScaleSquaresIntoTheArea) {
-    TJGdata store;
-    store.LGrpScale[3] = 100;
-    test::AddTriangle(store, Where{3, 5, 1}, 0, 0, 4, 0, 0, 3);
-    test::AddTriangle(store, Where{0, 5, 1}, 0, 0, 4, 0, 0, 3);
-    const AreaRunResult r = RunAreas(store, AreaChoices{});
-    EXPECT_EQ(At(r.SG1, 1, 3 * 18 + 5 + 1), "60000.000");
-    EXPECT_EQ(At(r.SG1, 1, 5 + 1), "6.000");
-    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：60006.000 [mm2]");
+// Paper-size coordinates ("bz") are scaled by their layer group's scale;
+// real-size ones are real millimetres already.
+TEST(RunAreas, LayerGroupScaleSquaresIntoPaperSizeAreasOnly) {
+    struct Case {
+        bool paperSize;
+        const char* group3;
+        const char* label;
+    };
+    for (const Case& c : {Case{true, "60000.000", "三角形ソリッド面積：60006.000 [mm2]"},
+                          Case{false, "6.000", "三角形ソリッド面積：12.000 [mm2]"}}) {
+        SCOPED_TRACE(c.paperSize ? "paper size" : "real size");
+        TJGdata store;
+        store.Zusun = c.paperSize;
+        store.LGrpScale[3] = 100;
+        test::AddTriangle(store, Where{3, 5, 1}, 0, 0, 4, 0, 0, 3);
+        test::AddTriangle(store, Where{0, 5, 1}, 0, 0, 4, 0, 0, 3);
+        const AreaRunResult r = RunAreas(store, AreaChoices{});
+        EXPECT_EQ(At(r.SG1, 1, 3 * 18 + 5 + 1), c.group3);
+        EXPECT_EQ(At(r.SG1, 1, 5 + 1), "6.000");
+        EXPECT_EQ(Label(r, 1), c.label);
+    }
 }
 
 TEST(RunAreas, PolicyDecidesWhetherSmallValuesSurvive) {

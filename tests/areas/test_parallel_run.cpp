@@ -121,6 +121,7 @@ TEST(RunningCells, SameValuesAsTheRoundTripThroughCellTexts) {
 TJGdata EllipseStore(int count) {
     std::mt19937_64 rng(5);
     TJGdata store;
+    store.Zusun = true; // paper size, so that the group scales take part
     for (int i = 0; i < count; ++i) {
         const Ellipse e = RandomEllipse(rng);
         const int colours[] = {1, 5, 10, 150, 0};

@@ -103,6 +103,7 @@ def ring_area(kind, n, s, cx, cy, r, he, sa, da, ri):
 def read_solids(path):
     """(column, area function, group, layer, col, color) for every counted solid, in file order."""
     scale, solids = [1.0] * 16, []
+    paper = False  # a "bz" line: paper-size coordinates, scaled by their group
     grp = lay = 0
     col, scol = 1, 0
     for line in open(path, encoding="cp932").read().splitlines():
@@ -112,6 +113,8 @@ def read_solids(path):
         k = f[0]
         if k == "hs":
             scale = [float(v) for v in f[1:17]]
+        elif k == "bz":
+            paper = True
         elif k.startswith("lgn") or k.startswith("lyn"):
             pass
         elif k.startswith("lg"):
@@ -140,7 +143,7 @@ def read_solids(path):
             kind = 1 if k == "so" else 2
             solids.append((7, lambda n, s, a=(kind, cx, cy, r, he, sa, da, ri):
                            ring_area(a[0], n, s, *a[1:]), grp, lay, col, scol))
-    return scale, solids
+    return (scale if paper else [1.0] * 16), solids
 
 
 def main():
