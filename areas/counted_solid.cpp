@@ -99,6 +99,15 @@ double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32
     }
 }
 
+std::int32_t CountedSolids(const TJGdata& store) {
+    std::int32_t n = 0;
+    CountedSolid solid;
+    for (std::int32_t i = 0; i < store.EntN; ++i)
+        if (FindCountedSolid(store, store.EntNo[static_cast<std::size_t>(i)], solid))
+            ++n;
+    return n;
+}
+
 double CoordinateScale(const TJGdata& store, std::int32_t group) {
     return store.Zusun ? store.LGrpScale[static_cast<std::size_t>(group)] : 1.0;
 }

@@ -26,6 +26,9 @@ struct CountedSolid {
 // not counted either: the tables have no cell for them.
 bool FindCountedSolid(const TJGdata& store, const TJwwEntNo& entry, CountedSolid& out);
 
+// How many entries of the order list the area run counts.
+std::int32_t CountedSolids(const TJGdata& store);
+
 // Area of a counted entry with its coordinates scaled by s and N divisions for
 // elliptical outlines. The
 // entry must be one FindCountedSolid accepted.

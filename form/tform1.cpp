@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "codepage.h"
+#include "counted_solid.h"
 #include "escape_key.h"
 #include "files.h"
 #include "tjgdata.h"
@@ -134,7 +135,7 @@ void TForm1::FormShow() {
         view_.SetStatus(u"");
         OKflag = false;
         JG = std::make_unique<TJGdata>();
-        JG->OpenTempFile(ExeDir + u"JWC_TEMP.TXT");
+        selectionLoad_ = LoadSelection(*JG, selectionSource_, ExeDir);
         JG->S_Init();
         view_.StartTimer(500);
     });
@@ -244,6 +245,11 @@ void TForm1::CalcAreas() {
     view_.SetGrid(1, LastRun.SG1);
     view_.SetGrid(2, LastRun.SG2);
     view_.SetGrid(3, LastRun.SG3);
+    // Zeros from a missing or unreadable file, or from a selection without
+    // solids, must not read as a successful run.
+    if (const Text problem = SelectionProblemText(selectionLoad_, CountedSolids(*JG));
+        !problem.empty())
+        view_.SetStatus(problem);
 }
 
 void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {

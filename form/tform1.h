@@ -19,6 +19,7 @@
 #include "dat_settings.h"
 #include "excel_connection.h"
 #include "page_export.h"
+#include "selection_source.h"
 #include "tform1_view.h"
 
 namespace sa {
@@ -69,6 +70,11 @@ public:
     ~TForm1();
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
+
+    // Where FormShow reads the selection from (default: JWC_TEMP.TXT beside
+    // the executable). Set before the window is shown.
+    void SetSelectionSource(SelectionSource source) { selectionSource_ = std::move(source); }
+    const SelectionLoad& LastSelectionLoad() const { return selectionLoad_; }
 
     // Event handlers.
     void FormShow();
@@ -131,6 +137,8 @@ private:
     HostFactory hostFactory_;
     std::unique_ptr<SpreadsheetHost> host_;
     std::unique_ptr<ExcelConnection> connection_; // built on host_
+    SelectionSource selectionSource_;
+    SelectionLoad selectionLoad_;
 };
 
 } // namespace sa

@@ -1,0 +1,133 @@
+#include "selection_source.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "codepage.h"
+#include "files.h"
+#include "tjgdata.h"
+
+namespace sa {
+
+namespace {
+
+Text FileNameOf(const Text& path) {
+    const std::size_t sep = path.find_last_of(PathSeparators());
+    return sep == Text::npos ? path : path.substr(sep + 1);
+}
+
+char16_t Lower(char16_t c) {
+    return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
+}
+
+bool StartsWithNoCase(const Text& text, std::u16string_view start) {
+    if (text.size() < start.size())
+        return false;
+    for (std::size_t i = 0; i < start.size(); ++i)
+        if (Lower(text[i]) != Lower(start[i]))
+            return false;
+    return true;
+}
+
+bool EndsWithNoCase(const Text& text, std::u16string_view end) {
+    return text.size() >= end.size() &&
+           StartsWithNoCase(text.substr(text.size() - end.size()), end);
+}
+
+// The reasons of files.h in the user's words; the system's own text as it is.
+Text JapaneseReason(const std::string& why) {
+    struct Known {
+        const char* why;
+        const char16_t* text;
+    };
+    static constexpr Known known[] = {
+        {reason::kIsAFolder, u"フォルダです"},
+        {reason::kPermissionDenied, u"読み取りの許可がありません"},
+        {reason::kNotARegularFile, u"普通のファイルではありません"},
+        {reason::kBadName, u"使えないファイル名です"},
+        {reason::kInUse, u"ほかのプログラムが使用中です"},
+        {reason::kNoMemory, u"メモリが足りません"},
+    };
+    for (const Known& k : known)
+        if (why == k.why)
+            return k.text;
+    return DecodeUtf8(why);
+}
+
+bool IsEmptyFile(const Text& file) {
+    std::error_code ec;
+    return std::filesystem::file_size(TextToPath(file), ec) == 0 && !ec;
+}
+
+} // namespace
+
+SelectionSource SelectionSourceFromArguments(const std::vector<Text>& args) {
+    SelectionSource source;
+    if (args.empty())
+        return source;
+    if (args.size() == 1 && !args[0].starts_with(u"--")) {
+        source.file = args[0];
+        return source;
+    }
+    if (args.size() == 2 && args[0] == kOwnCopyOption && !args[1].empty()) {
+        source.file = args[1];
+        source.ownCopy = true;
+        return source;
+    }
+    Text all;
+    for (const Text& a : args)
+        all += (all.empty() ? u"" : u" ") + a;
+    source.argumentError = all;
+    return source;
+}
+
+bool IsOwnCopyName(const Text& path) {
+    const Text name = FileNameOf(path);
+    return StartsWithNoCase(name, kOwnCopyPrefix) && EndsWithNoCase(name, u".txt");
+}
+
+SelectionLoad LoadSelection(TJGdata& store, const SelectionSource& source, const Text& exeDir) {
+    SelectionLoad load;
+    if (!source.argumentError.empty()) {
+        load.state = SelectionLoad::State::ArgumentError;
+        load.why = EncodeUtf8(source.argumentError);
+        return load;
+    }
+    load.file = source.file.empty() ? exeDir + u"JWC_TEMP.TXT" : source.file;
+    std::string why;
+    if (!store.OpenTempFile(load.file, &why)) {
+        load.state = why == reason::kNoSuchFile ? SelectionLoad::State::Missing
+                                                : SelectionLoad::State::Unreadable;
+        load.why = why;
+        return load;
+    }
+    if (IsEmptyFile(load.file))
+        load.state = SelectionLoad::State::Empty;
+    // Only a copy made for this run, and only by the name the batch files
+    // give it: a mistaken argument never costs the user a file.
+    if (source.ownCopy && IsOwnCopyName(load.file))
+        DeleteFileQuiet(load.file);
+    return load;
+}
+
+Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids) {
+    using State = SelectionLoad::State;
+    switch (load.state) {
+    case State::ArgumentError:
+        return u"起動の引数が正しくありません：" + DecodeUtf8(load.why);
+    case State::Missing:
+        return u"選択図形のファイルがありません：" + load.file;
+    case State::Unreadable:
+        return u"選択図形のファイルを読めません（" + JapaneseReason(load.why) + u"）：" + load.file;
+    case State::Empty:
+        return u"選択図形のファイルが空です：" + load.file;
+    case State::Read:
+        break;
+    }
+    if (countedSolids == 0)
+        return u"選択図形に面積を集計するソリッドがありません";
+    return {};
+}
+
+} // namespace sa

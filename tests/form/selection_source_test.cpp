@@ -1,0 +1,193 @@
+// Where the window reads its selection from, the batch file's own copy that
+// is removed once read (and no other file), and the status line that tells a
+// missing, unreadable or empty file and a selection without solids apart from
+// a successful run.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "files.h"
+#include "recording_view.h"
+#include "selection_source.h"
+#include "tform1.h"
+
+namespace sa::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char16_t kRunDone[] = u"面積集計を実行しました";
+
+TEST(SelectionArguments, NoneOneFileOrTheOwnCopy) {
+    struct Case {
+        std::vector<Text> args;
+        Text file;
+        bool ownCopy;
+        bool error;
+    };
+    const Case cases[] = {
+        {{}, u"", false, false},
+        {{u"sel.txt"}, u"sel.txt", false, false},
+        {{u"/tmp/選択 範囲/JWC_TEMP.TXT"}, u"/tmp/選択 範囲/JWC_TEMP.TXT", false, false},
+        {{u"--own-copy", u"solid-area-selection-1.txt"},
+         u"solid-area-selection-1.txt",
+         true,
+         false},
+        {{u"--own-copy"}, u"", false, true},
+        {{u"--own-copy", u""}, u"", false, true},
+        {{u"--frobnicate"}, u"", false, true},
+        {{u"a.txt", u"b.txt"}, u"", false, true},
+        {{u"--own-copy", u"a.txt", u"b.txt"}, u"", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args.size()));
+        const SelectionSource s = SelectionSourceFromArguments(c.args);
+        EXPECT_EQ(s.file, c.file);
+        EXPECT_EQ(s.ownCopy, c.ownCopy);
+        EXPECT_EQ(!s.argumentError.empty(), c.error);
+    }
+}
+
+TEST(SelectionArguments, OnlyTheBatchFilesCopyNamesAreOwnCopies) {
+    EXPECT_TRUE(IsOwnCopyName(u"solid-area-selection-123.txt"));
+    EXPECT_TRUE(IsOwnCopyName(u"/home/u/jw/solid-area-selection-9.TXT"));
+#ifdef _WIN32
+    EXPECT_TRUE(IsOwnCopyName(u"C:\\jww\\ソリッド\\SOLID-AREA-SELECTION-1.txt"));
+#endif
+    EXPECT_FALSE(IsOwnCopyName(u"JWC_TEMP.TXT"));
+    EXPECT_FALSE(IsOwnCopyName(u"/home/u/plan.jww"));
+    EXPECT_FALSE(IsOwnCopyName(u"/home/u/solid-area-selection-1.txt/x.jww"));
+    EXPECT_FALSE(IsOwnCopyName(u"solid-area-selection-1.txt.bak"));
+}
+
+class SelectionFormTest : public ::testing::Test {
+protected:
+    SelectionFormTest() {
+        folder_ = fs::temp_directory_path() / ("selection_source_" + std::to_string(::getpid()) +
+                                               "_" + std::to_string(counter_++));
+        fs::create_directories(folder_);
+    }
+    ~SelectionFormTest() override {
+        std::error_code ec;
+        fs::permissions(folder_ / "locked.txt", fs::perms::owner_all, ec);
+        fs::remove_all(folder_, ec);
+    }
+
+    fs::path At(const char* name) const { return folder_ / name; }
+    void CopySample(const fs::path& to) {
+        fs::copy_file(SOLID_AREA_TEST_DATA_DIR "/sample/JWC_TEMP.TXT", to,
+                      fs::copy_options::overwrite_existing);
+    }
+    void Write(const fs::path& to, const std::string& bytes) {
+        std::ofstream(to, std::ios::binary) << bytes;
+    }
+
+    // Shows a form over the folder with these arguments and runs it once.
+    std::unique_ptr<TForm1> ShowAndRun(const std::vector<Text>& args) {
+        auto form = std::make_unique<TForm1>(view, PathToText(At("solid-area")));
+        form->SetSelectionSource(SelectionSourceFromArguments(args));
+        form->FormShow();
+        form->Timer1Timer();
+        return form;
+    }
+
+    RecordingView view;
+
+private:
+    static inline int counter_ = 0;
+    fs::path folder_;
+};
+
+TEST_F(SelectionFormTest, WithoutArgumentsJwcTempBesideTheProgramIsReadAndKept) {
+    CopySample(At("JWC_TEMP.TXT"));
+    auto form = ShowAndRun({});
+    EXPECT_EQ(view.status, kRunDone);
+    EXPECT_NE(form->LastRun.labels[1], u"四角形ソリッド面積：0.000 [mm2]");
+    EXPECT_TRUE(fs::exists(At("JWC_TEMP.TXT")));
+}
+
+TEST_F(SelectionFormTest, OwnCopyIsReadThenRemoved) {
+    const fs::path copy = At("solid-area-selection-4711.txt");
+    CopySample(copy);
+    auto form = ShowAndRun({u"--own-copy", PathToText(copy)});
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_EQ(view.status, kRunDone);
+    // Read before it went: a second run recomputes the same selection.
+    const auto first = form->LastRun.labels;
+    form->Button3Click();
+    EXPECT_EQ(form->LastRun.labels, first);
+    EXPECT_NE(first[1], u"四角形ソリッド面積：0.000 [mm2]");
+}
+
+TEST_F(SelectionFormTest, NoOtherFileIsEverRemoved) {
+    // A plain path, and an own copy under a name the batch files never give.
+    for (const std::vector<std::string>& how :
+         {std::vector<std::string>{}, std::vector<std::string>{"--own-copy"}}) {
+        const fs::path file = At("JWC_TEMP.TXT");
+        CopySample(file);
+        std::vector<Text> args;
+        for (const std::string& a : how)
+            args.push_back(Text(a.begin(), a.end()));
+        args.push_back(PathToText(file));
+        ShowAndRun(args);
+        EXPECT_TRUE(fs::exists(file));
+        EXPECT_EQ(view.status, kRunDone);
+    }
+}
+
+TEST_F(SelectionFormTest, ProblemsWithTheSelectionAreSaidInsteadOfSuccess) {
+    Write(At("empty.txt"), "");
+    Write(At("lines-only.txt"), "hq\r\nhs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n#\r\n 0 0 10 0\r\n");
+    fs::create_directories(At("folder.txt"));
+    struct Case {
+        std::vector<Text> args;
+        Text status;
+    };
+    const Text missing = PathToText(At("missing-selection.txt"));
+    const Text folder = PathToText(At("folder.txt"));
+    const Text empty = PathToText(At("empty.txt"));
+    const Case cases[] = {
+        {{}, u"選択図形のファイルがありません：" + PathToText(At("JWC_TEMP.TXT"))},
+        {{missing}, u"選択図形のファイルがありません：" + missing},
+        {{folder}, u"選択図形のファイルを読めません（フォルダです）：" + folder},
+        {{empty}, u"選択図形のファイルが空です：" + empty},
+        {{PathToText(At("lines-only.txt"))}, u"選択図形に面積を集計するソリッドがありません"},
+        {{u"--what"}, u"起動の引数が正しくありません：--what"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.status.size()));
+        auto form = ShowAndRun(c.args);
+        EXPECT_EQ(view.status, c.status);
+        // The zeros are shown all the same, and the window stays usable.
+        EXPECT_EQ(form->LastRun.labels[1], u"四角形ソリッド面積：0.000 [mm2]");
+        EXPECT_TRUE(view.errors.empty());
+        form->Button3Click();
+        EXPECT_EQ(view.status, c.status);
+    }
+    EXPECT_TRUE(fs::is_directory(At("folder.txt")));
+    EXPECT_TRUE(fs::exists(At("empty.txt")));
+}
+
+TEST_F(SelectionFormTest, AnUnreadableFileSaysWhy) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no read permission bits on Windows";
+#else
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
+#endif
+    const fs::path file = At("locked.txt");
+    CopySample(file);
+    fs::permissions(file, fs::perms::none);
+    ShowAndRun({PathToText(file)});
+    EXPECT_EQ(view.status,
+              u"選択図形のファイルを読めません（読み取りの許可がありません）：" + PathToText(file));
+}
+
+} // namespace
+} // namespace sa::test
