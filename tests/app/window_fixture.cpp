@@ -45,7 +45,12 @@ std::unique_ptr<QtForm1> WindowTest::ShowForm() {
 }
 
 bool WindowTest::WaitForRun(QtForm1& form, int timeoutMs) {
-    return QTest::qWaitFor([&] { return form.LabelM->text() == ToQ(kRunDone); }, timeoutMs);
+    return QTest::qWaitFor(
+        [&] {
+            const QString text = form.LabelM->text();
+            return text == ToQ(kRunDone) || text.startsWith(ToQ(u"選択図形"));
+        },
+        timeoutMs);
 }
 
 std::shared_ptr<bool> OnNextModal(std::function<void(QWidget*)> handle, int timeoutMs,

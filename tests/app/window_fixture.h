@@ -33,7 +33,8 @@ protected:
 
     // A window on this folder, shown (so its start-up sequence has run).
     std::unique_ptr<QtForm1> ShowForm();
-    // Waits until the area run has finished ("面積集計を実行しました").
+    // Waits until the area run has finished: "面積集計を実行しました", or
+    // what was wrong with the selection (no file, no solids, ...).
     static bool WaitForRun(QtForm1& form, int timeoutMs = 10000);
 
 private:

@@ -1,11 +1,13 @@
 # Puts the Linux programs into a Jw_cad folder with scripts/install-jw and
 # runs the batch file it wrote through Wine's cmd, as Jw_cad under Wine does;
-# checks that the Linux program started with `start /unix` read the
-# JWC_TEMP.TXT of that folder.
+# checks that the Linux program started with `start /unix` was handed its own
+# copy of the selection by a Unix path, and that JWC_TEMP.TXT then holds the
+# notice for the host.
 #   -DSOURCE=<checkout> -DREPORT=<solid-area-report> -DSELECTION=<selection file>
 #   -DWORK=<scratch folder>
-# The window is not needed: a stand-in script named solid-area runs the report
-# on JWC_TEMP.TXT beside itself and writes what it printed there.
+# The window is not needed: a stand-in script named solid-area takes the
+# window's arguments, runs the report on the file it was handed, removes that
+# copy as the window does, and writes what the report printed beside itself.
 set(bin "${WORK}/bin")
 set(folder "${WORK}/Jw_cad 外部変形/ソリッド面積")
 file(REMOVE_RECURSE "${WORK}")
@@ -14,7 +16,10 @@ file(COPY_FILE "${REPORT}" "${bin}/solid-area-report")
 file(WRITE "${bin}/solid-area"
      "#!/bin/sh\n"
      "here=$(dirname \"$0\")\n"
-     "\"$here/solid-area-report\" \"$here/JWC_TEMP.TXT\" > \"$here/started.part\" 2>&1\n"
+     "[ \"$1\" = --own-copy ] && [ $# -eq 2 ] || { echo \"arguments: $*\" > \"$here/started.txt\"; exit 1; }\n"
+     "case \"$2\" in /*) ;; *) echo \"not a Unix path: $2\" > \"$here/started.txt\"; exit 1;; esac\n"
+     "\"$here/solid-area-report\" \"$2\" > \"$here/started.part\" 2>&1\n"
+     "rm -f -- \"$2\"\n"
      "mv \"$here/started.part\" \"$here/started.txt\"\n")
 file(CHMOD "${bin}/solid-area" "${bin}/solid-area-report" PERMISSIONS OWNER_READ OWNER_WRITE
      OWNER_EXECUTE)
@@ -56,4 +61,13 @@ file(READ "${folder}/started.txt" got)
 execute_process(COMMAND "${REPORT}" "${SELECTION}" OUTPUT_VARIABLE want)
 if(NOT got STREQUAL want)
   message(FATAL_ERROR "the started program read something else:\n${got}\nexpected:\n${want}")
+endif()
+# "h#ソリッド面積集計の窓を開きました" and CR LF, in code page 932.
+file(READ "${folder}/JWC_TEMP.TXT" back HEX)
+if(NOT back STREQUAL "6823835c838a8362836896ca90cf8f578c7682cc918b82f08a4a82ab82dc82b582bd0d0a")
+  message(FATAL_ERROR "JWC_TEMP.TXT after the batch file: ${back}")
+endif()
+file(GLOB copies "${folder}/solid-area-selection-*.txt")
+if(copies)
+  message(FATAL_ERROR "copies left after reading: ${copies}")
 endif()

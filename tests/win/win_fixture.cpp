@@ -142,8 +142,11 @@ std::vector<std::wstring> FormFolder::DatLines() const {
 WinForm1& FormFolder::Open(TForm1::HostFactory hostFactory) {
     form_ = std::make_unique<WinForm1>(ExePath(), std::move(hostFactory));
     form_->Create(SW_SHOWNORMAL);
-    PumpUntil(form_.get(),
-              [this] { return ReadWindowText(form_->LabelM) == L"面積集計を実行しました"; });
+    // The first run has ended: done, or what was wrong with the selection.
+    PumpUntil(form_.get(), [this] {
+        const std::wstring text = ReadWindowText(form_->LabelM);
+        return text == L"面積集計を実行しました" || text.starts_with(L"選択図形");
+    });
     return *form_;
 }
 
