@@ -100,7 +100,7 @@ std::vector<std::wstring> KindLabels(WinForm1& form) {
 }
 
 TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
-    FormFolder folder("");
+    FormFolder folder(Fixture());
     WinForm1& form = folder.Open();
     const auto controls = ControlsByName(form.Handle);
 
