@@ -1,6 +1,7 @@
 #include "draw_run.h"
 
 #include <cmath>
+#include <set>
 
 #include "codepage.h"
 #include "counted_solid.h"
@@ -26,16 +27,29 @@ std::int32_t CountedSolids(const TJGdata& store) {
     return n;
 }
 
-bool AllFinite(const Drawing& d) {
-    for (const SheetLine& l : d.lines)
-        if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) ||
-            !std::isfinite(l.y2))
-            return false;
+// The table can be drawn when every number is finite and its grid lines
+// stay apart once written with the file's 15 significant digits: far from
+// the origin a small table would collapse onto one line.
+bool Drawable(const Drawing& d) {
     for (const SheetText& t : d.texts)
         if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.dx) ||
             !std::isfinite(t.dy))
             return false;
-    return true;
+    std::set<double> xs, ys;
+    std::size_t vertical = 0, horizontal = 0;
+    for (const SheetLine& l : d.lines) {
+        if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) ||
+            !std::isfinite(l.y2))
+            return false;
+        if (l.x1 == l.x2) {
+            xs.insert(FloatTextValue(l.x1));
+            ++vertical;
+        } else {
+            ys.insert(FloatTextValue(l.y1));
+            ++horizontal;
+        }
+    }
+    return xs.size() == vertical && ys.size() == horizontal;
 }
 
 } // namespace
@@ -82,7 +96,7 @@ bool DrawInto(TJGdata& store, const DrawRequest& request) {
     const AreaRunResult result = RunAreas(store, request.choices);
     const Drawing table = LayOutTable(PageTable(result, request.choices, request.page), style.size,
                                       corner.x, corner.y, PaperToFileUnits(store));
-    if (!AllFinite(table)) {
+    if (!Drawable(table)) {
         WriteRefusal(store, kOutOfRangeText);
         return false;
     }

@@ -85,10 +85,14 @@ void RingCentre(const TJwwEntSldD& d, bool sameWidth, double& x, double& y) {
     double hi = d.he;
     if (sameWidth && d.ri != 0)
         hi = (d.cr * d.he - d.cr) / d.ri + 1;
-    TVectors p;
-    AppendArc(p, d.cx, d.cy, d.cr, d.he, d.ka, d.sa, d.da);
-    AppendArc(p, d.cx, d.cy, d.ri, hi, d.ka, d.sa + d.da, -d.da);
-    PolygonCentroid(p, x, y);
+    // Halfway across the band on the middle of the sweep: the centroid of a
+    // wide part of a ring lies in its hole.
+    const double t = d.sa + d.da / 2;
+    double ox = 0, oy = 0, ix = 0, iy = 0;
+    EllipsePoint(d.cx, d.cy, d.cr, d.he, d.ka, t, ox, oy);
+    EllipsePoint(d.cx, d.cy, d.ri, hi, d.ka, t, ix, iy);
+    x = (ox + ix) / 2;
+    y = (oy + iy) / 2;
 }
 
 } // namespace

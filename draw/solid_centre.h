@@ -9,9 +9,11 @@ class TJGdata;
 
 // In the selection's coordinates of the solid's own layer group: the
 // centroid of a triangle or quadrilateral; the centre of a whole circle,
-// ellipse or ring; the centroid of a sector, segment, outside-of-circle
-// shape or part of a ring, tilt included (curved outlines through a few
-// hundred points, which is closer than any label can be placed). A shape
+// ellipse or ring (in the hole of a ring); the centroid of a sector, segment
+// or outside-of-circle shape, tilt included (curved outlines through a few
+// hundred points, which is closer than any label can be placed). A part of
+// a ring, whose centroid may lie in its hole, gives the point halfway across
+// its band in the middle of its sweep, which is always on the solid. A shape
 // without area (corners on one line) gives the mean of its corners. False
 // for an entry that is not a counted solid.
 bool SolidCentre(const TJGdata& store, const TJwwEntNo& entry, double& x, double& y);
