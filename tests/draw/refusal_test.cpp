@@ -2,6 +2,10 @@
 // else, in the selection's own encoding; and a file that cannot be written
 // leaves everything as it was.
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "draw_fixture.h"
 
 namespace sa::test {
@@ -97,6 +101,34 @@ TEST(Refusal, AFolderInsteadOfTheFileIsLeftAlone) {
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
         ++entries;
     EXPECT_EQ(entries, 1);
+}
+
+// The disk fills while the drawing is written (a file size limit far below
+// the drawing's): the selection stays byte for byte, no temporary file is
+// left, and the program says it failed.
+TEST(DrawFault, AWriteThatFailsLeavesTheSelectionWhole) {
+    DrawFolder folder;
+    const auto file = folder / "JWC_TEMP.TXT";
+    WriteSelection(file, SampleWithPoint("hp1 120 60"));
+    const std::string before = ReadBytes(file);
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit tiny = saved;
+    tiny.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    std::string why;
+    const bool written = DrawSelectionFile(PathToText(file), Table(1), &why);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(ReadBytes(file), before);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
+        ++entries;
+    EXPECT_EQ(entries, 1) << "no temporary file may be left behind";
 }
 
 TEST(Refusal, ReasonsInJapaneseAndTheSystemsOwnWords) {
