@@ -9,6 +9,7 @@
 
 #include "page_table.h"
 #include "result_layout.h"
+#include "sheet_scale.h"
 #include "solid_centre.h"
 #include "text_size.h"
 #include "tjgdata.h"
@@ -83,6 +84,25 @@ TEST(PageTable, RowsOfZerosAreLeftOutTotalsStay) {
     EXPECT_EQ(page3.rows[2][0], u"合計[㎡]"); // kept though it holds zeros
 
     EXPECT_TRUE(PageTable(r, choices, 2).rows.empty());
+}
+
+TEST(SheetScale, PaperIsTheSheetRealSizeGoesByTheWriteGroup) {
+    TJGdata real;
+    real.OpenTempBytes("hs 100 50 0 -5 1e999 1 1 1 1 1 1 1 1 1 1 1\r\nlg1\r\n");
+    EXPECT_EQ(PaperToFileUnits(real), 50);
+    EXPECT_EQ(GroupToWriteGroup(real, 0), 0.5);
+    EXPECT_EQ(GroupToWriteGroup(real, 1), 1);
+    // Scales that cannot be used count as 1.
+    EXPECT_EQ(UsableGroupScale(real, 2), 1);
+    EXPECT_EQ(UsableGroupScale(real, 3), 1);
+    EXPECT_EQ(UsableGroupScale(real, 4), 1);
+    EXPECT_EQ(UsableGroupScale(real, 16), 1);
+    EXPECT_EQ(GroupToWriteGroup(real, 2), 50);
+
+    TJGdata paper;
+    paper.OpenTempBytes("hs 100 50 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nbz\r\nlg1\r\n");
+    EXPECT_EQ(PaperToFileUnits(paper), 1);
+    EXPECT_EQ(GroupToWriteGroup(paper, 0), 1);
 }
 
 struct CentreCase {
