@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "codepage.h"
 #include "draw_run.h"
 #include "files.h"
 #include "text_number.h"
