@@ -24,15 +24,27 @@ file(WRITE "${bin}/solid-area"
 file(CHMOD "${bin}/solid-area" "${bin}/solid-area-report" PERMISSIONS OWNER_READ OWNER_WRITE
      OWNER_EXECUTE)
 
+# The Windows drawing program is tested under Wine in the Windows build; here
+# a stand-in only shows that install-jw puts it beside the batch files.
+file(WRITE "${WORK}/winbin/solid-area-draw.exe" "stand-in")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env SOLID_AREA_BIN=${bin}
+                        SOLID_AREA_WINDOWS_BIN=${WORK}/winbin
                         "${SOURCE}/scripts/install-jw" "${folder}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "install-jw: status ${rc}\n${out}\n${err}")
 endif()
-foreach(name solid-area solid-area-report solid-area.bat)
+foreach(name solid-area solid-area-report solid-area.bat solid-area-draw.exe)
   if(NOT EXISTS "${folder}/${name}")
     message(FATAL_ERROR "install-jw did not put ${name} into ${folder}")
+  endif()
+endforeach()
+# The drawing batch files go in as they ship for Windows.
+foreach(name solid-area-table.bat solid-area-label.bat)
+  file(SHA256 "${SOURCE}/jw/${name}" want)
+  file(SHA256 "${folder}/${name}" got)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "install-jw did not put jw/${name} into ${folder} as it is")
   endif()
 endforeach()
 file(COPY_FILE "${SELECTION}" "${folder}/JWC_TEMP.TXT")

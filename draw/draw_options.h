@@ -1,0 +1,41 @@
+#pragma once
+// Command line of solid-area-draw:
+//   solid-area-draw --table [--page 1|3|4] [choices] [FILE]
+//   solid-area-draw --labels [choices] [FILE]
+//     choices: --policy 0|1  --unit 0|1  --rounding 0|1|2  --decimals 0..8
+//              --divisions TEXT
+// The choices given override those of the settings file.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "area_run.h"
+#include "draw_run.h"
+
+namespace sa {
+
+struct DrawOptions {
+    DrawMode mode = DrawMode::None;
+    std::int32_t page = 0; // 0 when not given
+    std::optional<std::int32_t> policy, unit, rounding, decimals;
+    std::optional<Text> divisions;
+    std::string file; // empty: JWC_TEMP.TXT beside the program
+    bool help = false;
+};
+
+// The usage text, ending in a line end.
+std::string DrawUsage();
+
+// Reads the arguments after the program name. False with a one-line message
+// (no line end) for an unknown option, a missing or bad value, no mode or
+// both modes, a page with the labels, or more than one file.
+bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options,
+                      std::string& error);
+
+// The request: the mode, the page (1 unless given) and the settings'
+// choices with the given ones put over them.
+DrawRequest RequestFor(const DrawOptions& options, const AreaChoices& settings);
+
+} // namespace sa

@@ -1,0 +1,122 @@
+#include "draw_run.h"
+
+#include <cmath>
+#include <set>
+
+#include "codepage.h"
+#include "counted_solid.h"
+#include "drawing_commands.h"
+#include "files.h"
+#include "page_table.h"
+#include "sheet_scale.h"
+#include "solid_labels.h"
+#include "table_layout.h"
+#include "text_size.h"
+#include "tjgdata.h"
+
+namespace sa {
+
+namespace {
+
+std::int32_t CountedSolids(const TJGdata& store) {
+    std::int32_t n = 0;
+    CountedSolid solid;
+    for (std::int32_t i = 0; i < store.EntN; ++i)
+        if (FindCountedSolid(store, store.EntNo[static_cast<std::size_t>(i)], solid))
+            ++n;
+    return n;
+}
+
+// The table can be drawn when every number is finite and its grid lines
+// stay apart once written with the file's 15 significant digits: far from
+// the origin a small table would collapse onto one line.
+bool Drawable(const Drawing& d) {
+    for (const SheetText& t : d.texts)
+        if (!std::isfinite(t.x) || !std::isfinite(t.y) || !std::isfinite(t.dx) ||
+            !std::isfinite(t.dy))
+            return false;
+    std::set<double> xs, ys;
+    std::size_t vertical = 0, horizontal = 0;
+    for (const SheetLine& l : d.lines) {
+        if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) ||
+            !std::isfinite(l.y2))
+            return false;
+        if (l.x1 == l.x2) {
+            xs.insert(FloatTextValue(l.x1));
+            ++vertical;
+        } else {
+            ys.insert(FloatTextValue(l.y1));
+            ++horizontal;
+        }
+    }
+    return xs.size() == vertical && ys.size() == horizontal;
+}
+
+} // namespace
+
+Text CannotReadText(const std::string& why) {
+    struct Reason {
+        const char* english;
+        const char16_t* japanese;
+    };
+    static constexpr Reason kReasons[] = {
+        {reason::kNoSuchFile, u"ファイルがありません"},
+        {reason::kIsAFolder, u"フォルダです"},
+        {reason::kPermissionDenied, u"読む権限がありません"},
+        {reason::kNotARegularFile, u"普通のファイルではありません"},
+        {reason::kBadName, u"使えないファイル名です"},
+        {reason::kInUse, u"他のプログラムが使用中です"},
+        {reason::kNoMemory, u"メモリが足りません"},
+    };
+    for (const Reason& r : kReasons)
+        if (why == r.english)
+            return Text(kCannotReadText) + r.japanese;
+    return Text(kCannotReadText) + DecodeUtf8(why); // the system's own words
+}
+
+bool DrawInto(TJGdata& store, const DrawRequest& request) {
+    const std::int32_t solids = CountedSolids(store);
+    if (solids == 0) {
+        WriteRefusal(store, kNoSolidsText);
+        return false;
+    }
+    const TextStyle style = CurrentTextStyle(store);
+    if (request.mode == DrawMode::Labels) {
+        const Drawing labels = LayOutLabels(store, request.choices, style.size);
+        WriteDrawing(store, labels, style,
+                     u"ソリッド" + IntToText(static_cast<std::int32_t>(labels.texts.size())) +
+                         u"個に面積を記入しました");
+        return true;
+    }
+    const TJwwIndPoint& corner = store.IPoints[1];
+    if (!corner.flg) {
+        WriteRefusal(store, kNoCornerText);
+        return false;
+    }
+    const AreaRunResult result = RunAreas(store, request.choices);
+    const Drawing table = LayOutTable(PageTable(result, request.choices, request.page), style.size,
+                                      corner.x, corner.y, PaperToFileUnits(store));
+    if (!Drawable(table)) {
+        WriteRefusal(store, kOutOfRangeText);
+        return false;
+    }
+    WriteDrawing(store, table, style,
+                 u"ソリッド" + IntToText(solids) + u"個の面積表を作図しました");
+    return true;
+}
+
+bool DrawSelectionFile(const Text& file, const DrawRequest& request, std::string* why) {
+    TJGdata store;
+    std::string unread;
+    if (store.OpenTempFile(file, &unread))
+        DrawInto(store, request);
+    else
+        WriteRefusal(store, CannotReadText(unread));
+    if (store.SaveTempFile(file))
+        return true;
+    if (why)
+        *why = "cannot write the drawing into the selection file";
+    return false;
+}
+
+} // namespace sa

@@ -1,0 +1,76 @@
+#include "page_table.h"
+
+#include <algorithm>
+
+#include "result_layout.h"
+#include "shown_number.h"
+
+namespace sa {
+
+namespace {
+
+bool HoldsAValue(const ResultGrid& grid, std::int32_t row) {
+    for (std::int32_t c = 1; c < grid.ColCount(); ++c)
+        if (TextToFloat(grid.Cell(c, row)) != 0)
+            return true;
+    return false;
+}
+
+std::vector<Text> GridRow(const ResultGrid& grid, std::int32_t row) {
+    std::vector<Text> cells;
+    for (std::int32_t c = 0; c < grid.ColCount(); ++c)
+        cells.push_back(grid.Cell(c, row));
+    return cells;
+}
+
+TableTexts GridTable(const ResultGrid& grid) {
+    TableTexts table;
+    const std::int32_t last = grid.RowCount() - 1;
+    if (last < 0)
+        return table;
+    table.rows.push_back(GridRow(grid, 0));
+    for (std::int32_t r = 1; r < last; ++r)
+        if (HoldsAValue(grid, r))
+            table.rows.push_back(GridRow(grid, r));
+    if (last > 0)
+        table.rows.push_back(GridRow(grid, last));
+    return table;
+}
+
+TableTexts KindTable(const AreaRunResult& result, const AreaChoices& choices) {
+    const int decimals = std::max(0, choices.decimals);
+    const Text unit = UnitText(choices.unit == 1 ? 1 : 0);
+    TableTexts table;
+    double sum = 0;
+    for (std::int32_t k = 1; k <= kKindCount; ++k) {
+        const Text caption(KindCaption(k));
+        const Text& label = result.labels[static_cast<std::size_t>(k - 1)];
+        if (label.compare(0, caption.size(), caption) != 0)
+            continue; // a caption of no run
+        const Text value = label.substr(caption.size());
+        const double number = TextToFloat(value.substr(0, value.find(u' ')));
+        if (number == 0)
+            continue;
+        sum += number;
+        table.rows.push_back({caption.substr(0, caption.size() - 1), value});
+    }
+    table.rows.push_back({u"合計", ShownNumber(decimals, sum) + u" " + unit});
+    return table;
+}
+
+} // namespace
+
+TableTexts PageTable(const AreaRunResult& result, const AreaChoices& choices, std::int32_t page) {
+    switch (page) {
+    case 1:
+        return KindTable(result, choices);
+    case 3:
+        return GridTable(result.SG2);
+    case 4:
+        return GridTable(result.SG3);
+    default:
+        return {};
+    }
+}
+
+} // namespace sa

@@ -1,0 +1,15 @@
+@REM ソリッド面積表を作図
+@echo off
+REM #jww
+REM #cd
+REM #h1
+REM #hc 面積表にするソリッドを範囲選択してください
+REM #1 表の左上を指示してください
+REM #g1
+REM #gn
+REM #bz
+REM #e
+rem Jw_cad はこのファイルが終わるのを待ってから JWC_TEMP.TXT を読み戻し、
+rem solid-area-draw.exe が書いた面積表を作図する。
+rem そのため start を使わずに呼び、終わるまで待つ。
+"%~dp0solid-area-draw.exe" --table

@@ -1,0 +1,96 @@
+// The drawing program's input path: a selection read from fuzzed bytes plus
+// a picked point, the table or the labels laid out and written through the
+// command writer. The first byte picks what is drawn (table page 1, 3 or 4,
+// or the labels) and the choices; when the next 16 bytes are there they are
+// the picked point 1, two doubles of any value, written as the host writes a
+// number. The commands must read back as what was drawn: either one "he"
+// line, or a drawing whose every coordinate is a finite number and whose
+// texts all come back; anything else traps.
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "codepage.h"
+#include "draw_run.h"
+#include "files.h"
+#include "text_number.h"
+#include "tjgdata.h"
+
+namespace {
+
+void Check(bool ok) {
+    if (!ok)
+        __builtin_trap();
+}
+
+bool FiniteNumbers(const sa::Text& line, std::size_t first, std::size_t count) {
+    std::size_t at = 0;
+    for (std::size_t field = 0; field < first + count; ++field) {
+        const std::size_t end = std::min(line.find(u' ', at), line.size());
+        if (field >= first) {
+            const sa::Text number = line.substr(at, end - at);
+            // FloatToText writes INF or NAN for what is not finite.
+            if (number.find(u'I') != sa::Text::npos || number.find(u'N') != sa::Text::npos ||
+                !std::isfinite(sa::TextToFloat(number)))
+                return false;
+        }
+        if (end >= line.size())
+            return field + 1 >= first + count;
+        at = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const std::uint8_t pick = data[0];
+    std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    if (size >= 17) {
+        double x = 0, y = 0;
+        std::memcpy(&x, data + 1, sizeof x);
+        std::memcpy(&y, data + 9, sizeof y);
+        bytes = "hp1 " + sa::EncodeUtf8(sa::FloatToText(x)) + " " +
+                sa::EncodeUtf8(sa::FloatToText(y)) + "\r\n" + bytes.substr(16);
+    }
+    sa::TJGdata store;
+    store.OpenTempBytes(bytes);
+
+    sa::DrawRequest request;
+    const int what = pick % 4;
+    request.mode = what == 3 ? sa::DrawMode::Labels : sa::DrawMode::Table;
+    request.page = what == 0 ? 1 : what == 1 ? 3 : 4;
+    request.choices.policy = (pick >> 2) & 1;
+    request.choices.unit = (pick >> 3) & 1;
+    request.choices.rounding = (pick >> 4) % 3;
+    request.choices.decimals = (pick >> 5);
+    request.choices.divisions = u"8"; // elliptical outlines cost time in proportion
+    const bool drawn = sa::DrawInto(store, request);
+
+    const std::vector<sa::Text> lines(store.t_Mem.begin(), store.t_Mem.begin() + store.t_MemN);
+    if (!drawn) {
+        Check(lines.size() == 1 && lines[0].rfind(u"he", 0) == 0);
+        return 0;
+    }
+    std::int32_t texts = 0;
+    for (const sa::Text& l : lines) {
+        Check(l.rfind(u"he", 0) != 0 && l.rfind(u"hd", 0) != 0);
+        if (l.rfind(u"ch ", 0) == 0) {
+            Check(FiniteNumbers(l, 1, 4));
+            ++texts;
+        } else if (!l.empty() && (l[0] == u'-' || (l[0] >= u'0' && l[0] <= u'9'))) {
+            Check(FiniteNumbers(l, 0, 4));
+        }
+    }
+    Check(lines.back().rfind(u"h#", 0) == 0);
+    sa::TJGdata again;
+    again.OpenTempBytes(sa::EncodeTextLines(lines, store.MojiCode));
+    Check(again.EntTextN == texts);
+    return 0;
+}
