@@ -18,15 +18,6 @@ namespace sa {
 
 namespace {
 
-std::int32_t CountedSolids(const TJGdata& store) {
-    std::int32_t n = 0;
-    CountedSolid solid;
-    for (std::int32_t i = 0; i < store.EntN; ++i)
-        if (FindCountedSolid(store, store.EntNo[static_cast<std::size_t>(i)], solid))
-            ++n;
-    return n;
-}
-
 // The table can be drawn when every number is finite and its grid lines
 // stay apart once written with the file's 15 significant digits: far from
 // the origin a small table would collapse onto one line.
