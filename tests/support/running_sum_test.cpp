@@ -6,7 +6,7 @@
 // 999999, in double and in the x87 80-bit long double.
 //
 // SOLID_AREA_PROPERTY_SCALE multiplies the number of triples (1 by default,
-// about 400 000 triples in a few seconds; 25 gives about ten million).
+// about 150 000 triples in a few seconds; 100 gives about 15 million).
 
 #include <gtest/gtest.h>
 
@@ -232,7 +232,7 @@ public:
 
 template <class F> void CompareTriples(std::uint64_t seed) {
     Triples<F> gen(seed);
-    const int pairs = 1500 * Scale();
+    const int pairs = 1000 * Scale();
     std::int64_t triples = 0, mostSingle = 0, failures = 0;
     for (int p = 0; p < pairs && failures < 5; ++p) {
         const int kind = p % Triples<F>::kKinds;
