@@ -193,13 +193,18 @@ void QtForm1::BuildControls() {
     Timer1 = Named(new QTimer(this), "Timer1");
     Timer1->setSingleShot(true);
 
-    OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
-    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setSizeGripEnabled(true);
-
     SetTabOrder();
+}
+
+QFileDialog* QtForm1::OpenDialog() {
+    if (!OpenDialog1) {
+        OpenDialog1 = Named(new QFileDialog(this), "OpenDialog1");
+        OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+        OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+        OpenDialog1->setSizeGripEnabled(true);
+    }
+    return OpenDialog1;
 }
 
 void QtForm1::BuildPages() {

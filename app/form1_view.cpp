@@ -164,12 +164,13 @@ void QtForm1::ShowInformation(const Text& text, const Text& title) {
 }
 
 std::optional<Text> QtForm1::ChooseWorkbookFile(const Text& folder, const Text& fileName) {
-    OpenDialog1->setNameFilter(QtFileFilter(kWorkbookFilter));
-    OpenDialog1->setDirectory(ToQ(folder));
-    OpenDialog1->selectFile(ToQ(fileName));
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    QFileDialog* dialog = OpenDialog();
+    dialog->setNameFilter(QtFileFilter(kWorkbookFilter));
+    dialog->setDirectory(ToQ(folder));
+    dialog->selectFile(ToQ(fileName));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return FromQ(QFileInfo(OpenDialog1->selectedFiles().constFirst()).absoluteFilePath());
+    return FromQ(QFileInfo(dialog->selectedFiles().constFirst()).absoluteFilePath());
 }
 
 void QtForm1::ShowError(const Text& text) {

@@ -82,7 +82,9 @@ public:
     TStringGrid* SG2;
     TStringGrid* SG3;
     QTimer* Timer1;
-    QFileDialog* OpenDialog1;
+    // Built when first needed: building it looks its icons up in the icon
+    // themes, most of the time the window takes to open.
+    QFileDialog* OpenDialog1 = nullptr;
 
     // TForm1View.
     std::array<bool, 3> RadioButtons() override;
@@ -124,6 +126,7 @@ private:
     void BuildPages();
     void SetTabOrder();
     void ConnectHandlers();
+    QFileDialog* OpenDialog();
     QComboBox* Combo(FormCombo box) const;
     // Runs a handler through the standard error report (error_report.h).
     template <class Handler> void Reported(Handler handler);

@@ -19,14 +19,14 @@ namespace {
 constexpr std::int32_t kMinDivisions = 8;
 constexpr std::int32_t kMaxDivisions = 999999;
 constexpr std::int32_t kProgressEvery = 100;
-// Areas are worked out ahead in units: one elliptical outline of this many
-// divisions or more (its cost grows with N), or a run of up to kUnitEntries
-// other counted entries.
-constexpr std::int32_t kOutlineUnitFrom = 64;
-constexpr std::int32_t kUnitEntries = 512;
-// Below this many counted entries (and with no outline unit) starting helper
-// threads costs more than it saves.
-constexpr std::size_t kHelpersFrom = 4096;
+// Areas are worked out ahead in units of consecutive counted entries, weighed
+// by what their areas cost whatever N is: a polygon or a circle 1, an
+// elliptical outline (a few extended sines and the running sums of its arcs)
+// kOutlineWeight.
+constexpr std::int32_t kOutlineWeight = 32;
+constexpr std::int32_t kUnitWeight = 512;
+// Below this total weight starting helper threads costs more than it saves.
+constexpr std::int64_t kHelpersFrom = 4096;
 
 std::int32_t IndexOrZero(std::int32_t index) {
     return index < 0 ? 0 : index;
@@ -56,23 +56,24 @@ struct Unit {
 struct FirstPass {
     std::vector<CountedEntry> counted;
     std::vector<Unit> units;
-    bool outlineUnits = false; // some unit is one elliptical outline
+    std::int64_t weight = 0; // of all units
 };
 
 // First pass: one row per distinct colour of the counted colour-10 solids, in
 // the order of first occurrence; where each counted entry adds its area; and
 // the units in which the areas are worked out.
-FirstPass Prepare(const TJGdata& store, ResultGrid& sg3, std::int32_t N) {
+FirstPass Prepare(const TJGdata& store, ResultGrid& sg3) {
     FirstPass pass;
     // Colour-10 rows by the solid's colour value (each value has exactly one
     // label, so this finds the same row as a search by label).
     std::unordered_map<std::uint32_t, std::int32_t> colourRows;
     // Room for every entry up front: growing these copies megabytes.
     pass.counted.reserve(static_cast<std::size_t>(store.EntN > 0 ? store.EntN : 0));
-    pass.units.reserve(static_cast<std::size_t>(store.EntN > 0 ? store.EntN : 0) / kUnitEntries +
+    pass.units.reserve(static_cast<std::size_t>(store.EntN > 0 ? store.EntN : 0) /
+                           (kUnitWeight / kOutlineWeight) +
                        1);
     CountedSolid solid;
-    bool cheapOpen = false; // the last unit is a run that may grow
+    std::int32_t unitWeight = 0; // of the last unit
     for (std::int32_t i = 0; i < store.EntN; ++i) {
         const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
         if (!FindCountedSolid(store, entry, solid))
@@ -92,16 +93,14 @@ FirstPass Prepare(const TJGdata& store, ResultGrid& sg3, std::int32_t N) {
             i, colourRow, static_cast<std::int16_t>(LayerRow(solid.att->LGrp, solid.att->Lay)),
             static_cast<std::int8_t>(solid.column), static_cast<std::int8_t>(solid.att->LGrp)});
 
-        const bool ellipse = HasEllipticalOutline(store, entry);
-        if (ellipse && N >= kOutlineUnitFrom) {
-            pass.units.push_back(Unit{c, c + 1});
-            pass.outlineUnits = true;
-            cheapOpen = false;
-        } else if (cheapOpen && pass.units.back().last - pass.units.back().first < kUnitEntries) {
+        const std::int32_t weight = HasEllipticalOutline(store, entry) ? kOutlineWeight : 1;
+        pass.weight += weight;
+        if (unitWeight > 0 && unitWeight + weight <= kUnitWeight) {
             ++pass.units.back().last;
+            unitWeight += weight;
         } else {
             pass.units.push_back(Unit{c, c + 1});
-            cheapOpen = true;
+            unitWeight = weight;
         }
     }
     return pass;
@@ -138,13 +137,13 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
     PrepareLayerTable(result.SG1, unitText);
     PrepareGroupTable(result.SG2, unitText);
     PrepareColourTable(result.SG3);
-    const FirstPass pass = Prepare(store, result.SG3, N);
+    const FirstPass pass = Prepare(store, result.SG3);
     CloseColourTable(result.SG3, unitText);
 
     // The areas are worked out ahead, unit by unit, by every thread, and each
     // is taken here in entry order.
     std::vector<double> areas(pass.counted.size());
-    const bool helpers = pass.outlineUnits || pass.counted.size() >= kHelpersFrom;
+    const bool helpers = pass.weight >= kHelpersFrom;
     std::optional<AheadWorkers> workers;
     workers.emplace(
         pass.units.size(),

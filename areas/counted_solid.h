@@ -40,8 +40,9 @@ double CountedSolidArea(const TJGdata& store, const TJwwEntNo& entry, std::int32
 double CoordinateScale(const TJGdata& store, std::int32_t group);
 
 // Whether the area of a counted entry is measured along an elliptical
-// outline, at a cost that grows with N; false for triangles, quadrilaterals
-// and circles.
+// outline, at the cost of a few extended sines and the running sums of its
+// arcs, many times a polygon's; false for triangles, quadrilaterals and
+// circles.
 bool HasEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry);
 
 } // namespace sa

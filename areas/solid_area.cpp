@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "geometry.h"
+#include "running_sum.h"
 #include "shoelace.h"
 
 namespace sa {
@@ -43,14 +44,6 @@ double ExactCircleArea(std::int32_t kind, double s, double cx, double cy, double
 
 using Wide = long double;
 
-// The parameter after count steps, summed in doubles as the outline takes its
-// points: the ends of an arc are where the running sum puts them.
-double RunningSum(double t, double step, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i)
-        t += step;
-    return t;
-}
-
 // Cross product of the points of parameters a and b on two ellipses about
 // the same centre (radius and flattening each).
 Wide Cross(Wide r1, Wide h1, double a, Wide r2, Wide h2, double b) {
@@ -81,6 +74,7 @@ double PolygonCircleArea(std::int32_t kind, std::int32_t N, double s, double r, 
     if (kind == kCircleFull) {
         S = R * R * he * N * sinl(2 * std::numbers::pi_v<Wide> / N);
     } else {
+        // The arc ends where the outline's running sum of its steps puts it.
         const double te = RunningSum(sa, da / N, N);
         S = ChainCross(R, he, sa, te, N);
         if (kind == kCircleSegment) {

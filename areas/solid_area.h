@@ -10,7 +10,9 @@
 // an ellipse a little large). The tilt of a figure never changes its area, so
 // it is not an input. The polygons are measured in closed form, with a few
 // sines and cosines per solid and no point list (outline_reference.h builds
-// them point by point, for comparison).
+// them point by point, for comparison); an arc ends where the running sum of
+// its N steps puts it, found without N additions, so no solid costs time in
+// proportion to N.
 
 #include <cstdint>
 

@@ -7,6 +7,9 @@ layer groups, layers and colours, plus line segments, polylines, circles,
 arcs and texts, in the host's number style (15 significant digits).
 
     bench/gen_selection.py --count 1000000 --encoding cp932 -o /tmp/sel.txt
+
+With --elliptical every entity is an elliptical "sc", "so" or "sg" solid
+(flattening 0.5 or 0.75), in the same proportions among themselves.
 """
 
 import argparse
@@ -45,7 +48,7 @@ def point(rng):
     return rng.uniform(-60000, 60000), rng.uniform(-40000, 40000)
 
 
-def solid_lines(rng, kind):
+def solid_lines(rng, kind, elliptical=False):
     x, y = point(rng)
     size = rng.uniform(100, 5000)
     if kind == "sl3":
@@ -54,7 +57,7 @@ def solid_lines(rng, kind):
         pts = [(x, y), (x + size, y), (x + size, y + size * 0.7), (x + rng.uniform(-10, 10), y + size * 0.7)]
     else:
         r = size / 2
-        he = rng.choice([1, 1, 1, 0.5, 0.75])
+        he = rng.choice([0.5, 0.75] if elliptical else [1, 1, 1, 0.5, 0.75])
         ka = rng.choice([0, 0, rng.uniform(0, math.pi)])
         sa = rng.uniform(0, math.pi)
         da = rng.choice([2 * math.pi, rng.uniform(0.1, 6.0)])
@@ -71,8 +74,11 @@ KINDS = [  # (kind, weight)
 ]
 
 
-def entities(rng, count):
-    names, weights = zip(*KINDS)
+ELLIPTICAL_KINDS = [(kind, weight) for kind, weight in KINDS if kind in ("sc", "so", "sg")]
+
+
+def entities(rng, count, elliptical=False):
+    names, weights = zip(*(ELLIPTICAL_KINDS if elliptical else KINDS))
     written = 0
     while written < count:
         if rng.random() < 0.05:  # move to another layer
@@ -108,7 +114,7 @@ def entities(rng, count):
             x, y = point(rng)
             yield f'ch {num(x)} {num(y)} 1 0 "室名{rng.randrange(1000)} 面積 {num(rng.uniform(1, 99))}㎡'
         else:
-            yield solid_lines(rng, kind)
+            yield solid_lines(rng, kind, elliptical)
         written += 1
 
 
@@ -117,6 +123,8 @@ def main():
     ap.add_argument("--count", type=int, default=1_000_000, help="number of entities")
     ap.add_argument("--encoding", choices=["cp932", "utf8"], default="cp932",
                     help="cp932 as the host writes, or UTF-8 with a byte-order mark")
+    ap.add_argument("--elliptical", action="store_true",
+                    help="only elliptical circle and ring solids")
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("-o", "--output", required=True)
     args = ap.parse_args()
@@ -127,7 +135,7 @@ def main():
         if args.encoding == "utf8":
             out.write(b"\xef\xbb\xbf")
         batch = []
-        for line in [*header(rng), *entities(rng, args.count)]:
+        for line in [*header(rng), *entities(rng, args.count, args.elliptical)]:
             batch.append(line)
             if len(batch) >= 10000:
                 out.write(("\r\n".join(batch) + "\r\n").encode(encoding))

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# The window's run against solid-area-report: 20 000 half-elliptical solids
-# (sectors and rings sweeping half an ellipse of flattening 0.5) at 999999 divisions, on a private
-# Xvfb server.
+# The window's run against solid-area-report on a private Xvfb server. By
+# default the file is 20 000 half-elliptical solids (sectors and rings
+# sweeping half an ellipse of flattening 0.5) and the count 999999 divisions.
 #
-#   bench/window_run.sh BUILD_DIR [ROUNDS]
+#   bench/window_run.sh BUILD_DIR [ROUNDS] [DIVISIONS] [FILE]
 set -euo pipefail
 build=${1:?build folder, e.g. build/dev}
 rounds=${2:-7}
+divisions=${3:-999999}
+file=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$work/half_ellipses.txt" <<'PY'
+if [[ -z "$file" ]]; then
+  file=$work/half_ellipses.txt
+  python3 - "$file" <<'PY'
 import math, random, sys
 random.seed(11)
 lines = ["hq", "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100"]
@@ -28,6 +32,7 @@ for i in range(20000):
         lines.append("so %.6f %.6f %.6f 0.5 %.6f %.6f %.6f %.6f" % (x, y, r, ka, sa, math.pi, r * 0.6))
 open(sys.argv[1], "w", newline="\r\n").write("\n".join(lines) + "\n")
 PY
+fi
 
-"$here/../tests/app/with_xvfb.sh" "$build/bin/bench_window_run" "$work/half_ellipses.txt" \
-  999999 "$rounds" "$build/bin/solid-area-report"
+"$here/../tests/app/with_xvfb.sh" "$build/bin/bench_window_run" "$file" \
+  "$divisions" "$rounds" "$build/bin/solid-area-report"

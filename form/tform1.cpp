@@ -20,11 +20,14 @@ constexpr char16_t kProgressPrefix[] = u"面積集計実行中";
 // The run does not return to the window's event loop: each status text that
 // is passed on is repainted at once. Progress texts come every 100 entries,
 // far more often than anyone can read them, so they are passed on at most
-// once per interval; the Esc key is read at every one of them.
+// once per interval. Reading the Esc key is a round trip to the X server, as
+// dear as the areas of 100 elliptical solids, so the key is read at most once
+// per key interval, still far more often than a press can be short.
 class StatusLineObserver : public AreaRunObserver {
 public:
-    StatusLineObserver(TForm1View& view, std::chrono::milliseconds interval)
-        : view_(view), interval_(interval) {}
+    StatusLineObserver(TForm1View& view, std::chrono::milliseconds interval,
+                       std::chrono::milliseconds keyInterval)
+        : view_(view), interval_(interval), keyInterval_(keyInterval) {}
 
     void ShowStatus(const std::u16string& text) override {
         if (text.starts_with(kProgressPrefix)) {
@@ -36,13 +39,23 @@ public:
         }
         view_.SetStatus(text);
     }
-    bool StopRequested() override { return EscapePressed(); }
+    bool StopRequested() override {
+        const auto now = std::chrono::steady_clock::now();
+        if (readKey_ && now - lastRead_ < keyInterval_)
+            return false;
+        readKey_ = true;
+        lastRead_ = now;
+        return EscapePressed();
+    }
 
 private:
     TForm1View& view_;
     std::chrono::milliseconds interval_;
+    std::chrono::milliseconds keyInterval_;
     bool shownProgress_ = false;
     std::chrono::steady_clock::time_point lastShown_{};
+    bool readKey_ = false;
+    std::chrono::steady_clock::time_point lastRead_{};
 };
 
 // The connection's questions answered by the window.
@@ -236,7 +249,7 @@ void TForm1::CalcAreas() {
     choices.rounding = view_.ComboIndex(FormCombo::ComboBox3);
     choices.decimals = view_.ComboIndex(FormCombo::ComboBox4);
     choices.divisions = view_.Edit1Text();
-    StatusLineObserver observer(view_, ProgressInterval);
+    StatusLineObserver observer(view_, ProgressInterval, KeyInterval);
     LastRun = RunAreas(*JG, choices, &observer);
 
     SetEdit1Text(IntToText(LastRun.divisions));

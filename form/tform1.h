@@ -113,6 +113,9 @@ public:
     // The progress text of a run is repainted at most once per interval (the
     // first one always); the Esc key is still read before every 100 entries.
     std::chrono::milliseconds ProgressInterval{40};
+    // The Esc key is read at the same moments, at most once per interval
+    // (the first one always).
+    std::chrono::milliseconds KeyInterval{10};
 
     // State.
     Text ExeDir;  // the executable's folder, ending in its separator

@@ -54,7 +54,8 @@ TEST_F(LayoutTest, EveryControlHasItsNameAndKind) {
     EXPECT_NE(form.findChild<QTabWidget*>(QStringLiteral("PageControl1")), nullptr);
     EXPECT_NE(form.findChild<TStringGrid*>(QStringLiteral("SG3")), nullptr);
     EXPECT_NE(form.findChild<QTimer*>(QStringLiteral("Timer1")), nullptr);
-    EXPECT_NE(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), nullptr);
+    // The open dialog is built when "ファイル選択をしてEXCEL起動" first needs it.
+    EXPECT_EQ(form.findChild<QFileDialog*>(QStringLiteral("OpenDialog1")), nullptr);
     EXPECT_FALSE(form.Timer1->isActive());
 }
 

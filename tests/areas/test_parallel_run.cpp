@@ -163,8 +163,8 @@ void ExpectSameGrid(const ResultGrid& a, const ResultGrid& b) {
 }
 
 TEST(ParallelRun, SameResultsOnAnyNumberOfThreads) {
-    // Few divisions: the areas go ahead in runs of entries, outlines included
-    // (the store is large enough for helpers); more: each outline on its own.
+    // The areas go ahead in runs of entries weighed by their cost, outlines
+    // included (the store is large enough for helpers), whatever N is.
     const TJGdata store = EllipseStore(6000);
     for (const char16_t* divisions : {u"8", u"63", u"64", u"333"}) {
         for (const std::int32_t policy : {0, 1}) {

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "escape_key.h"
 #include "fake_spreadsheet.h"
 #include "files.h"
 #include "recording_view.h"
@@ -236,6 +237,37 @@ TEST_F(FormTest, ProgressTextIsRepaintedAtMostOncePerInterval) {
         form->Button3Click();
         EXPECT_EQ(view.statusLog, c.texts);
     }
+}
+
+TEST_F(FormTest, EscKeyIsReadAtMostOncePerIntervalAndStopsTheRun) {
+    // 250 triangles of area 0.5: the key may be read before entries 0, 100
+    // and 200.
+    std::vector<Text> lines;
+    for (int i = 0; i < 250; ++i)
+        lines.push_back(u"sl 0 0 1 0 1 1");
+    ASSERT_TRUE(
+        WriteTextFileLines(PathToText(DatPath().parent_path() / "JWC_TEMP.TXT"), lines, true));
+    auto form = Show();
+    const struct {
+        std::chrono::milliseconds interval;
+        int downAtRead; // the read at which the key is down; 0 never
+        int reads;
+        const char16_t* triangles;
+    } cases[] = {
+        {std::chrono::milliseconds(0), 0, 3, u"三角形ソリッド面積：125.000 [mm2]"},
+        {std::chrono::milliseconds(0), 2, 2, u"三角形ソリッド面積：50.000 [mm2]"},
+        {std::chrono::hours(1), 0, 1, u"三角形ソリッド面積：125.000 [mm2]"},
+        {std::chrono::hours(1), 1, 1, u"三角形ソリッド面積：0.000 [mm2]"},
+    };
+    for (const auto& c : cases) {
+        int reads = 0;
+        SetEscapeProbe([&] { return ++reads == c.downAtRead; });
+        form->KeyInterval = c.interval;
+        form->Button3Click();
+        EXPECT_EQ(reads, c.reads);
+        EXPECT_EQ(form->LastRun.labels[0], c.triangles);
+    }
+    SetEscapeProbe(SystemEscapeProbe());
 }
 
 TEST_F(FormTest, OkSavesTheWindowsFramePositionAndOtherClosesSaveNothing) {

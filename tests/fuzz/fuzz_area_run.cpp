@@ -1,7 +1,7 @@
 // Runs the area totals over a store read from fuzzed bytes. The first byte
-// picks the choices and a small division count, so that elliptical solids
-// stay cheap while every branch of the run is reachable. The tables keep their
-// shape whatever the store holds; a broken shape traps.
+// picks the choices and the division count: the least, 64, the most, and one
+// above it. The tables keep their shape whatever the store holds; a broken
+// shape traps.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,10 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     choices.unit = (pick >> 1) & 1;
     choices.rounding = (pick >> 2) % 3;
     choices.decimals = (pick >> 4) % 9;
-    choices.divisions = (pick & 0x80) ? u"64" : u"abc"; // "abc" reads as 0, raised to 8
+    // "abc" reads as 0 and is raised to 8; 1000000 is lowered to 999999.
+    const char16_t* divisions[4] = {u"abc", u"64", u"999999", u"1000000"};
+    const std::int32_t bounded[4] = {8, 64, 999999, 999999};
+    choices.divisions = divisions[pick >> 6];
     const sa::AreaRunResult result = sa::RunAreas(store, choices);
 
-    Check(result.divisions == ((pick & 0x80) ? 64 : 8));
+    Check(result.divisions == bounded[pick >> 6]);
     Check(result.SG1.RowCount() == 290 && result.SG2.RowCount() == 18);
     // The colour table: the fixed rows, one row per distinct RGB colour, the total.
     Check(result.SG3.RowCount() >= 268 && result.SG3.RowCount() <= 268 + store.EntN);

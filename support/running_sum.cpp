@@ -1,0 +1,128 @@
+#include "running_sum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace sa {
+
+namespace {
+
+// Up to this many additions the loop itself is the quickest way.
+constexpr std::int64_t kLoopUpTo = 16;
+
+template <class F> struct Format {
+    static constexpr int kDigits = std::numeric_limits<F>::digits; // significand bits p
+    // Exponent of the smallest subnormal: the unit of the binades below and
+    // at the smallest normal number.
+    static constexpr int kLeastUnit = std::numeric_limits<F>::min_exponent - kDigits;
+    static constexpr std::uint64_t kBinadeLow = std::uint64_t{1} << (kDigits - 1); // 2^(p-1)
+    static constexpr std::uint64_t kBinadeTop = (kBinadeLow - 1) * 2 + 1;          // 2^p - 1
+    static_assert(std::numeric_limits<F>::radix == 2 && kDigits <= 64);
+};
+
+// Makes as many of the n additions of d to s as stay inside the binade of s
+// at once, and returns how many; 0 when the next addition has to be made on
+// its own (it may leave the binade, cross zero, or tie from an odd unit).
+// s and d are finite and d is not zero.
+template <class F> std::int64_t Jump(F& s, F d, std::int64_t n) {
+    using Fmt = Format<F>;
+    const F a = std::fabs(s);
+    const bool subnormal = a < std::numeric_limits<F>::min();
+    // The sum is m units of 2^q, with m inside [low, top]; each addition
+    // below leaves it there with a margin of one unit, so that the exact sum
+    // before rounding lies in the same binade and rounds to a whole unit.
+    // Below the normal numbers additions are exact and need no margin.
+    const int q = subnormal ? Fmt::kLeastUnit : std::ilogb(a) - (Fmt::kDigits - 1);
+    const std::uint64_t low = subnormal ? 1 : Fmt::kBinadeLow + 1;
+    const std::uint64_t top = subnormal ? Fmt::kBinadeLow - 1 : Fmt::kBinadeTop;
+
+    const F ad = std::fabs(d);
+    if (std::ilogb(ad) >= q + Fmt::kDigits - 1)
+        return 0; // one step is as wide as the binade
+    const auto m = static_cast<std::uint64_t>(std::ldexp(a, -q));
+    const bool grows = std::signbit(s) == std::signbit(d);
+    if (!grows && m == Fmt::kBinadeLow && q > Fmt::kLeastUnit) {
+        // A power of two, going down into a binade of half its units: a step
+        // of at most half such a unit rounds back up every time.
+        return std::ldexp(ad, 1 - q) <= F(0.5) ? n : 0;
+    }
+    if (grows ? m > top : m < low)
+        return 0;
+
+    // The step in units: below 2^(p-1), exact unless it underflows, and then
+    // far below a half.
+    const F units = std::ldexp(ad, -q);
+    const F whole = std::floor(units);
+    const F part = units - whole;
+    auto inc = static_cast<std::uint64_t>(whole);
+    if (part > F(0.5)) {
+        ++inc;
+    } else if (part == F(0.5)) {
+        // A tie goes to the even unit: from an even sum the increment is the
+        // even one of whole and whole + 1, and the sum stays even.
+        if (m % 2 != 0)
+            return 0;
+        inc += inc % 2;
+    }
+    if (inc == 0)
+        return n; // every addition rounds back to s
+
+    const std::uint64_t room = grows ? top - m : m - low;
+    const std::uint64_t j = std::min(room / inc, static_cast<std::uint64_t>(n));
+    if (j == 0)
+        return 0;
+    const std::uint64_t moved = j * inc;
+    const std::uint64_t after = grows ? m + moved : m - moved;
+    s = std::copysign(std::ldexp(static_cast<F>(after), q), s);
+    return static_cast<std::int64_t>(j);
+}
+
+template <class F> F Sum(F s, F d, std::int64_t n, std::int64_t* single) {
+    std::int64_t one = 0;
+    while (n > 0) {
+        if (d == 0 || !std::isfinite(d) || !std::isfinite(s)) {
+            // A zero, infinite or NaN step, or a sum that has become infinite
+            // or NaN, gives after one more addition what it gives after any
+            // number of them.
+            s = s + d;
+            ++one;
+            break;
+        }
+        const std::int64_t j = n > kLoopUpTo ? Jump(s, d, n) : 0;
+        if (j > 0) {
+            n -= j;
+        } else {
+            s = s + d;
+            --n;
+            ++one;
+        }
+    }
+    if (single)
+        *single = one;
+    return s;
+}
+
+} // namespace
+
+double RunningSum(double start, double step, std::int64_t count) {
+    return Sum(start, step, count, nullptr);
+}
+
+long double RunningSum(long double start, long double step, std::int64_t count) {
+    return Sum(start, step, count, nullptr);
+}
+
+std::int64_t RunningSumSingleAdditions(double start, double step, std::int64_t count) {
+    std::int64_t single = 0;
+    Sum(start, step, count, &single);
+    return single;
+}
+
+std::int64_t RunningSumSingleAdditions(long double start, long double step, std::int64_t count) {
+    std::int64_t single = 0;
+    Sum(start, step, count, &single);
+    return single;
+}
+
+} // namespace sa
