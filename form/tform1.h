@@ -37,6 +37,9 @@ inline constexpr std::array<const char16_t*, 3> kComboBox3Items = {u"切り捨�
 inline constexpr std::array<const char16_t*, 9> kComboBox4Items = {u"0", u"1", u"2", u"3", u"4",
                                                                    u"5", u"6", u"7", u"8"};
 std::int32_t ComboItemCount(FormCombo box);
+static_assert(kComboItemCounts ==
+              std::array<std::int32_t, 4>{kComboBox1Items.size(), kComboBox2Items.size(),
+                                          kComboBox3Items.size(), kComboBox4Items.size()});
 
 // The captions of LabelS1..LabelS7 before any run.
 inline constexpr std::array<const char16_t*, 7> kKindCaptions = {

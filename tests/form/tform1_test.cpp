@@ -39,6 +39,7 @@ protected:
         fs::remove_all(folder_, ec);
     }
 
+    const fs::path& Folder() const { return folder_; }
     Text ExePath() const { return PathToText(folder_ / "solid-area"); }
     fs::path DatPath() const { return folder_ / "solid-area.dat"; }
     void WriteDat(const std::vector<Text>& lines) {
@@ -105,21 +106,24 @@ struct SettingsCase {
     Text fileCaption;
 };
 
+// "<book>" in a case stands for a workbook that exists in the test's folder.
 TEST_F(FormTest, SettingsFileSetsTheControlsByTheirRules) {
+    const Text book = PathToText(Folder() / fs::path(u"帳票.xlsx"));
+    std::ofstream(Folder() / fs::path(u"帳票.xlsx")) << "x";
     const SettingsCase cases[] = {
         {"every value",
-         {u"123", u"45", u"0", u"1", u"0", u"/data/帳票.xlsx", u"1", u"1", u"0", u"8", u"77"},
+         {u"123", u"45", u"0", u"1", u"0", u"<book>", u"1", u"1", u"0", u"8", u"77"},
          {123, 45},
          {false, true, false},
          {1, 1, 0, 8},
          u"77",
          6,
-         u"/data/帳票.xlsx"},
-        {"no radio, indices outside the lists",
+         u"<book>"},
+        {"no radio, indices outside the lists: the first way and the defaults",
          {u"0", u"0", u"0", u"0", u"0", u"ファイル名：", u"-1", u"5", u"3", u"9", u"12"},
          {0, 0},
-         {false, false, false},
-         {-1, -1, -1, -1},
+         {true, false, false},
+         {0, 0, 2, 3},
          u"12",
          6,
          u"ファイル名："},
@@ -131,41 +135,47 @@ TEST_F(FormTest, SettingsFileSetsTheControlsByTheirRules) {
          u"3600",
          6,
          u"ファイル名："},
-        {"a count that is no number, and a long one",
+        {"a count that is no number, a file that does not exist",
          {u"1", u"2", u"1", u"0", u"0", u"x", u"0", u"0", u"2", u"3", u"abc"},
          {1, 2},
          {true, false, false},
          {0, 0, 2, 3},
-         u"0",
+         u"3600",
          6,
-         u"x"},
-        {"a count longer than six characters is shown whole",
-         {u"1", u"2", u"1", u"0", u"0", u"x", u"0", u"0", u"2", u"3", u"12345678"},
-         {1, 2},
+         u"ファイル名："},
+        {"a count above the range, garbage for every other value",
+         {u"\uFFFD\x01", u"1e3", u"yes", u"no", u"-", u"\uFFFD", u"one", u"", u"2.0", u"3 ",
+          u"12345678"},
+         {50, 50},
          {true, false, false},
          {0, 0, 2, 3},
-         u"12345678",
-         8,
-         u"x"},
+         u"3600",
+         6,
+         u"ファイル名："},
     };
+    const auto withBook = [&](Text t) { return t == u"<book>" ? book : t; };
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.name);
         view = RecordingView();
-        WriteDat(c.lines);
+        std::vector<Text> lines;
+        for (const Text& line : c.lines)
+            lines.push_back(withBook(line));
+        WriteDat(lines);
         auto form = Show();
         EXPECT_EQ(view.position, c.move);
         EXPECT_EQ(view.radio, c.radio);
         EXPECT_EQ(view.combo, c.combo);
         EXPECT_EQ(view.edit1, c.edit1);
         EXPECT_EQ(view.edit1MaxLength, c.edit1Limit);
-        EXPECT_EQ(view.fileCaption, c.fileCaption);
-        // Saved back as the controls hold them: no selection is -1.
+        EXPECT_EQ(view.fileCaption, withBook(c.fileCaption));
+        // Saved back as the controls hold them.
         form->SaveDatFile();
         DatSettings again;
         ASSERT_TRUE(ReadDatFile(PathToText(DatPath()), again));
         EXPECT_EQ(again.radio, c.radio);
         EXPECT_EQ(again.combo, c.combo);
         EXPECT_EQ(again.divisions, c.edit1);
+        EXPECT_EQ(again.fileName, withBook(c.fileCaption));
     }
 }
 

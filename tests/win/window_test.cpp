@@ -309,10 +309,14 @@ TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
 
 TEST(WinWindow, SavedPositionAndChoicesComeBack) {
     FormFolder folder(Fixture());
+    const std::wstring book = folder.Dir() + L"\\帳票.xlsx";
+    std::ofstream(book.c_str()) << "x";
     {
         std::ofstream out((folder.DatPath()).c_str(), std::ios::binary);
         out << "\xEF\xBB\xBF"
-               "120\r\n90\r\n0\r\n0\r\n1\r\nC:\\x\\book.xlsx\r\n1\r\n1\r\n0\r\n6\r\n"
+               "120\r\n90\r\n0\r\n0\r\n1\r\n"
+            << Utf8(book)
+            << "\r\n1\r\n1\r\n0\r\n6\r\n"
                "48\r\n";
     }
     WinForm1& form = folder.Open();
@@ -322,7 +326,7 @@ TEST(WinWindow, SavedPositionAndChoicesComeBack) {
     EXPECT_EQ(rc.top, 90);
     EXPECT_EQ(SendMessageW(form.RadioButton3, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageW(form.RadioButton1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(ReadWindowText(form.LabelFName), L"C:\\x\\book.xlsx");
+    EXPECT_EQ(ReadWindowText(form.LabelFName), book);
     EXPECT_EQ(ReadWindowText(form.ComboBox2), L"ｍ");
     EXPECT_EQ(ReadWindowText(form.ComboBox4), L"6");
     EXPECT_EQ(ReadWindowText(form.Edit1), L"48");
