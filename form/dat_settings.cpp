@@ -120,8 +120,8 @@ bool ReadDatFile(const Text& path, DatSettings& s) {
     return true;
 }
 
-bool WriteDatFile(const Text& path, const DatSettings& s) {
-    return WriteTextFileLines(path, DatLines(s), true);
+bool WriteDatFile(const Text& path, const DatSettings& s, std::string* why) {
+    return WriteTextFileLines(path, DatLines(s), true, why);
 }
 
 } // namespace sa

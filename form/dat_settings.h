@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "text_number.h"
@@ -65,7 +66,8 @@ bool ReadDatFile(const Text& path, DatSettings& s);
 
 // Writes the eleven lines as UTF-8 with a byte-order mark and CR LF. The file
 // is replaced only when the new content is complete: on failure the previous
-// file stays as it was (the user keeps the settings saved last time).
-bool WriteDatFile(const Text& path, const DatSettings& s);
+// file stays as it was (the user keeps the settings saved last time), and why
+// goes to `why` when given.
+bool WriteDatFile(const Text& path, const DatSettings& s, std::string* why = nullptr);
 
 } // namespace sa

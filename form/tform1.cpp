@@ -8,6 +8,7 @@
 #include "codepage.h"
 #include "escape_key.h"
 #include "files.h"
+#include "save_failure_text.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -221,8 +222,11 @@ void TForm1::OpenDatFile() {
 }
 
 void TForm1::SaveDatFile() {
-    // A failed write leaves the previous file in place and says nothing.
-    WriteDatFile(DatFile, ControlSettings());
+    // A failed write leaves the previous file in place; the user is told, so
+    // that nobody expects the choices back at the next start.
+    std::string why;
+    if (!WriteDatFile(DatFile, ControlSettings(), &why))
+        view_.ShowError(SettingsNotSavedText(DatFile, why));
 }
 
 void TForm1::CalcAreas() {

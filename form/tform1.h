@@ -86,7 +86,8 @@ public:
     void Edit1Changed(const Text& text);
 
     // The settings file: defaults, then the file's values, into the controls,
-    // Fmx and Fmy; and back. Neither ever fails outward.
+    // Fmx and Fmy; and back. Neither ever fails outward: a save that fails is
+    // told in the error report, and the window closes all the same.
     void OpenDatFile();
     void SaveDatFile();
     // The area run over JG with the choices now set in the window.

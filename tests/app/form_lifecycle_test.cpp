@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -207,7 +208,29 @@ TEST_F(LifecycleTest, EscDoesNotCloseTheWindow) {
 }
 
 // The save cannot complete (the file size limit strikes while the new content
-// is written): the settings saved last time stay, and no message appears.
+// is written): the settings saved last time stay, the user is told, and the
+// window closes.
+// The settings file's name is taken by a folder: "ＯＫ" says so in Japanese,
+// then closes.
+TEST_F(LifecycleTest, OkTellsWhyTheSettingsCouldNotBeSavedThenCloses) {
+    ASSERT_TRUE(QDir(FolderPath()).mkdir(QStringLiteral("solid-area.dat")));
+    auto form = ShowForm();
+    QString told;
+    const auto shown = OnNextModal([&told](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->accept();
+    });
+    form->Button1->click();
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(
+        told,
+        ToQ(u"設定を保存できませんでした。今回の選択と画面の位置は次回に引き継がれません。\n") +
+            DatPath() + ToQ(u"\n理由：同じ名前のフォルダがあります"));
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(LifecycleTest, FailedSaveKeepsThePreviousSettingsFile) {
     WriteDat({u"70", u"80", u"0", u"1", u"0"});
     const std::string before = ReadFile(DatPath());
@@ -219,8 +242,18 @@ TEST_F(LifecycleTest, FailedSaveKeepsThePreviousSettingsFile) {
     rlimit tiny = saved;
     tiny.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    QString told;
+    const auto shown = OnNextModal([&told](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->accept();
+    });
     form->Button1->click();
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    EXPECT_TRUE(*shown);
+    EXPECT_TRUE(told.startsWith(ToQ(u"設定を保存できませんでした。"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(DatPath())) << told.toStdString();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ReadFile(DatPath()), before);

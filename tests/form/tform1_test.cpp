@@ -17,6 +17,7 @@
 #include "fake_spreadsheet.h"
 #include "files.h"
 #include "recording_view.h"
+#include "save_failure_text.h"
 #include "tform1.h"
 #include "tjgdata.h"
 
@@ -270,6 +271,38 @@ TEST_F(FormTest, OkSavesTheWindowsFramePositionAndOtherClosesSaveNothing) {
     EXPECT_EQ(saved.Fmx, 321);
     EXPECT_EQ(saved.Fmy, 123);
     EXPECT_EQ(saved.combo[3], 5);
+}
+
+// "ＯＫ" where the settings cannot be written: one Japanese message with the
+// file and the reason, and the window closes all the same.
+TEST_F(FormTest, OkTellsWhyTheSettingsCouldNotBeSaved) {
+    fs::create_directory(DatPath());
+    auto form = Show();
+    form->Button1Click();
+    form->FormClose();
+    EXPECT_EQ(view.closes, 1);
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0],
+              u"設定を保存できませんでした。今回の選択と画面の位置は次回に引き継がれません。\n" +
+                  PathToText(DatPath()) + u"\n理由：同じ名前のフォルダがあります");
+    EXPECT_TRUE(fs::is_directory(DatPath()));
+}
+
+TEST(SaveFailureText, SaysTheReasonInJapanese) {
+    const struct {
+        const char* why;
+        Text text;
+    } cases[] = {
+        {reason::kNoSuchFile, u"保存先のフォルダがありません"},
+        {reason::kIsAFolder, u"同じ名前のフォルダがあります"},
+        {reason::kPermissionDenied, u"書き込みが許可されていません"},
+        {reason::kInUse, u"ほかのプログラムが使用中です"},
+        {"no space left on device", u"no space left on device"},
+        {"\xE3\x83\x87\xE3\x82\xA3\xE3\x82\xB9\xE3\x82\xAF", u"ディスク"},
+        {"", u"不明なエラー"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileReasonText(c.why), c.text) << c.why;
 }
 
 TEST_F(FormTest, WithoutASpreadsheetBindingExeReportsItInJapanese) {
