@@ -27,6 +27,10 @@ public:
         : view_(view), interval_(interval) {}
 
     void ShowStatus(const std::u16string& text) override {
+        // The end of the run is told by the window (RunEndStatus), which
+        // knows whether the run was stopped.
+        if (text == kRunDoneText)
+            return;
         if (text.starts_with(kProgressPrefix)) {
             const auto now = std::chrono::steady_clock::now();
             if (shownProgress_ && now - lastShown_ < interval_)
@@ -36,11 +40,18 @@ public:
         }
         view_.SetStatus(text);
     }
-    bool StopRequested() override { return EscapePressed(); }
+    bool StopRequested() override {
+        if (EscapePressed())
+            stopped_ = true;
+        return stopped_;
+    }
+    // The run ended early on Esc.
+    bool Stopped() const { return stopped_; }
 
 private:
     TForm1View& view_;
     std::chrono::milliseconds interval_;
+    bool stopped_ = false;
     bool shownProgress_ = false;
     std::chrono::steady_clock::time_point lastShown_{};
 };
@@ -81,6 +92,10 @@ Text FolderOf(const Text& path) {
 }
 
 } // namespace
+
+Text RunEndStatus(bool stoppedWithEsc) {
+    return stoppedWithEsc ? kRunStoppedText : kRunDoneText;
+}
 
 std::int32_t ComboItemCount(FormCombo box) {
     switch (box) {
@@ -241,6 +256,8 @@ void TForm1::CalcAreas() {
     choices.divisions = view_.Edit1Text();
     StatusLineObserver observer(view_, ProgressInterval);
     LastRun = RunAreas(*JG, choices, &observer);
+    LastRunStopped = observer.Stopped();
+    view_.SetStatus(RunEndStatus(LastRunStopped));
 
     SetEdit1Text(IntToText(LastRun.divisions));
     for (std::size_t k = 0; k < LastRun.labels.size(); ++k)
@@ -257,9 +274,14 @@ void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
         connection_ = std::make_unique<ExcelConnection>(*host_);
 }
 
+void TForm1::ShowRestingStatus() {
+    // A partial run stays marked as partial until a complete one.
+    view_.SetStatus(LastRunStopped ? Text(kRunStoppedText) : Text());
+}
+
 void TForm1::DropLostConnection() {
     connection_->Release();
-    view_.SetStatus(u"");
+    ShowRestingStatus();
     ViewConnection::LockConnectionChoice(view_, false);
 }
 
@@ -313,10 +335,18 @@ void TForm1::Button4Click() {
         if (!connection_ || !JG)
             return;
         const ExportSource source = ExportSourceOfLastRun();
-        SpreadsheetCall([&] {
-            sa::Button4Click(*connection_, source,
-                             [this](const std::u16string& text) { view_.SetStatus(text); });
-        });
+        try {
+            SpreadsheetCall([&] {
+                sa::Button4Click(*connection_, source,
+                                 [this](const std::u16string& text) { view_.SetStatus(text); });
+            });
+        } catch (...) {
+            if (LastRunStopped)
+                ShowRestingStatus();
+            throw;
+        }
+        if (LastRunStopped)
+            ShowRestingStatus();
     });
 }
 

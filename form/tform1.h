@@ -61,6 +61,13 @@ inline constexpr char16_t kConnectionLostText[] =
     u"LibreOfficeとの接続が切れました。「実行」でもう一度接続して下さい。";
 inline constexpr char16_t kNoSpreadsheetText[] = u"このプログラムには表計算との連携がありません。";
 
+// The status line at the end of a run: done, or stopped with Esc, when the
+// totals cover only the entries counted so far.
+inline constexpr char16_t kRunDoneText[] = u"面積集計を実行しました";
+inline constexpr char16_t kRunStoppedText[] =
+    u"ESCで中断しました：合計は選択の一部だけです（再計算で全体を集計）";
+Text RunEndStatus(bool stoppedWithEsc);
+
 class TForm1 {
 public:
     // Makes the spreadsheet host at the first "実行"; empty: no spreadsheet.
@@ -120,6 +127,7 @@ public:
     std::int32_t Fmy = 50;
     std::unique_ptr<TJGdata> JG; // from show to close
     AreaRunResult LastRun;       // what the pages show; the export's source
+    bool LastRunStopped = false; // LastRun was stopped with Esc: it is partial
 
 private:
     // Runs a handler: an error goes to the view's error report.
@@ -127,6 +135,8 @@ private:
     // The office went away: drop the references, clear the status line and
     // unlock the choice of connection.
     void DropLostConnection();
+    // The status line between actions: empty, or the notice of a partial run.
+    void ShowRestingStatus();
     template <class Call> void SpreadsheetCall(Call call);
     ExportSource ExportSourceOfLastRun() const;
 

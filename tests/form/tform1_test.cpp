@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "escape_key.h"
 #include "fake_spreadsheet.h"
 #include "files.h"
 #include "recording_view.h"
@@ -220,6 +221,43 @@ TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
     EXPECT_EQ(view.grids[1].Cell(0, 16), u"[F]");
     EXPECT_EQ(view.grids[2].RowCount(), form->LastRun.SG3.RowCount());
     EXPECT_TRUE(view.errors.empty());
+}
+
+// A run stopped with Esc keeps what it counted, and the status line says the
+// totals are partial, after an export too, until a complete run.
+TEST_F(FormTest, ARunStoppedWithEscIsMarkedPartialUntilACompleteRun) {
+    UseSampleSelection();
+    auto form = Show(true);
+    SetEscapeProbe([] { return true; });
+    form->Timer1Timer();
+    SetEscapeProbe({});
+    EXPECT_TRUE(form->LastRunStopped);
+    EXPECT_EQ(view.status, kRunStoppedText);
+    EXPECT_EQ(view.labels[0], u"三角形ソリッド面積：0.000 [mm2]");
+
+    form->ButtonExeClick();
+    form->Button4Click();
+    EXPECT_EQ(office.Text(1, 2), u"0.000 [mm2]");
+    EXPECT_EQ(view.status, kRunStoppedText);
+    // An export that fails leaves the notice too.
+    office.failAtCellCall = office.cellCalls;
+    form->Button4Click();
+    EXPECT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.status, kRunStoppedText);
+    office.failAtCellCall = -1;
+
+    form->Button3Click();
+    EXPECT_FALSE(form->LastRunStopped);
+    EXPECT_EQ(view.status, kRunDone);
+    EXPECT_NE(view.labels[0], u"三角形ソリッド面積：0.000 [mm2]");
+    form->Button4Click();
+    EXPECT_EQ(view.status, u"");
+}
+
+TEST(RunEndStatus, SaysWhetherTheRunWasStopped) {
+    EXPECT_EQ(RunEndStatus(false), u"面積集計を実行しました");
+    EXPECT_EQ(RunEndStatus(true),
+              u"ESCで中断しました：合計は選択の一部だけです（再計算で全体を集計）");
 }
 
 TEST_F(FormTest, ProgressTextIsRepaintedAtMostOncePerInterval) {

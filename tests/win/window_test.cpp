@@ -460,6 +460,7 @@ TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     const std::wstring prefix = L"三角形ソリッド面積：";
     ASSERT_EQ(stopped.rfind(prefix, 0), 0u) << Utf8(stopped);
     EXPECT_LT(std::stod(stopped.substr(prefix.size())), 20000.0);
+    EXPECT_EQ(ReadWindowText(form.LabelM), reinterpret_cast<const wchar_t*>(kRunStoppedText));
     // Esc does not close the window.
     EXPECT_TRUE(IsWindow(form.Handle));
 }
