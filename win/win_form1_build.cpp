@@ -443,6 +443,9 @@ void WinForm1::FitLabel(HWND label) {
     ReleaseDC(label, dc);
     SetWindowPos(label, nullptr, 0, 0, length ? rc.right : 0, rc.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The text was drawn at the old size when it was set, and a grown label
+    // only paints its new part: paint all of it again.
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 void WinForm1::Layout() {

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -280,6 +281,92 @@ TEST(WinWindow, RecalculationUsesTheChoicesNowSet) {
     PumpPending(&form);
     EXPECT_EQ(KindLabels(form), ReportPage1(L"--unit 1 --rounding 0 --decimals 5"));
     EXPECT_EQ(ReadWindowText(form.LabelM), L"面積集計を実行しました");
+}
+
+// The pixels on the screen inside a control's client area, left of toX: what
+// the user sees, not what the control would paint if asked now.
+std::vector<COLORREF> PixelsOnScreen(HWND control, int toX) {
+    RECT rc;
+    GetClientRect(control, &rc);
+    POINT origin{0, 0};
+    ClientToScreen(control, &origin);
+    const int width = std::min<int>(rc.right, toX);
+    const int height = rc.bottom;
+    std::vector<COLORREF> pixels;
+    if (width <= 0 || height <= 0)
+        return pixels;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(GetPixel(memory, x, y));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Lets the X server show what Wine drew.
+void Settle(WinForm1& form) {
+    PumpPending(&form);
+    Sleep(300);
+    PumpPending(&form);
+}
+
+// What the screen shows of a control now equals what it shows once the whole
+// window has been painted anew (as switching pages would): nothing stale.
+::testing::AssertionResult ShownAsRepainted(WinForm1& form, HWND control, int toX) {
+    Settle(form);
+    const std::vector<COLORREF> shown = PixelsOnScreen(control, toX);
+    RedrawWindow(form.Handle, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle(form);
+    const std::vector<COLORREF> repainted = PixelsOnScreen(control, toX);
+    if (shown.empty() || shown.size() != repainted.size())
+        return ::testing::AssertionFailure() << "nothing to compare";
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        differ += shown[i] != repainted[i];
+    if (differ == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differ << " of " << shown.size() << " pixels were stale before the repaint";
+}
+
+// A label whose text grows at "再計算" (0 decimals, then 8) shows all of it at
+// once, without switching pages; so does the chosen workbook's label.
+TEST(WinWindow, AGrowingLabelIsRepaintedWhole) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    SetForegroundWindow(form.Handle);
+    ASSERT_TRUE(PumpUntil(&form, [&] { return GetForegroundWindow() == form.Handle; }));
+    SendMessageW(form.ComboBox4, CB_SETCURSEL, 0, 0);
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    Settle(form);
+    RECT before;
+    GetClientRect(form.LabelS[0], &before);
+
+    SendMessageW(form.ComboBox4, CB_SETCURSEL, 8, 0);
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    RECT after;
+    GetClientRect(form.LabelS[0], &after);
+    ASSERT_GT(after.right, before.right + 20) << "the text did not grow";
+    // Only the part left of Memo1, which lies over the rest of the page.
+    RECT memo;
+    GetWindowRect(form.Memo1, &memo);
+    POINT memoLeft{memo.left, memo.top};
+    ScreenToClient(form.LabelS[0], &memoLeft);
+    for (HWND label : form.LabelS)
+        EXPECT_TRUE(ShownAsRepainted(form, label, memoLeft.x)) << NameOf(label);
+
+    form.SetFileCaption(u"C:\\a.xlsx");
+    Settle(form);
+    form.SetFileCaption(u"C:\\表\\集計表.xlsx");
+    EXPECT_TRUE(ShownAsRepainted(form, form.LabelFName, 10000));
 }
 
 TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
