@@ -97,6 +97,10 @@ Text RunEndStatus(bool stoppedWithEsc) {
     return stoppedWithEsc ? kRunStoppedText : kRunDoneText;
 }
 
+std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight) {
+    return std::clamp(pageWidth - labelsRight - kMemo1Gap, kMemo1MinWidth, kMemo1Width);
+}
+
 std::int32_t ComboItemCount(FormCombo box) {
     switch (box) {
     case FormCombo::ComboBox1:

@@ -46,6 +46,15 @@ inline constexpr std::array<const char16_t*, 7> kKindCaptions = {
     u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
     u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積："};
 
+// Memo1 lies along page 1's right edge, kMemo1Width wide. When a page-1 value
+// needs the room it gives way, down to kMemo1MinWidth, so that the labels end
+// kMemo1Gap left of it: the width for a page pageWidth wide whose labels end
+// at labelsRight (all at 96 dpi).
+inline constexpr std::int32_t kMemo1Width = 209;
+inline constexpr std::int32_t kMemo1MinWidth = 80;
+inline constexpr std::int32_t kMemo1Gap = 8;
+std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight);
+
 // Row counts of the grids as the window is built (SG3 takes its own on the
 // first run).
 inline constexpr std::int32_t kGridColumns = 8;

@@ -254,6 +254,19 @@ TEST_F(FormTest, ARunStoppedWithEscIsMarkedPartialUntilACompleteRun) {
     EXPECT_EQ(view.status, u"");
 }
 
+TEST(Memo1Width, GivesWayToLongValuesDownToItsLeast) {
+    const struct {
+        std::int32_t labelsRight;
+        std::int32_t width;
+    } cases[] = {
+        {200, 209},                                   // room enough: the designed width
+        {281, 209},                                   // the labels end exactly kMemo1Gap left of it
+        {282, 208}, {350, 140}, {410, 80}, {480, 80}, // never narrower than the least
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Memo1Width(498, c.labelsRight), c.width) << c.labelsRight;
+}
+
 TEST(RunEndStatus, SaysWhetherTheRunWasStopped) {
     EXPECT_EQ(RunEndStatus(false), u"面積集計を実行しました");
     EXPECT_EQ(RunEndStatus(true),

@@ -369,6 +369,61 @@ TEST(WinWindow, AGrowingLabelIsRepaintedWhole) {
     EXPECT_TRUE(ShownAsRepainted(form, form.LabelFName, 10000));
 }
 
+// At 8 decimals nothing is cut: page 1's values end left of Memo1, and every
+// grid column is as wide as its widest text. A long workbook path keeps its
+// file name, with the whole path as the tooltip.
+TEST(WinWindow, LongValuesAndPathsAreShownWhole) {
+    FormFolder folder(ReadFileBytes(gDataDir + L"\\sample\\JWC_TEMP.TXT"));
+    WinForm1& form = folder.Open();
+    SendMessageW(form.ComboBox4, CB_SETCURSEL, 8, 0);
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    PumpPending(&form);
+    RECT memo;
+    GetWindowRect(form.Memo1, &memo);
+    for (HWND label : form.LabelS) {
+        RECT rc;
+        GetWindowRect(label, &rc);
+        EXPECT_LE(rc.right, memo.left) << Utf8(ReadWindowText(label));
+        EXPECT_NE(ReadWindowText(label).find(L"[mm2]"), std::wstring::npos);
+    }
+    const HDC dc = GetDC(form.Handle);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form.LabelS[0], WM_GETFONT, 0, 0)));
+    for (WinStringGrid* g : {form.SG1, form.SG2, form.SG3}) {
+        const ResultGrid& cells = g->Grid();
+        for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
+            int widest = 0;
+            for (std::int32_t r = 1; r < cells.RowCount(); ++r) {
+                const std::wstring t(cells.Cell(c, r).begin(), cells.Cell(c, r).end());
+                SIZE size{};
+                GetTextExtentPoint32W(dc, t.c_str(), static_cast<int>(t.size()), &size);
+                widest = std::max<int>(widest, size.cx);
+            }
+            EXPECT_GE(MulDiv(g->ColWidth(c), form.Dpi(), 96), widest) << c;
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(form.Handle, dc);
+
+    const Text path =
+        u"C:\\Users\\利用者\\Documents\\見積もり\\二〇二六年\\第三四半期\\集計表.xlsx";
+    form.SetFileCaption(path);
+    const std::wstring shown = ReadWindowText(form.LabelFName);
+    EXPECT_TRUE(shown.ends_with(L"\\集計表.xlsx")) << Utf8(shown);
+    EXPECT_TRUE(shown.starts_with(L"C:\\")) << Utf8(shown);
+    EXPECT_NE(shown.find(L"…"), std::wstring::npos) << Utf8(shown);
+    RECT box;
+    RECT label;
+    GetWindowRect(form.GroupBox1, &box);
+    GetWindowRect(form.LabelFName, &label);
+    EXPECT_LE(label.right, box.right);
+    EXPECT_EQ(form.FileCaption(), path);
+    EXPECT_EQ(form.FileCaptionTip(), path);
+    form.SetFileCaption(u"C:\\a.xlsx");
+    EXPECT_EQ(ReadWindowText(form.LabelFName), L"C:\\a.xlsx");
+    EXPECT_EQ(form.FileCaptionTip(), Text());
+}
+
 TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
     {
         FormFolder folder(Fixture());
@@ -413,7 +468,7 @@ TEST(WinWindow, SavedPositionAndChoicesComeBack) {
     EXPECT_EQ(rc.top, 90);
     EXPECT_EQ(SendMessageW(form.RadioButton3, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageW(form.RadioButton1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(ReadWindowText(form.LabelFName), book);
+    EXPECT_EQ(form.FileCaption(), Text(book.begin(), book.end()));
     EXPECT_EQ(ReadWindowText(form.ComboBox2), L"ｍ");
     EXPECT_EQ(ReadWindowText(form.ComboBox4), L"6");
     EXPECT_EQ(ReadWindowText(form.Edit1), L"48");
