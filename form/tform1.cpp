@@ -147,10 +147,7 @@ void TForm1::FormShow() {
         ExeDir = FolderOf(exePath_);
         DatFile = DatPathFor(exePath_);
         OpenDatFile();
-        // The frame's top-left, as saved at close; a place where the title
-        // bar would be on no screen is moved into the nearest one.
-        view_.MoveWindow(
-            KeepTitleBarOnScreen({Fmx, Fmy}, view_.WindowFrameSize(), view_.ScreenWorkAreas()));
+        PlaceWindow();
         view_.SetStatus(u"");
         OKflag = false;
         JG = std::make_unique<TJGdata>();
@@ -158,6 +155,13 @@ void TForm1::FormShow() {
         JG->S_Init();
         view_.StartTimer(500);
     });
+}
+
+void TForm1::PlaceWindow() {
+    // The frame's top-left, as saved at close; a place where the title bar
+    // would be on no screen is moved into the nearest one.
+    view_.MoveWindow(
+        KeepTitleBarOnScreen({Fmx, Fmy}, view_.WindowFrameSize(), view_.ScreenWorkAreas()));
 }
 
 void TForm1::Timer1Timer() {

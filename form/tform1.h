@@ -106,6 +106,11 @@ public:
     // told in the error report, and the window closes all the same.
     void OpenDatFile();
     void SaveDatFile();
+    // Puts the window at Fmx, Fmy, or into the nearest work area when its
+    // title bar would be on no screen there. Called at show, and by a view
+    // again once the window manager has framed the window, when the frame's
+    // real size is known.
+    void PlaceWindow();
     // The area run over JG with the choices now set in the window.
     void CalcAreas();
 
