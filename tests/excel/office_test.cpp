@@ -17,6 +17,7 @@
 #include "result_grids.h"
 #include "test_office.h"
 #include "x11_windows.h"
+#include "zombies.h"
 
 namespace sa {
 namespace {
@@ -367,6 +368,13 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     Button4Click(connection, tables.Source(0), {});
     ExpectSheet(docs[0], 0, Expected(tables.Source(0), {3, 2}), 1, 1, 16, 4);
     connection.Release();
+
+    // The helper that passed the accept request on has ended; it is not left
+    // behind as a zombie of the tool.
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (test::ZombieChildren() > 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(test::ZombieChildren(), 0);
 }
 
 } // namespace
