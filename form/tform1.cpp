@@ -69,7 +69,11 @@ public:
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
         view_.ShowInformation(text, title);
     }
-    std::int32_t ToolWindowOuterWidth() override { return view_.WindowFrameSize().width; }
+    DesktopRect ToolWindowFrame() override {
+        const ScreenPoint at = view_.WindowPosition();
+        const ScreenSize size = view_.WindowFrameSize();
+        return {at.x, at.y, size.width, size.height};
+    }
     void FinishConnection() override { LockConnectionChoice(view_, true); }
 
     // Connected: the export is enabled and the way of connecting locked;
