@@ -382,6 +382,30 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     EXPECT_EQ(test::ZombieChildren(), 0);
 }
 
+// A property of a window as xprop prints it.
+std::string PropertyOf(std::uint64_t window, const char* name) {
+    std::string text;
+    const std::string command = "xprop -id " + std::to_string(window) + " " + name;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char line[512] = "";
+        while (std::fgets(line, sizeof line, out))
+            text += line;
+        ::pclose(out);
+    }
+    return text;
+}
+
+// Waits (at most timeout) until the window's property holds text.
+bool WaitForProperty(std::uint64_t window, const char* name, const char* text,
+                     std::chrono::milliseconds timeout) {
+    for (auto end = std::chrono::steady_clock::now() + timeout;
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+        if (PropertyOf(window, name).find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // The frame extents (left, right, top, bottom) openbox put around a window.
 std::vector<long> FrameExtentsOf(std::uint64_t window) {
     const std::string command = "xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS";
@@ -427,11 +451,13 @@ TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
         window = host->FindMainWindow();
     }
     ASSERT_TRUE(window) << "no Calc window appeared";
-    std::this_thread::sleep_for(1s); // openbox frames the new window
+    // Openbox has framed it; then it is maximised (a first start of Calc may
+    // be maximised already).
+    ASSERT_TRUE(WaitForProperty(*window, "_NET_FRAME_EXTENTS", " = ", 10s));
     std::system(("xdotool windowstate --add MAXIMIZED_VERT,MAXIMIZED_HORZ " +
                  std::to_string(*window) + " >/dev/null 2>&1")
                     .c_str());
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(WaitForProperty(*window, "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_HORZ", 10s));
 
     ExcelConnection connection(*host);
     test::RecordingConnectionView view({50, 50, 502, 545});
@@ -449,6 +475,7 @@ TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
             break;
     }
     ASSERT_TRUE(g);
+    EXPECT_FALSE(WaitForProperty(*window, "_NET_WM_STATE", "MAXIMIZED", 0ms)) << "still maximised";
     std::cout << "extents " << e[0] << " " << e[1] << " " << e[2] << " " << e[3] << "; client "
               << g->x << "," << g->y << " " << g->width << "x" << g->height << "\n";
     EXPECT_EQ(g->x - e[0], want.left);
