@@ -229,7 +229,7 @@ void QtForm1::BuildPages() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setTabChangesFocus(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setFixedWidth(209);
+    Memo1->setFixedWidth(kMemo1Width);
     QPalette blue = Memo1->palette();
     blue.setColor(QPalette::Base, kLightBlue);
     Memo1->setPalette(blue);

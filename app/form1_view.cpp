@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 
 #include "error_report.h"
+#include "path_elide.h"
 #include "qt_form1.h"
 #include "qt_text.h"
 #include "string_grid.h"
@@ -92,11 +94,19 @@ void QtForm1::SetEdit1MaxLength(std::int32_t maxLength) {
 }
 
 Text QtForm1::FileCaption() {
-    return FromQ(LabelFName->text());
+    return fileCaption_;
 }
 
 void QtForm1::SetFileCaption(const Text& text) {
-    LabelFName->setText(ToQ(text));
+    // A long path keeps its file name and loses the middle of its folder;
+    // the whole path is the tooltip.
+    fileCaption_ = text;
+    const QFontMetrics metrics(LabelFName->font());
+    const int room = GroupBox1->width() - LabelFName->x() - 8;
+    const Text shown = ElidePathMiddle(
+        text, room, [&metrics](const Text& t) { return metrics.horizontalAdvance(ToQ(t)); });
+    LabelFName->setText(ToQ(shown));
+    LabelFName->setToolTip(shown == text ? QString() : ToQ(text));
     LabelFName->adjustSize();
 }
 
@@ -139,6 +149,28 @@ void QtForm1::SetActivePage(std::int32_t page) {
 void QtForm1::SetKindLabel(std::int32_t kind, const Text& caption) {
     LabelS[static_cast<std::size_t>(kind)]->setText(ToQ(caption));
     LabelS[static_cast<std::size_t>(kind)]->adjustSize();
+    FitMemo1();
+}
+
+void QtForm1::FitMemo1() {
+    int right = 0;
+    for (QLabel* label : LabelS)
+        right = std::max(right, label->geometry().right() + 1);
+    const int page = TabSheet1->width() > 0 ? TabSheet1->width() : PageControl1->width() - 2;
+    Memo1->setFixedWidth(Memo1Width(page, right));
+}
+
+void QtForm1::FitGridColumns(TStringGrid* grid) {
+    const ResultGrid& cells = grid->Grid();
+    const QFontMetrics body(grid->font());
+    const QFontMetrics header(grid->horizontalHeader()->font());
+    for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
+        int widest = header.horizontalAdvance(ToQ(cells.Cell(c, 0)));
+        for (std::int32_t r = 1; r < cells.RowCount(); ++r)
+            widest = std::max(widest, body.horizontalAdvance(ToQ(cells.Cell(c, r))));
+        grid->SetColWidth(
+            c, std::max(TStringGrid::kDefaultColWidth, widest + 2 * body.averageCharWidth()));
+    }
 }
 
 void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
@@ -152,6 +184,7 @@ void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     for (std::int32_t r = 1; r < cells.RowCount(); ++r)
         widest = std::max(widest, metrics.horizontalAdvance(ToQ(cells.Cell(0, r))));
     g->SetColWidth(0, widest + 2 * metrics.averageCharWidth());
+    FitGridColumns(g);
 }
 
 void QtForm1::SetStatus(const Text& text) {

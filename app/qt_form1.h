@@ -131,6 +131,13 @@ private:
     // Runs a handler through the standard error report (error_report.h).
     template <class Handler> void Reported(Handler handler);
 
+    // Memo1 gives way to page 1's labels so that every value shows whole.
+    void FitMemo1();
+    // Every grid column as wide as its widest text (at least the default).
+    static void FitGridColumns(TStringGrid* grid);
+
+    // LabelFName's whole text; the label may show it shortened.
+    Text fileCaption_;
     bool shown_ = false;
     // The frame's top-left asked for before the window manager had framed the
     // window: applied again once the frame is known.

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
                 }
                 void SetFileCaption(const std::u16string&) override {}
                 void ShowInformation(const std::u16string&, const std::u16string&) override {}
-                std::int32_t ToolWindowOuterWidth() override { return 500; }
+                sa::DesktopRect ToolWindowFrame() override { return {0, 0, 500, 513}; }
                 void FinishConnection() override {}
             } view;
             const auto t0 = Clock::now();

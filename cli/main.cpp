@@ -9,6 +9,7 @@
 #include "area_run.h"
 #include "codepage.h"
 #include "console.h"
+#include "files.h"
 #include "report_options.h"
 #include "report_pages.h"
 #include "tjgdata.h"
@@ -18,8 +19,28 @@ namespace {
 constexpr int kUsageError = 2;
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "solid-area-report: %s\n", message.c_str());
+    sa::WriteText(stderr, "solid-area-report: " + message + "\n");
     return kUsageError;
+}
+
+// The reasons a file cannot be read, in Japanese; the system's own text
+// (already in the user's language on Windows) as it is.
+std::string ReadReasonText(const std::string& why) {
+    if (why == sa::reason::kNoSuchFile)
+        return "ファイルがありません";
+    if (why == sa::reason::kIsAFolder)
+        return "フォルダです";
+    if (why == sa::reason::kPermissionDenied)
+        return "読み取りが許可されていません";
+    if (why == sa::reason::kNotARegularFile)
+        return "通常のファイルではありません";
+    if (why == sa::reason::kBadName)
+        return "使えないファイル名です";
+    if (why == sa::reason::kInUse)
+        return "ほかのプログラムが使用中です";
+    if (why == sa::reason::kNoMemory)
+        return "メモリが足りません";
+    return why;
 }
 
 } // namespace
@@ -30,21 +51,18 @@ int main(int argc, char** argv) {
     sa::ReportOptions options;
     std::string error;
     if (!sa::ParseReportOptions(args, options, error))
-        return Fail(error + " (see --help)");
-    if (options.help) {
-        std::fputs(sa::ReportUsage().c_str(), stdout);
-        return 0;
-    }
+        return Fail(error + " (--help で使い方を表示)");
+    if (options.help)
+        return sa::WriteText(stdout, sa::ReportUsage()) ? 0 : 1;
 
     const sa::Text file = sa::DecodeUtf8(options.file);
     sa::TJGdata store;
     std::string why;
     if (!store.OpenTempFile(file, &why))
-        return Fail("cannot read " + options.file + ": " + why);
+        return Fail(options.file + " を読めません: " + ReadReasonText(why));
 
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
     const std::string text =
         options.page == 0 ? sa::ReportAllPages(result) : sa::ReportPage(result, options.page);
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return sa::WriteText(stdout, text) ? 0 : 1;
 }

@@ -25,16 +25,19 @@ bool ReadIndex(const std::string& text, std::int32_t lo, std::int32_t hi, std::i
 } // namespace
 
 std::string ReportUsage() {
-    return "Usage: solid-area-report [options] FILE\n"
-           "Totals the solid areas of a Jw_cad selection file (JWC_TEMP.TXT).\n"
-           "  --policy 0|1       ComboBox1 index (default 0)\n"
-           "  --unit 0|1         ComboBox2 index, 0 mm, 1 m (default 0)\n"
-           "  --rounding 0|1|2   ComboBox3 index (default 2)\n"
-           "  --decimals 0..8    ComboBox4 index (default 3)\n"
-           "  --divisions TEXT   Edit1 text, read and bounded as the run does (default 3600)\n"
-           "  --page 1|2|3|4     only that page; without it all four pages in order,\n"
-           "                     separated by one empty line\n"
-           "  --help             print this text\n";
+    return "使い方: solid-area-report [オプション] ファイル\n"
+           "Jw_cad の選択範囲のファイル (JWC_TEMP.TXT) "
+           "にあるソリッド図形の面積を集計して表示します。\n"
+           "  --policy 0|1       0: 各値を丸めず各合計を算出し、丸める (既定)\n"
+           "                     1: 各値を丸めて各合計を算出\n"
+           "  --unit 0|1         単位 0: mm (既定)、1: ｍ\n"
+           "  --rounding 0|1|2   端数 0: 切り捨て、1: 切り上げ、2: 四捨五入 (既定)\n"
+           "  --decimals 0..8    小数点以下桁数 (既定 3)\n"
+           "  --divisions 数     楕円・楕円弧の分割数、8～999999 (既定 3600)\n"
+           "  --page 1|2|3|4     そのページだけ表示: 1 面積、2 レイヤグループ・レイヤ別、\n"
+           "                     3 レイヤグループ別、4 線色別。省略すると 4 ページを順に、\n"
+           "                     空行で区切って表示\n"
+           "  --help             この説明を表示\n";
 }
 
 bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& options,
@@ -48,7 +51,7 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
         }
         if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
             if (i + 1 >= args.size()) {
-                error = "option " + arg + " needs a value";
+                error = "オプション " + arg + " に値がありません";
                 return false;
             }
             const std::string& value = args[++i];
@@ -66,28 +69,28 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
             else if (arg == "--divisions")
                 options.choices.divisions = DecodeUtf8(value);
             else {
-                error = "unknown option " + arg;
+                error = "知らないオプションです: " + arg;
                 return false;
             }
             if (!ok) {
-                error = "bad value '" + value + "' for " + arg;
+                error = arg + " の値 '" + value + "' は使えません";
                 return false;
             }
             continue;
         }
         if (arg.size() > 1 && arg[0] == '-') {
-            error = "unknown option " + arg;
+            error = "知らないオプションです: " + arg;
             return false;
         }
         if (haveFile) {
-            error = "more than one FILE given";
+            error = "ファイルは一つだけ指定して下さい";
             return false;
         }
         options.file = arg;
         haveFile = true;
     }
     if (!haveFile) {
-        error = "no FILE given";
+        error = "集計するファイルを指定して下さい";
         return false;
     }
     return true;

@@ -429,7 +429,7 @@ public:
         return static_cast<DesktopWindow>(reinterpret_cast<std::uintptr_t>(window));
     }
 
-    void PlaceInWorkArea(DesktopWindow handle, std::int32_t toolOuterWidth) override {
+    void PlaceInWorkArea(DesktopWindow handle, const DesktopRect& toolFrame) override {
         const HWND window = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
         RECT area{};
         if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0)) {
@@ -439,8 +439,10 @@ public:
         if (IsIconic(window) || IsZoomed(window)) {
             ShowWindow(window, SW_RESTORE);
         }
-        MoveWindow(window, area.left, area.top, area.right - toolOuterWidth, area.bottom - area.top,
-                   TRUE);
+        // The window rectangle is the frame, title bar and borders included.
+        const DesktopRect place = SpreadsheetFrameBesideTool(
+            {area.left, area.top, area.right - area.left, area.bottom - area.top}, toolFrame);
+        MoveWindow(window, place.left, place.top, place.width, place.height, TRUE);
         ShowWindow(window, SW_SHOW);
         Raise(window);
     }

@@ -117,7 +117,7 @@ bool ExcelConnection::ConnectRunning(ConnectionView& view) {
         view.ShowInformation(kNotRunningText, kNotRunningTitle);
         return false;
     }
-    host_.PlaceInWorkArea(*window, view.ToolWindowOuterWidth());
+    host_.PlaceInWorkArea(*window, view.ToolWindowFrame());
     FExcelObj = host_.RunningApplication();
     FWorkBook = FExcelObj->ActiveWorkbook();
     FWorkSheet = FWorkBook->FirstWorksheet();

@@ -42,8 +42,9 @@ public:
     virtual void SetFileCaption(const std::u16string& path) = 0;
     // A modal message box owned by the main window, information icon, OK.
     virtual void ShowInformation(const std::u16string& text, const std::u16string& title) = 0;
-    // The outer (frame) width of the tool's own window, in pixels.
-    virtual std::int32_t ToolWindowOuterWidth() = 0;
+    // The tool's own window frame (title bar and borders included) on the
+    // desktop, in pixels.
+    virtual DesktopRect ToolWindowFrame() = 0;
     // The finish step: enable Button4; disable GroupBox1, the three radio
     // buttons, ButtonExe and LabelFName.
     virtual void FinishConnection() = 0;

@@ -82,9 +82,9 @@ public:
         return std::nullopt;
     }
 
-    void PlaceInWorkArea(DesktopWindow window, std::int32_t toolOuterWidth) override {
+    void PlaceInWorkArea(DesktopWindow window, const DesktopRect& toolFrame) override {
         if (window != 0) {
-            PlaceWindowInWorkArea(window, toolOuterWidth);
+            PlaceWindowBesideTool(window, toolFrame);
         }
     }
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <map>
+#include <mutex>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -12,6 +14,42 @@
 extern char** environ;
 
 namespace sa {
+
+namespace {
+
+int DecodeStatus(int status) {
+    if (WIFEXITED(status)) {
+        return WEXITSTATUS(status);
+    }
+    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+// Every child started here is waited for by a thread of its own, so that it
+// is reaped the moment it ends (the office's launcher ends when the user
+// closes the office, long after the tool last looked), and its status is
+// kept for ExitStatusIfEnded.
+struct Children {
+    std::mutex mutex;
+    std::map<pid_t, std::optional<int>> status; // started here; ended ones hold their status
+};
+
+Children& StartedChildren() {
+    static Children* children = new Children; // outlives the reaper threads
+    return *children;
+}
+
+void ReapWhenEnded(pid_t pid) {
+    int status = 0;
+    pid_t r = 0;
+    do {
+        r = waitpid(pid, &status, 0);
+    } while (r < 0 && errno == EINTR);
+    Children& children = StartedChildren();
+    const std::lock_guard<std::mutex> lock(children.mutex);
+    children.status[pid] = r == pid ? DecodeStatus(status) : -1;
+}
+
+} // namespace
 
 pid_t SpawnProcess(const std::vector<std::string>& argv) {
     if (argv.empty()) {
@@ -28,10 +66,24 @@ pid_t SpawnProcess(const std::vector<std::string>& argv) {
         throw SpreadsheetError("LibreOfficeを起動できませんでした。",
                                "cannot start " + argv[0] + ": " + std::strerror(rc));
     }
+    {
+        Children& children = StartedChildren();
+        const std::lock_guard<std::mutex> lock(children.mutex);
+        children.status[pid] = std::nullopt;
+    }
+    std::thread(ReapWhenEnded, pid).detach();
     return pid;
 }
 
 std::optional<int> ExitStatusIfEnded(pid_t pid) {
+    {
+        Children& children = StartedChildren();
+        const std::lock_guard<std::mutex> lock(children.mutex);
+        const auto it = children.status.find(pid);
+        if (it != children.status.end()) {
+            return it->second;
+        }
+    }
     int status = 0;
     const pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == 0) {
@@ -40,10 +92,7 @@ std::optional<int> ExitStatusIfEnded(pid_t pid) {
     if (r < 0) {
         return -1;
     }
-    if (WIFEXITED(status)) {
-        return WEXITSTATUS(status);
-    }
-    return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    return DecodeStatus(status);
 }
 
 std::optional<int> WaitForExit(pid_t pid, int timeoutMs) {

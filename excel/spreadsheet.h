@@ -117,6 +117,24 @@ using DesktopWindow = std::uint64_t;
 
 // What stands for the system around the spreadsheet: starting or finding the
 // application, and the desktop's window functions that the connection uses.
+// A rectangle of the desktop in pixels: left, top, width, height.
+struct DesktopRect {
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    friend bool operator==(const DesktopRect&, const DesktopRect&) = default;
+};
+
+// Where the spreadsheet's window frame goes when attaching: the full height of
+// the work area, in its free part beside the tool's frame: the left part when
+// there is at least as much room there as on the right (so a tool at the right
+// edge gives the spreadsheet everything left of it), else the right part. A
+// tool outside the work area leaves it all free; a side narrower than
+// kLeastSpreadsheetWidth gives the whole work area instead.
+inline constexpr std::int32_t kLeastSpreadsheetWidth = 200;
+DesktopRect SpreadsheetFrameBesideTool(const DesktopRect& workArea, const DesktopRect& toolFrame);
+
 class SpreadsheetHost {
 public:
     virtual ~SpreadsheetHost() = default;
@@ -128,9 +146,10 @@ public:
 
     // The spreadsheet's main top-level window, if one is open.
     virtual std::optional<DesktopWindow> FindMainWindow() = 0;
-    // Left and top at the work area's, width = work area's right edge minus
-    // toolOuterWidth, height = work area's height; then shown and raised.
-    virtual void PlaceInWorkArea(DesktopWindow window, std::int32_t toolOuterWidth) = 0;
+    // Restores the window when maximised or minimised, puts its frame (title
+    // bar and borders included) at SpreadsheetFrameBesideTool of the primary
+    // work area, then shows and raises it.
+    virtual void PlaceInWorkArea(DesktopWindow window, const DesktopRect& toolFrame) = 0;
     // Raises the top-level window whose title equals title, without moving or
     // sizing it; nothing happens when there is none.
     virtual void RaiseWindowTitled(const std::u16string& title) = 0;

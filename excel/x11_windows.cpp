@@ -1,8 +1,10 @@
 #include "x11_windows.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <X11/Xatom.h>
@@ -161,6 +163,72 @@ Area WorkArea(Display* d) {
     return area;
 }
 
+// The widths of the window manager's frame around a client, as it says them
+// in _NET_FRAME_EXTENTS (left, right, top, bottom); none without one.
+struct Extents {
+    long left = 0;
+    long right = 0;
+    long top = 0;
+    long bottom = 0;
+};
+
+Extents FrameExtents(Display* d, Window w) {
+    Extents e;
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &actualType, &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+        if (format == 32 && items >= 4) {
+            const long* v = reinterpret_cast<const long*>(data);
+            e = {v[0], v[1], v[2], v[3]};
+        }
+        XFree(data);
+    }
+    return e;
+}
+
+// The window manager says the window is maximised one way or both.
+bool IsMaximised(Display* d, Window w) {
+    XSync(d, False);
+    const Atom vert = XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+    const Atom horz = XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool maximised = false;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
+                           &actualType, &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+        const Atom* states = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < items; ++i) {
+            maximised = maximised || states[i] == vert || states[i] == horz;
+        }
+        XFree(data);
+    }
+    return maximised;
+}
+
+// Asks the window manager to (un)maximise the window both ways.
+void SetMaximised(Display* d, Window w, bool maximised) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = w;
+    event.xclient.message_type = XInternAtom(d, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = maximised ? 1 : 0; // _NET_WM_STATE_ADD / _REMOVE
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(d, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1; // from an application
+    XSendEvent(d, DefaultRootWindow(d), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+}
+
 void Raise(Display* d, Window w) {
     XMapRaised(d, w);
     // A window manager raises and focuses on request rather than on
@@ -191,18 +259,34 @@ std::optional<std::uint64_t> FindCalcWindow() {
     return w ? std::optional<std::uint64_t>(*w) : std::nullopt;
 }
 
-void PlaceWindowInWorkArea(std::uint64_t window, std::int32_t toolOuterWidth) {
+void PlaceWindowBesideTool(std::uint64_t window, const DesktopRect& toolFrame) {
     XSession x;
     if (!x) {
         return;
     }
     Display* d = x.display();
-    const Area area = WorkArea(d);
-    const long width = std::max(1L, area.x + area.width - toolOuterWidth);
-    const long height = std::max(1L, area.height);
     const Window w = static_cast<Window>(window);
-    XMoveResizeWindow(d, w, static_cast<int>(area.x), static_cast<int>(area.y),
-                      static_cast<unsigned>(width), static_cast<unsigned>(height));
+    // A maximised window ignores a new size, and its frame has no borders:
+    // restore it first and give the window manager a moment to do so.
+    if (IsMaximised(d, w)) {
+        SetMaximised(d, w, false);
+        for (int i = 0; i < 50 && IsMaximised(d, w); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+    const Area area = WorkArea(d);
+    const DesktopRect frame = SpreadsheetFrameBesideTool(
+        {static_cast<std::int32_t>(area.x), static_cast<std::int32_t>(area.y),
+         static_cast<std::int32_t>(area.width), static_cast<std::int32_t>(area.height)},
+        toolFrame);
+    // The window manager puts its frame around the client: the client goes
+    // inside the frame's place by the frame's extents.
+    const Extents e = FrameExtents(d, w);
+    const long width = std::max(1L, frame.width - e.left - e.right);
+    const long height = std::max(1L, frame.height - e.top - e.bottom);
+    XMoveResizeWindow(d, w, static_cast<int>(frame.left + e.left),
+                      static_cast<int>(frame.top + e.top), static_cast<unsigned>(width),
+                      static_cast<unsigned>(height));
     Raise(d, w);
 }
 

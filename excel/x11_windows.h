@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "spreadsheet.h"
+
 namespace sa {
 
 // A display can be opened ($DISPLAY is set and reachable).
@@ -19,10 +21,11 @@ bool X11DisplayAvailable();
 // frames. Nothing when there is none or no display.
 std::optional<std::uint64_t> FindCalcWindow();
 
-// Left and top at the work area's (the window manager's _NET_WORKAREA, else
-// the whole screen), width = work area's right edge minus toolOuterWidth (at
-// least 1), height = work area's height; then mapped and raised.
-void PlaceWindowInWorkArea(std::uint64_t window, std::int32_t toolOuterWidth);
+// Restores a maximised window (_NET_WM_STATE), then puts its frame (the
+// window manager's _NET_FRAME_EXTENTS around it) at SpreadsheetFrameBesideTool
+// of the work area (_NET_WORKAREA, else the whole screen); then maps and
+// raises it.
+void PlaceWindowBesideTool(std::uint64_t window, const DesktopRect& toolFrame);
 
 // Raises the top-level window whose title (_NET_WM_NAME, else WM_NAME, UTF-8)
 // equals title; nothing when there is none.

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "files.h"
+#include "text_number.h"
 
 namespace sa {
 
@@ -15,22 +16,53 @@ Text DatPathFor(const Text& exePath) {
     return exePath + u".dat";
 }
 
+bool ReadsAsInt(const Text& text) {
+    if (TextToInt(text) != 0)
+        return true;
+    // TextToInt gives 0 for errors too: only a written zero is a value.
+    std::size_t i = text.find_first_not_of(u' ');
+    if (i == Text::npos)
+        return false;
+    if (text[i] == u'-' || text[i] == u'+')
+        ++i;
+    if (i < text.size() && (text[i] == u'$' || text[i] == u'x' || text[i] == u'X'))
+        ++i;
+    else if (i + 1 < text.size() && text[i] == u'0' && (text[i + 1] == u'x' || text[i + 1] == u'X'))
+        i += 2;
+    return i < text.size() && text.find_first_not_of(u'0', i) == Text::npos;
+}
+
+bool ReadsAsFlag(const Text& text) {
+    if (TextToFlag(text))
+        return true;
+    static constexpr const char16_t* kFalseTexts[] = {
+        u"0", u"\uFF10", u"F", u"FA", u"FAL", u"FALS", u"FALSE", u"OFF", u"\u00D7", u"\u507D"};
+    const Text upper = UpperText(text);
+    for (const char16_t* t : kFalseTexts) {
+        if (upper == t)
+            return true;
+    }
+    return false;
+}
+
 void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
+    const DatSettings defaults;
     const std::size_t n = lines.size() < 11 ? lines.size() : 11;
     for (std::size_t i = 0; i < n; ++i) {
         const Text& line = lines[i];
         switch (i) {
         case 0:
-            s.Fmx = TextToInt(line);
+            s.Fmx = ReadsAsInt(line) ? TextToInt(line) : defaults.Fmx;
             break;
         case 1:
-            s.Fmy = TextToInt(line);
+            s.Fmy = ReadsAsInt(line) ? TextToInt(line) : defaults.Fmy;
             break;
         case 2:
         case 3:
         case 4: {
             const std::size_t k = i - 2;
-            if (TextToFlag(line)) {
+            const bool checked = ReadsAsFlag(line) ? TextToFlag(line) : defaults.radio[k];
+            if (checked) {
                 s.radio = {false, false, false};
                 s.radio[k] = true;
             } else {
@@ -39,19 +71,29 @@ void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
             break;
         }
         case 5:
-            s.fileName = line;
+            s.fileName = FileExistsText(line) ? line : defaults.fileName;
             break;
         case 6:
         case 7:
         case 8:
-        case 9:
-            s.combo[i - 6] = TextToInt(line);
-            break;
-        case 10:
-            s.divisions = IntToText(TextToInt(line));
+        case 9: {
+            const std::size_t k = i - 6;
+            const std::int32_t index = TextToInt(line);
+            const bool valid = ReadsAsInt(line) && index >= 0 && index < kComboItemCounts[k];
+            s.combo[k] = valid ? index : defaults.combo[k];
             break;
         }
+        case 10: {
+            const std::int32_t count = TextToInt(line);
+            const bool valid = ReadsAsInt(line) && count >= kMinDivisions && count <= kMaxDivisions;
+            s.divisions = valid ? IntToText(count) : defaults.divisions;
+            break;
+        }
+        }
     }
+    // Exactly one way of connecting is always chosen.
+    if (s.radio == std::array<bool, 3>{false, false, false})
+        s.radio = defaults.radio;
 }
 
 std::vector<Text> DatLines(const DatSettings& s) {
@@ -78,8 +120,8 @@ bool ReadDatFile(const Text& path, DatSettings& s) {
     return true;
 }
 
-bool WriteDatFile(const Text& path, const DatSettings& s) {
-    return WriteTextFileLines(path, DatLines(s), true);
+bool WriteDatFile(const Text& path, const DatSettings& s, std::string* why) {
+    return WriteTextFileLines(path, DatLines(s), true, why);
 }
 
 } // namespace sa

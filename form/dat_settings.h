@@ -6,18 +6,26 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "text_number.h"
 
 namespace sa {
 
-// The eleven remembered values, in file order. Combo indices are kept as read:
-// an index outside a box's list means "no item selected" once applied.
+// How many items each list box holds: ComboBox1 (rounding order), ComboBox2
+// (unit), ComboBox3 (rounding mode), ComboBox4 (decimals).
+inline constexpr std::array<std::int32_t, 4> kComboItemCounts{2, 2, 3, 9};
+
+// The segment counts Edit1 takes.
+inline constexpr std::int32_t kMinDivisions = 8;
+inline constexpr std::int32_t kMaxDivisions = 999999;
+
+// The eleven remembered values, in file order.
 struct DatSettings {
     std::int32_t Fmx = 50; // window left
     std::int32_t Fmy = 50; // window top
-    // RadioButton1..3 checked; all false is possible and means "attach".
+    // RadioButton1..3 checked; exactly one once read from a file.
     std::array<bool, 3> radio{true, false, false};
     Text fileName = u"ファイル名："; // LabelFName: this text or the last workbook path
     // Selected item of ComboBox1 (rounding order), ComboBox2 (unit),
@@ -31,12 +39,23 @@ struct DatSettings {
 Text DatPathFor(const Text& exePath);
 
 // Applies the lines of a settings file on top of s: line n sets value n, lines
-// after the eleventh are ignored, missing lines keep what s holds. The radio
-// lines are applied one after another like the buttons themselves: a true
-// line checks its button and unchecks the others, a false line unchecks only
-// its own. Numbers that do not read become 0; line 11 is normalised to the
-// integer it reads as.
+// after the eleventh are ignored, missing lines keep what s holds. A line that
+// does not read as a value its control can hold gives that control's default
+// instead, so a damaged file never half-sets the window: positions must be
+// integers, flags one of the flag spellings, list indices inside their list,
+// the segment count an integer in kMinDivisions..kMaxDivisions (kept in its
+// plain form), and the workbook line the path of an existing file (else no
+// file is chosen). The radio lines are applied one after another like the
+// buttons themselves: a true line checks its button and unchecks the others,
+// a false line unchecks only its own; when none is left checked the first is.
 void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s);
+
+// The text is a whole decimal or hexadecimal integer as TextToInt reads it
+// (not the 0 that TextToInt gives for anything else).
+bool ReadsAsInt(const Text& text);
+// The text is one of the spellings TextToFlag reads as true, or "0", "０",
+// "F".."FALSE", "OFF", "×", "偽" (any case).
+bool ReadsAsFlag(const Text& text);
 
 // The eleven lines that SaveDatFile writes for s.
 std::vector<Text> DatLines(const DatSettings& s);
@@ -47,7 +66,8 @@ bool ReadDatFile(const Text& path, DatSettings& s);
 
 // Writes the eleven lines as UTF-8 with a byte-order mark and CR LF. The file
 // is replaced only when the new content is complete: on failure the previous
-// file stays as it was (the user keeps the settings saved last time).
-bool WriteDatFile(const Text& path, const DatSettings& s);
+// file stays as it was (the user keeps the settings saved last time), and why
+// goes to `why` when given.
+bool WriteDatFile(const Text& path, const DatSettings& s, std::string* why = nullptr);
 
 } // namespace sa

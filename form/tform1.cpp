@@ -9,6 +9,7 @@
 #include "counted_solid.h"
 #include "escape_key.h"
 #include "files.h"
+#include "save_failure_text.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -30,6 +31,10 @@ public:
         : view_(view), interval_(interval), keyInterval_(keyInterval) {}
 
     void ShowStatus(const std::u16string& text) override {
+        // The end of the run is told by the window (RunEndStatus), which
+        // knows whether the run was stopped.
+        if (text == kRunDoneText)
+            return;
         if (text.starts_with(kProgressPrefix)) {
             const auto now = std::chrono::steady_clock::now();
             if (shownProgress_ && now - lastShown_ < interval_)
@@ -40,18 +45,25 @@ public:
         view_.SetStatus(text);
     }
     bool StopRequested() override {
+        if (stopped_)
+            return true;
         const auto now = std::chrono::steady_clock::now();
         if (readKey_ && now - lastRead_ < keyInterval_)
             return false;
         readKey_ = true;
         lastRead_ = now;
-        return EscapePressed();
+        if (EscapePressed())
+            stopped_ = true;
+        return stopped_;
     }
+    // The run ended early on Esc.
+    bool Stopped() const { return stopped_; }
 
 private:
     TForm1View& view_;
     std::chrono::milliseconds interval_;
     std::chrono::milliseconds keyInterval_;
+    bool stopped_ = false;
     bool shownProgress_ = false;
     std::chrono::steady_clock::time_point lastShown_{};
     bool readKey_ = false;
@@ -71,7 +83,11 @@ public:
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
         view_.ShowInformation(text, title);
     }
-    std::int32_t ToolWindowOuterWidth() override { return view_.WindowFrameSize().width; }
+    DesktopRect ToolWindowFrame() override {
+        const ScreenPoint at = view_.WindowPosition();
+        const ScreenSize size = view_.WindowFrameSize();
+        return {at.x, at.y, size.width, size.height};
+    }
     void FinishConnection() override { LockConnectionChoice(view_, true); }
 
     // Connected: the export is enabled and the way of connecting locked;
@@ -94,6 +110,14 @@ Text FolderOf(const Text& path) {
 }
 
 } // namespace
+
+Text RunEndStatus(bool stoppedWithEsc) {
+    return stoppedWithEsc ? kRunStoppedText : kRunDoneText;
+}
+
+std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight) {
+    return std::clamp(pageWidth - labelsRight - kMemo1Gap, kMemo1MinWidth, kMemo1Width);
+}
 
 std::int32_t ComboItemCount(FormCombo box) {
     switch (box) {
@@ -141,10 +165,7 @@ void TForm1::FormShow() {
         ExeDir = FolderOf(exePath_);
         DatFile = DatPathFor(exePath_);
         OpenDatFile();
-        // The frame's top-left, as saved at close; a place where the title
-        // bar would be on no screen is moved into the nearest one.
-        view_.MoveWindow(
-            KeepTitleBarOnScreen({Fmx, Fmy}, view_.WindowFrameSize(), view_.ScreenWorkAreas()));
+        PlaceWindow();
         view_.SetStatus(u"");
         OKflag = false;
         JG = std::make_unique<TJGdata>();
@@ -152,6 +173,13 @@ void TForm1::FormShow() {
         JG->S_Init();
         view_.StartTimer(500);
     });
+}
+
+void TForm1::PlaceWindow() {
+    // The frame's top-left, as saved at close; a place where the title bar
+    // would be on no screen is moved into the nearest one.
+    view_.MoveWindow(
+        KeepTitleBarOnScreen({Fmx, Fmy}, view_.WindowFrameSize(), view_.ScreenWorkAreas()));
 }
 
 void TForm1::Timer1Timer() {
@@ -235,8 +263,11 @@ void TForm1::OpenDatFile() {
 }
 
 void TForm1::SaveDatFile() {
-    // A failed write leaves the previous file in place and says nothing.
-    WriteDatFile(DatFile, ControlSettings());
+    // A failed write leaves the previous file in place; the user is told, so
+    // that nobody expects the choices back at the next start.
+    std::string why;
+    if (!WriteDatFile(DatFile, ControlSettings(), &why))
+        view_.ShowError(SettingsNotSavedText(DatFile, why));
 }
 
 void TForm1::CalcAreas() {
@@ -251,6 +282,11 @@ void TForm1::CalcAreas() {
     choices.divisions = view_.Edit1Text();
     StatusLineObserver observer(view_, ProgressInterval, KeyInterval);
     LastRun = RunAreas(*JG, choices, &observer);
+    LastRunStopped = observer.Stopped();
+    // Zeros from a missing or unreadable file, or from a selection without
+    // solids, must not read as a successful run.
+    selectionProblem_ = SelectionProblemText(selectionLoad_, CountedSolids(*JG));
+    view_.SetStatus(selectionProblem_.empty() ? RunEndStatus(LastRunStopped) : selectionProblem_);
 
     SetEdit1Text(IntToText(LastRun.divisions));
     for (std::size_t k = 0; k < LastRun.labels.size(); ++k)
@@ -258,11 +294,6 @@ void TForm1::CalcAreas() {
     view_.SetGrid(1, LastRun.SG1);
     view_.SetGrid(2, LastRun.SG2);
     view_.SetGrid(3, LastRun.SG3);
-    // Zeros from a missing or unreadable file, or from a selection without
-    // solids, must not read as a successful run.
-    if (const Text problem = SelectionProblemText(selectionLoad_, CountedSolids(*JG));
-        !problem.empty())
-        view_.SetStatus(problem);
 }
 
 void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
@@ -272,9 +303,18 @@ void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
         connection_ = std::make_unique<ExcelConnection>(*host_);
 }
 
+void TForm1::ShowRestingStatus() {
+    // A partial run stays marked as partial until a complete one, and a
+    // selection that gave nothing to total stays said.
+    if (!selectionProblem_.empty())
+        view_.SetStatus(selectionProblem_);
+    else
+        view_.SetStatus(LastRunStopped ? Text(kRunStoppedText) : Text());
+}
+
 void TForm1::DropLostConnection() {
     connection_->Release();
-    view_.SetStatus(u"");
+    ShowRestingStatus();
     ViewConnection::LockConnectionChoice(view_, false);
 }
 
@@ -328,10 +368,18 @@ void TForm1::Button4Click() {
         if (!connection_ || !JG)
             return;
         const ExportSource source = ExportSourceOfLastRun();
-        SpreadsheetCall([&] {
-            sa::Button4Click(*connection_, source,
-                             [this](const std::u16string& text) { view_.SetStatus(text); });
-        });
+        try {
+            SpreadsheetCall([&] {
+                sa::Button4Click(*connection_, source,
+                                 [this](const std::u16string& text) { view_.SetStatus(text); });
+            });
+        } catch (...) {
+            if (LastRunStopped)
+                ShowRestingStatus();
+            throw;
+        }
+        if (LastRunStopped)
+            ShowRestingStatus();
     });
 }
 

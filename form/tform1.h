@@ -38,11 +38,23 @@ inline constexpr std::array<const char16_t*, 3> kComboBox3Items = {u"切り捨�
 inline constexpr std::array<const char16_t*, 9> kComboBox4Items = {u"0", u"1", u"2", u"3", u"4",
                                                                    u"5", u"6", u"7", u"8"};
 std::int32_t ComboItemCount(FormCombo box);
+static_assert(kComboItemCounts ==
+              std::array<std::int32_t, 4>{kComboBox1Items.size(), kComboBox2Items.size(),
+                                          kComboBox3Items.size(), kComboBox4Items.size()});
 
 // The captions of LabelS1..LabelS7 before any run.
 inline constexpr std::array<const char16_t*, 7> kKindCaptions = {
     u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
     u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積："};
+
+// Memo1 lies along page 1's right edge, kMemo1Width wide. When a page-1 value
+// needs the room it gives way, down to kMemo1MinWidth, so that the labels end
+// kMemo1Gap left of it: the width for a page pageWidth wide whose labels end
+// at labelsRight (all at 96 dpi).
+inline constexpr std::int32_t kMemo1Width = 209;
+inline constexpr std::int32_t kMemo1MinWidth = 80;
+inline constexpr std::int32_t kMemo1Gap = 8;
+std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight);
 
 // Row counts of the grids as the window is built (SG3 takes its own on the
 // first run).
@@ -58,6 +70,13 @@ AreaRunResult InitialResult();
 inline constexpr char16_t kConnectionLostText[] =
     u"LibreOfficeとの接続が切れました。「実行」でもう一度接続して下さい。";
 inline constexpr char16_t kNoSpreadsheetText[] = u"このプログラムには表計算との連携がありません。";
+
+// The status line at the end of a run: done, or stopped with Esc, when the
+// totals cover only the entries counted so far.
+inline constexpr char16_t kRunDoneText[] = u"面積集計を実行しました";
+inline constexpr char16_t kRunStoppedText[] =
+    u"ESCで中断しました：合計は選択の一部だけです（再計算で全体を集計）";
+Text RunEndStatus(bool stoppedWithEsc);
 
 class TForm1 {
 public:
@@ -89,9 +108,15 @@ public:
     void Edit1Changed(const Text& text);
 
     // The settings file: defaults, then the file's values, into the controls,
-    // Fmx and Fmy; and back. Neither ever fails outward.
+    // Fmx and Fmy; and back. Neither ever fails outward: a save that fails is
+    // told in the error report, and the window closes all the same.
     void OpenDatFile();
     void SaveDatFile();
+    // Puts the window at Fmx, Fmy, or into the nearest work area when its
+    // title bar would be on no screen there. Called at show, and by a view
+    // again once the window manager has framed the window, when the frame's
+    // real size is known.
+    void PlaceWindow();
     // The area run over JG with the choices now set in the window.
     void CalcAreas();
 
@@ -125,6 +150,7 @@ public:
     std::int32_t Fmy = 50;
     std::unique_ptr<TJGdata> JG; // from show to close
     AreaRunResult LastRun;       // what the pages show; the export's source
+    bool LastRunStopped = false; // LastRun was stopped with Esc: it is partial
 
 private:
     // Runs a handler: an error goes to the view's error report.
@@ -132,6 +158,8 @@ private:
     // The office went away: drop the references, clear the status line and
     // unlock the choice of connection.
     void DropLostConnection();
+    // The status line between actions: empty, or the notice of a partial run.
+    void ShowRestingStatus();
     template <class Call> void SpreadsheetCall(Call call);
     ExportSource ExportSourceOfLastRun() const;
 
@@ -142,6 +170,7 @@ private:
     std::unique_ptr<ExcelConnection> connection_; // built on host_
     SelectionSource selectionSource_;
     SelectionLoad selectionLoad_;
+    Text selectionProblem_; // of the last run; empty when there was none
 };
 
 } // namespace sa

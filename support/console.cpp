@@ -10,4 +10,9 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void PrepareStandardOutput() {}
 
+bool WriteText(std::FILE* stream, std::string_view utf8) {
+    const bool whole = std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size();
+    return std::fflush(stream) == 0 && whole;
+}
+
 } // namespace sa

@@ -2,7 +2,9 @@
 // What a console program gets from the system: its arguments and its
 // standard output.
 
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sa {
@@ -12,7 +14,14 @@ namespace sa {
 std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 // Makes standard output take bytes as they are: no CR added before LF on
-// Windows, and a console shows UTF-8 there. Nothing to do on Linux.
+// Windows. Nothing to do on Linux.
 void PrepareStandardOutput();
+
+// Writes UTF-8 text to stdout or stderr and flushes it. Where the stream is a
+// console window (Windows), the text goes through the console's own UTF-16
+// call, so Japanese reads right whatever the console's code page; a file, a
+// pipe and every stream on Linux get the UTF-8 bytes themselves. False when
+// the text could not be written whole.
+bool WriteText(std::FILE* stream, std::string_view utf8);
 
 } // namespace sa

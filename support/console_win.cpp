@@ -1,9 +1,10 @@
-// Windows: the wide command line, and standard output in binary mode.
+// Windows: the wide command line, standard output in binary mode, and text
+// written to a console window in UTF-16.
 
 #include "console.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -31,13 +32,32 @@ void PrepareStandardOutput() {
     // The printed pages are the same bytes as on Linux: UTF-8 with LF.
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
-    // A console shows them as UTF-8 while the program runs, and then as before.
-    static UINT console_cp = 0;
-    if (::GetFileType(::GetStdHandle(STD_OUTPUT_HANDLE)) == FILE_TYPE_CHAR && console_cp == 0) {
-        console_cp = ::GetConsoleOutputCP();
-        ::SetConsoleOutputCP(CP_UTF8);
-        std::atexit([] { ::SetConsoleOutputCP(console_cp); });
+}
+
+bool WriteText(std::FILE* stream, std::string_view utf8) {
+    const HANDLE handle = ::GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !::GetConsoleMode(handle, &mode)) {
+        const bool whole = std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size();
+        return std::fflush(stream) == 0 && whole;
     }
+    // A console: what the C library holds goes first, then the text as
+    // UTF-16 in pieces the console takes at once. Line ends stay LF, which a
+    // console shows as a new line.
+    std::fflush(stream);
+    const Text text = DecodeUtf8(std::string(utf8));
+    constexpr std::size_t kPiece = 8192;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t n = std::min(kPiece, text.size() - at);
+        if (at + n < text.size() && text[at + n - 1] >= 0xD800 && text[at + n - 1] <= 0xDBFF)
+            --n; // keep a surrogate pair together
+        DWORD written = 0;
+        if (!::WriteConsoleW(handle, text.data() + at, static_cast<DWORD>(n), &written, nullptr) ||
+            written == 0)
+            return false;
+        at += written;
+    }
+    return true;
 }
 
 } // namespace sa

@@ -13,6 +13,7 @@
 #include "codepage.h"
 #include "excel_connection.h"
 #include "form1_ids.h"
+#include "path_elide.h"
 #include "win_form1.h"
 #include "win_string_grid.h"
 
@@ -376,12 +377,70 @@ void WinForm1::SetEdit1MaxLength(std::int32_t maxLength) {
 }
 
 Text WinForm1::FileCaption() {
-    return FromW(WindowText(LabelFName));
+    return fileCaption_;
 }
 
 void WinForm1::SetFileCaption(const Text& text) {
-    SetWindowTextW(LabelFName, ToW(text).c_str());
+    fileCaption_ = text;
+    ShowFileCaption();
+}
+
+int WinForm1::TextWidth(HWND hwnd, const std::wstring& text) const {
+    const HDC dc = GetDC(hwnd);
+    const HGDIOBJ old = SelectObject(dc, font_);
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, old);
+    ReleaseDC(hwnd, dc);
+    return size.cx;
+}
+
+void WinForm1::ShowFileCaption() {
+    // A long path keeps its file name and loses the middle of its folder.
+    RECT box;
+    GetClientRect(GroupBox1, &box);
+    const int room = box.right - Px(24) - Px(8);
+    const Text shown = ElidePathMiddle(
+        fileCaption_, room, [this](const Text& t) { return TextWidth(LabelFName, ToW(t)); });
+    SetWindowTextW(LabelFName, ToW(shown).c_str());
     FitLabel(LabelFName);
+    // The whole path as the label's tooltip when it is shortened.
+    if (!fileTip_) {
+        fileTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   Handle, nullptr, GetModuleHandleW(nullptr), nullptr);
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = Handle;
+        tool.uId = reinterpret_cast<UINT_PTR>(LabelFName);
+        tool.lpszText = const_cast<wchar_t*>(L"");
+        SendMessageW(fileTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(fileTip_, TTM_SETMAXTIPWIDTH, 0, Px(600));
+    }
+    std::wstring tip = shown == fileCaption_ ? std::wstring() : ToW(fileCaption_);
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = Handle;
+    tool.uId = reinterpret_cast<UINT_PTR>(LabelFName);
+    tool.lpszText = tip.data();
+    SendMessageW(fileTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(fileTip_, TTM_ACTIVATE, tip.empty() ? FALSE : TRUE, 0);
+}
+
+Text WinForm1::FileCaptionTip() const {
+    if (!fileTip_ || !SendMessageW(fileTip_, TTM_GETTOOLCOUNT, 0, 0))
+        return Text();
+    wchar_t text[4096] = L"";
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Handle;
+    tool.uId = reinterpret_cast<UINT_PTR>(LabelFName);
+    tool.lpszText = text;
+    SendMessageW(fileTip_, TTM_GETTEXTW, 4096, reinterpret_cast<LPARAM>(&tool));
+    const std::wstring w(text);
+    return Text(w.begin(), w.end());
 }
 
 void WinForm1::SetEnabled(FormControl control, bool enabled) {
@@ -424,6 +483,7 @@ void WinForm1::SetKindLabel(std::int32_t kind, const Text& caption) {
     const HWND label = LabelS[static_cast<std::size_t>(kind)];
     SetWindowTextW(label, ToW(caption).c_str());
     FitLabel(label);
+    FitMemo1();
 }
 
 void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
@@ -447,6 +507,14 @@ void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     ReleaseDC(g->Handle(), dc);
     if (widest > 0)
         g->SetColWidth(0, MulDiv(widest + 2 * tm.tmAveCharWidth + 4, 96, dpi_));
+    // Every other column as wide as its widest text, at least the default.
+    for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
+        int columnWidest = 0;
+        for (std::int32_t r = 0; r < cells.RowCount(); ++r)
+            columnWidest = std::max(columnWidest, TextWidth(g->Handle(), ToW(cells.Cell(c, r))));
+        g->SetColWidth(c, std::max(WinStringGrid::kDefaultColWidth,
+                                   MulDiv(columnWidest + 2 * tm.tmAveCharWidth + 4, 96, dpi_)));
+    }
 }
 
 void WinForm1::SetStatus(const Text& text) {

@@ -87,6 +87,9 @@ public:
     void ShowInformation(const Text& text, const Text& title) override;
     std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) override;
     void ShowError(const Text& text) override;
+    // The tooltip of LabelFName: the whole path while the label shows it
+    // shortened, else empty.
+    Text FileCaptionTip() const;
     ScreenPoint WindowPosition() override;
     ScreenSize WindowFrameSize() override;
     void MoveWindow(ScreenPoint topLeft) override;
@@ -127,6 +130,12 @@ private:
     void Layout();
     void LayoutPages();
     void FitLabel(HWND label);
+    // Memo1 gives way to page 1's labels so that every value shows whole.
+    void FitMemo1();
+    // LabelFName shows fileCaption_, shortened to its room, the whole as a tooltip.
+    void ShowFileCaption();
+    // The width of a text in the window's font, in pixels.
+    int TextWidth(HWND hwnd, const std::wstring& text) const;
     int Px(int logical) const { return MulDiv(logical, dpi_, 96); }
     void ShowPage(int page);
     void MoveFocus(bool backwards);
@@ -134,6 +143,8 @@ private:
     template <class Handler> void Reported(Handler handler);
 
     std::wstring exePath_;
+    Text fileCaption_ = u"ファイル名：";
+    HWND fileTip_ = nullptr;
     std::vector<Placed> placed_;
     HFONT font_ = nullptr;
     HBRUSH paleGreen_ = nullptr;

@@ -374,6 +374,8 @@ void WinForm1::BuildPanel3() {
     RadioButton2 = Child(GroupBox1, L"BUTTON", L"ファイル選択をしてEXCEL起動", BS_AUTORADIOBUTTON,
                          kIdRadioButton2, 8, 48, 218, 17);
     LabelFName = Label(GroupBox1, kIdLabelFName, L"ファイル名：", 24, 69);
+    // SS_NOTIFY: the label sees the mouse, so that its tooltip shows.
+    SetWindowLongPtrW(LabelFName, GWL_STYLE, GetWindowLongPtrW(LabelFName, GWL_STYLE) | SS_NOTIFY);
     RadioButton3 = Child(GroupBox1, L"BUTTON", L"既に起動しているEXCELと接続", BS_AUTORADIOBUTTON,
                          kIdRadioButton3, 8, 88, 219, 17);
     ButtonExe = Button(GroupBox1, kIdButtonExe, L"実行", 232, 16, 81, 41);
@@ -443,6 +445,24 @@ void WinForm1::FitLabel(HWND label) {
     ReleaseDC(label, dc);
     SetWindowPos(label, nullptr, 0, 0, length ? rc.right : 0, rc.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // The text was drawn at the old size when it was set, and a grown label
+    // only paints its new part: paint all of it again.
+    RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+}
+
+void WinForm1::FitMemo1() {
+    RECT page;
+    GetClientRect(TabSheet[0], &page);
+    int right = 0;
+    for (HWND label : LabelS) {
+        RECT rc;
+        GetWindowRect(label, &rc);
+        MapWindowPoints(nullptr, TabSheet[0], reinterpret_cast<POINT*>(&rc), 2);
+        right = std::max<int>(right, rc.right);
+    }
+    const int width = Px(Memo1Width(MulDiv(page.right, 96, dpi_), MulDiv(right, 96, dpi_)));
+    SetWindowPos(Memo1, nullptr, page.right - width, 0, width, page.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void WinForm1::Layout() {
@@ -466,6 +486,7 @@ void WinForm1::Layout() {
         if (p.autoSize)
             FitLabel(p.hwnd);
     }
+    ShowFileCaption(); // shortened for the room at this dpi
     LayoutPages();
 }
 
@@ -477,9 +498,10 @@ void WinForm1::LayoutPages() {
     const int height = area.bottom - area.top;
     for (HWND sheet : TabSheet)
         SetWindowPos(sheet, HWND_TOP, area.left, area.top, width, height, SWP_NOACTIVATE);
-    // Memo1 along the right edge of page 1, 209 wide, full height.
-    SetWindowPos(Memo1, nullptr, width - Px(209), 0, Px(209), height,
+    // Memo1 along the right edge of page 1, full height.
+    SetWindowPos(Memo1, nullptr, width - Px(kMemo1Width), 0, Px(kMemo1Width), height,
                  SWP_NOZORDER | SWP_NOACTIVATE);
+    FitMemo1();
     const HWND panels[3] = {Panel5, Panel6, Panel7};
     WinStringGrid* const grids[3] = {SG1, SG2, SG3};
     for (int k = 0; k < 3; ++k) {

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,13 +50,15 @@ TEST_F(LifecycleTest, FirstStartWithoutSettingsUsesTheDefaults) {
 }
 
 TEST_F(LifecycleTest, SettingsFileSetsEveryControl) {
-    WriteDat({u"123", u"45", u"0", u"1", u"0", u"/data/帳票.xlsx", u"1", u"1", u"0", u"8", u"77"});
+    const QString book = FolderPath() + QStringLiteral("/帳票.xlsx");
+    WriteFile(book, "x");
+    WriteDat({u"123", u"45", u"0", u"1", u"0", FromQ(book), u"1", u"1", u"0", u"8", u"77"});
     auto form = ShowForm();
     EXPECT_EQ(form->pos(), QPoint(123, 45));
     EXPECT_FALSE(form->RadioButton1->isChecked());
     EXPECT_TRUE(form->RadioButton2->isChecked());
     EXPECT_FALSE(form->RadioButton3->isChecked());
-    EXPECT_EQ(form->LabelFName->text(), ToQ(u"/data/帳票.xlsx"));
+    EXPECT_EQ(form->LabelFName->text(), book);
     EXPECT_EQ(form->ComboBox1->currentIndex(), 1);
     EXPECT_EQ(form->ComboBox2->currentIndex(), 1);
     EXPECT_EQ(form->ComboBox3->currentIndex(), 0);
@@ -63,26 +66,48 @@ TEST_F(LifecycleTest, SettingsFileSetsEveryControl) {
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("77"));
 }
 
-TEST_F(LifecycleTest, NoRadioButtonCheckedAndCombosWithoutSelection) {
+// What a user saw once: random bytes as the settings file. Every control
+// takes its default, one way is chosen, and no garbage becomes the file name.
+TEST_F(LifecycleTest, ABrokenSettingsFileGivesEveryControlItsDefault) {
+    std::string garbage(3000, '\0');
+    unsigned state = 18;
+    for (char& b : garbage) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<char>(state >> 16);
+    }
+    WriteFile(DatPath(), garbage);
+    auto form = ShowForm();
+    EXPECT_EQ(form->pos(), QPoint(50, 50));
+    EXPECT_TRUE(form->RadioButton1->isChecked());
+    EXPECT_FALSE(form->RadioButton2->isChecked());
+    EXPECT_FALSE(form->RadioButton3->isChecked());
+    EXPECT_EQ(form->LabelFName->text(), ToQ(u"ファイル名："));
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    EXPECT_EQ(form->ComboBox3->currentIndex(), 2);
+    EXPECT_EQ(form->ComboBox4->currentIndex(), 3);
+    EXPECT_EQ(form->Edit1->text(), QStringLiteral("3600"));
+}
+
+TEST_F(LifecycleTest, NoRadioButtonAndIndicesOutsideTheListsGiveTheDefaults) {
     WriteDat({u"0", u"0", u"0", u"0", u"0", u"ファイル名：", u"-1", u"5", u"2", u"3", u"12"});
     auto form = ShowForm();
     EXPECT_EQ(form->pos(), QPoint(0, 0));
-    EXPECT_FALSE(form->RadioButton1->isChecked());
+    EXPECT_TRUE(form->RadioButton1->isChecked());
     EXPECT_FALSE(form->RadioButton2->isChecked());
     EXPECT_FALSE(form->RadioButton3->isChecked());
-    EXPECT_EQ(form->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(form->ComboBox2->currentIndex(), -1);
-    // The group is exclusive again for the user.
+    EXPECT_EQ(form->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(form->ComboBox2->currentIndex(), 0);
+    // The group stays exclusive for the user.
     QTest::mouseClick(form->RadioButton2, Qt::LeftButton, {}, QPoint(5, 8));
     QTest::mouseClick(form->RadioButton3, Qt::LeftButton, {}, QPoint(5, 8));
+    EXPECT_FALSE(form->RadioButton1->isChecked());
     EXPECT_FALSE(form->RadioButton2->isChecked());
     EXPECT_TRUE(form->RadioButton3->isChecked());
-    // Saved back as read: no selection is -1.
     form->Button1->click();
-    EXPECT_EQ(ReadFile(DatPath()), kBom +
-                                       "0\r\n0\r\n0\r\n0\r\n1\r\n"
-                                       "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"
-                                       "\xE5\x90\x8D\xEF\xBC\x9A\r\n-1\r\n-1\r\n2\r\n3\r\n12\r\n");
+    EXPECT_EQ(ReadFile(DatPath()), kBom + "0\r\n0\r\n0\r\n0\r\n1\r\n"
+                                          "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"
+                                          "\xE5\x90\x8D\xEF\xBC\x9A\r\n0\r\n0\r\n2\r\n3\r\n12\r\n");
 }
 
 TEST_F(LifecycleTest, FiveLineFileKeepsTheRestAtTheDefaults) {
@@ -94,20 +119,12 @@ TEST_F(LifecycleTest, FiveLineFileKeepsTheRestAtTheDefaults) {
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("3600"));
 }
 
-TEST_F(LifecycleTest, NonNumericSegmentCountBecomesZeroThenEight) {
-    WriteDat({u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"abc"});
-    auto form = ShowForm();
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("0"));
-    ASSERT_TRUE(WaitForRun(*form));
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("8"));
-}
-
-TEST_F(LifecycleTest, LongSegmentCountFromTheFileIsShownWhole) {
-    WriteDat({u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"1234567"});
-    auto form = ShowForm();
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("1234567"));
-    ASSERT_TRUE(WaitForRun(*form));
-    EXPECT_EQ(form->Edit1->text(), QStringLiteral("999999"));
+TEST_F(LifecycleTest, SegmentCountsTheEditCannotHoldGiveTheDefault) {
+    for (const char16_t* count : {u"abc", u"7", u"1234567"}) {
+        WriteDat({u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", count});
+        auto form = ShowForm();
+        EXPECT_EQ(form->Edit1->text(), QStringLiteral("3600")) << ToQ(count).toStdString();
+    }
 }
 
 TEST_F(LifecycleTest, OkSavesTheMovedPositionAndTheChoices) {
@@ -191,7 +208,29 @@ TEST_F(LifecycleTest, EscDoesNotCloseTheWindow) {
 }
 
 // The save cannot complete (the file size limit strikes while the new content
-// is written): the settings saved last time stay, and no message appears.
+// is written): the settings saved last time stay, the user is told, and the
+// window closes.
+// The settings file's name is taken by a folder: "ＯＫ" says so in Japanese,
+// then closes.
+TEST_F(LifecycleTest, OkTellsWhyTheSettingsCouldNotBeSavedThenCloses) {
+    ASSERT_TRUE(QDir(FolderPath()).mkdir(QStringLiteral("solid-area.dat")));
+    auto form = ShowForm();
+    QString told;
+    const auto shown = OnNextModal([&told](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->accept();
+    });
+    form->Button1->click();
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(
+        told,
+        ToQ(u"設定を保存できませんでした。今回の選択と画面の位置は次回に引き継がれません。\n") +
+            DatPath() + ToQ(u"\n理由：同じ名前のフォルダがあります"));
+    EXPECT_FALSE(form->isVisible());
+}
+
 TEST_F(LifecycleTest, FailedSaveKeepsThePreviousSettingsFile) {
     WriteDat({u"70", u"80", u"0", u"1", u"0"});
     const std::string before = ReadFile(DatPath());
@@ -203,8 +242,18 @@ TEST_F(LifecycleTest, FailedSaveKeepsThePreviousSettingsFile) {
     rlimit tiny = saved;
     tiny.rlim_cur = 10;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    QString told;
+    const auto shown = OnNextModal([&told](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        ASSERT_NE(box, nullptr);
+        told = box->text();
+        box->accept();
+    });
     form->Button1->click();
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    EXPECT_TRUE(*shown);
+    EXPECT_TRUE(told.startsWith(ToQ(u"設定を保存できませんでした。"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(DatPath())) << told.toStdString();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(ReadFile(DatPath()), before);

@@ -156,8 +156,8 @@ public:
         return std::make_unique<TripApplication>(real_->RunningApplication(), trips_);
     }
     std::optional<DesktopWindow> FindMainWindow() override { return real_->FindMainWindow(); }
-    void PlaceInWorkArea(DesktopWindow window, std::int32_t toolOuterWidth) override {
-        real_->PlaceInWorkArea(window, toolOuterWidth);
+    void PlaceInWorkArea(DesktopWindow window, const DesktopRect& toolFrame) override {
+        real_->PlaceInWorkArea(window, toolFrame);
     }
     void RaiseWindowTitled(const std::u16string& title) override {
         real_->RaiseWindowTitled(title);

@@ -3,13 +3,17 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -78,7 +82,7 @@ TEST_F(RunTest, RecalculatingTwiceGivesTheSameCells) {
     EXPECT_EQ(again, labels);
 }
 
-TEST_F(RunTest, TablesAreLaidOutAndColumnWidthsKept) {
+TEST_F(RunTest, TablesAreLaidOutAndColumnsFitAgainAtEachRun) {
     UseSampleSelection();
     auto form = ShowForm();
     ASSERT_TRUE(WaitForRun(*form));
@@ -109,13 +113,68 @@ TEST_F(RunTest, TablesAreLaidOutAndColumnWidthsKept) {
         EXPECT_GE(g->ColWidth(0), widest + 8) << g->objectName().toStdString();
         EXPECT_LE(g->ColWidth(0), widest + 40) << g->objectName().toStdString();
     }
+    // A column widened by hand fits its texts again at the next run.
     sg1.SetColWidth(2, 150);
     form->ComboBox2->setCurrentIndex(1);
     form->Button3->click();
-    EXPECT_EQ(sg1.ColWidth(2), 150);
+    EXPECT_EQ(sg1.ColWidth(2), 92);
     EXPECT_EQ(sg1.ColWidth(3), 92);
     EXPECT_EQ(sg1.Cells(0, 289), ToQ(u"合計[㎡]"));
     EXPECT_TRUE(form->LabelS[1]->text().endsWith(ToQ(u" [㎡]")));
+}
+
+// At 8 decimals nothing is cut: page 1's values end left of Memo1, every
+// grid column is as wide as its widest text.
+TEST_F(RunTest, LongValuesAreShownWhole) {
+    UseSampleSelection();
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitForRun(*form));
+    const int memoBefore = form->Memo1->width();
+    form->ComboBox4->setCurrentIndex(8);
+    form->Button3->click();
+    QApplication::processEvents();
+    for (QLabel* label : form->LabelS)
+        EXPECT_TRUE(
+            label->text().contains(QRegularExpression(QStringLiteral("\\.\\d{8} \\[mm2\\]$"))))
+            << label->text().toStdString();
+    for (QLabel* label : form->LabelS) {
+        EXPECT_EQ(label->width(), label->sizeHint().width()) << label->text().toStdString();
+        EXPECT_LE(label->geometry().right() + 1 + kMemo1Gap, form->Memo1->x())
+            << label->text().toStdString();
+    }
+    for (TStringGrid* g : {form->SG1, form->SG2, form->SG3}) {
+        const QFontMetrics metrics(g->font());
+        for (int c = 1; c < g->ColCount(); ++c) {
+            int widest = 0;
+            for (int r = 1; r < g->RowCount(); ++r)
+                widest = std::max(widest, metrics.horizontalAdvance(g->Cells(c, r)));
+            EXPECT_GE(g->ColWidth(c), widest + 8) << g->objectName().toStdString() << " " << c;
+        }
+    }
+    // Back at 3 decimals the memo has its width again.
+    form->ComboBox4->setCurrentIndex(3);
+    form->Button3->click();
+    QApplication::processEvents();
+    EXPECT_EQ(form->Memo1->width(), memoBefore);
+    EXPECT_EQ(memoBefore, kMemo1Width);
+}
+
+// A long workbook path keeps its file name; the whole path is the tooltip
+// and what the window keeps.
+TEST_F(RunTest, ALongWorkbookPathKeepsItsFileName) {
+    auto form = ShowForm();
+    const Text path = u"/home/利用者/ドキュメント/見積もり/二〇二六年/第三四半期/集計表.xlsx";
+    form->SetFileCaption(path);
+    const QString shown = form->LabelFName->text();
+    EXPECT_TRUE(shown.endsWith(ToQ(u"/集計表.xlsx"))) << shown.toStdString();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("/home"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(ToQ(u"…"))) << shown.toStdString();
+    EXPECT_LE(form->LabelFName->geometry().right(), form->GroupBox1->width() - 8);
+    EXPECT_EQ(form->LabelFName->toolTip(), ToQ(path));
+    EXPECT_EQ(form->FileCaption(), path);
+    form->SetFileCaption(u"/a/b.xlsx");
+    EXPECT_EQ(form->LabelFName->text(), QStringLiteral("/a/b.xlsx"));
+    EXPECT_EQ(form->LabelFName->toolTip(), QString());
 }
 
 TEST_F(RunTest, SegmentCountBoxTakesSixTypedCharacters) {

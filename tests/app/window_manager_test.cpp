@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "qt_text.h"
@@ -76,6 +77,18 @@ TEST_F(WindowManagerTest, StoredPlaceAboveTheScreenComesBackOntoIt) {
     auto form = ShowForm();
     ASSERT_TRUE(WaitUntilFramed(*form));
     EXPECT_EQ(XY(form->frameGeometry().topLeft()), XY({40, 0}));
+}
+
+// Off the screen to the right: the whole frame, borders included, comes back
+// inside the work area, its right edge on the work area's.
+TEST_F(WindowManagerTest, StoredPlaceRightOfTheScreenPutsTheWholeFrameOnIt) {
+    WriteDat({u"5000", u"100"});
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitUntilFramed(*form));
+    const QRect area = form->screen()->availableGeometry();
+    EXPECT_EQ(form->frameGeometry().right(), area.right());
+    EXPECT_EQ(form->frameGeometry().top(), 100);
+    EXPECT_GT(form->frameGeometry().width(), form->width()) << "no borders to take into account";
 }
 
 } // namespace

@@ -71,5 +71,34 @@ TEST(ParseReportOptions, BadCommandLines) {
     }
 }
 
+// The user's words, in Japanese, with the option names as they are typed.
+TEST(ReportUsage, SpeaksTheUsersWordsWithTheOptionNames) {
+    const std::string usage = ReportUsage();
+    for (const char* name : {"--policy", "--unit", "--rounding", "--decimals", "--divisions",
+                             "--page", "--help", "使い方:", "切り捨て", "四捨五入", "線色別"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    for (const char* control : {"ComboBox", "Edit1", "index"})
+        EXPECT_EQ(usage.find(control), std::string::npos) << control;
+}
+
+TEST(ParseReportOptions, ErrorsSpeakJapanese) {
+    const struct {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--frobnicate", "1", "a.txt"}, "知らないオプションです: --frobnicate"},
+        {{"a.txt", "--unit"}, "オプション --unit に値がありません"},
+        {{"--decimals", "9", "a.txt"}, "--decimals の値 '9' は使えません"},
+        {{"a.txt", "b.txt"}, "ファイルは一つだけ指定して下さい"},
+        {{"--page", "1"}, "集計するファイルを指定して下さい"},
+    };
+    for (const auto& c : cases) {
+        ReportOptions o;
+        std::string error;
+        EXPECT_FALSE(ParseReportOptions(c.args, o, error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 } // namespace
 } // namespace sa

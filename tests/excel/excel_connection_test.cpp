@@ -24,7 +24,7 @@ public:
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
         messages.push_back(text + u"|" + title);
     }
-    std::int32_t ToolWindowOuterWidth() override { return 506; }
+    DesktopRect ToolWindowFrame() override { return {700, 40, 506, 545}; }
     void FinishConnection() override { ++finished; }
 
     std::optional<std::u16string> answer;
@@ -195,8 +195,8 @@ TEST_F(Connection, AttachWithoutARunningSpreadsheetShowsTheMessageOnly) {
 
 TEST_F(Connection, AttachPlacesTheWindowAndTakesTheActiveWorkbook) {
     EXPECT_TRUE(Click(ConnectMode::AttachRunning));
-    EXPECT_EQ(office.log, (std::vector<std::string>{"place 7 506", "running app", "first sheet",
-                                                    "visible", "activate sheet"}));
+    EXPECT_EQ(office.log, (std::vector<std::string>{"place 7 700,40 506x545", "running app",
+                                                    "first sheet", "visible", "activate sheet"}));
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.finished, 1);
 }
@@ -214,6 +214,32 @@ TEST_F(Connection, ReleaseDropsEveryReference) {
     connection.Release();
     EXPECT_FALSE(connection.FExcelObj || connection.FWorkBook || connection.FWorkSheet);
     EXPECT_EQ(office.workbooksClosed, 0);
+}
+
+// The spreadsheet's frame beside the tool's: the left part when the tool is
+// at the right, else the side with more room; the whole work area when the
+// tool leaves no usable side.
+TEST(SpreadsheetFrameBesideTool, TakesTheFreeSideOfTheWorkArea) {
+    const DesktopRect area{0, 0, 1280, 1000};
+    const struct {
+        const char* name;
+        DesktopRect tool;
+        DesktopRect place;
+    } cases[] = {
+        {"tool at the right edge", {778, 60, 502, 545}, {0, 0, 778, 1000}},
+        {"tool at the default place, left", {50, 50, 502, 545}, {552, 0, 728, 1000}},
+        {"tool in the middle, more room left", {700, 50, 502, 545}, {0, 0, 700, 1000}},
+        {"equal room: the left side", {389, 50, 502, 545}, {0, 0, 389, 1000}},
+        {"tool partly off the right", {1000, 50, 502, 545}, {0, 0, 1000, 1000}},
+        {"tool off the screen", {3000, 50, 502, 545}, {0, 0, 1280, 1000}},
+        {"tool off to the left", {-600, 50, 502, 545}, {0, 0, 1280, 1000}},
+        {"no side wide enough", {150, 50, 1000, 545}, {0, 0, 1280, 1000}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpreadsheetFrameBesideTool(area, c.tool), c.place) << c.name;
+    // A work area that does not start at 0, 0 (a task bar at the left and top).
+    EXPECT_EQ(SpreadsheetFrameBesideTool({60, 30, 1220, 970}, {778, 60, 502, 545}),
+              (DesktopRect{60, 30, 718, 970}));
 }
 
 } // namespace

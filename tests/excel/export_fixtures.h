@@ -17,9 +17,9 @@ namespace sa::test {
 
 class RecordingConnectionView : public ConnectionView {
 public:
-    // outerWidth: the tool window's frame width that placing the
-    // spreadsheet's window leaves free.
-    explicit RecordingConnectionView(std::int32_t outerWidth) : outerWidth_(outerWidth) {}
+    // toolFrame: the tool window's frame, which placing the spreadsheet's
+    // window leaves free.
+    explicit RecordingConnectionView(DesktopRect toolFrame) : toolFrame_(toolFrame) {}
 
     std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
                                                      const std::u16string&) override {
@@ -29,7 +29,7 @@ public:
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
         messages.push_back(text + u"|" + title);
     }
-    std::int32_t ToolWindowOuterWidth() override { return outerWidth_; }
+    DesktopRect ToolWindowFrame() override { return toolFrame_; }
     void FinishConnection() override { ++finished; }
 
     std::optional<std::u16string> answer;
@@ -37,7 +37,7 @@ public:
     int finished = 0;
 
 private:
-    std::int32_t outerWidth_;
+    DesktopRect toolFrame_;
 };
 
 // The grids of result_grids.h, page 4 with extraColours colours of its own;

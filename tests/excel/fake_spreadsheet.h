@@ -178,8 +178,11 @@ public:
         return std::make_unique<FakeApplication>(office_);
     }
     std::optional<DesktopWindow> FindMainWindow() override { return window; }
-    void PlaceInWorkArea(DesktopWindow w, std::int32_t toolOuterWidth) override {
-        office_.log.push_back("place " + std::to_string(w) + " " + std::to_string(toolOuterWidth));
+    void PlaceInWorkArea(DesktopWindow w, const DesktopRect& toolFrame) override {
+        office_.log.push_back("place " + std::to_string(w) + " " + std::to_string(toolFrame.left) +
+                              "," + std::to_string(toolFrame.top) + " " +
+                              std::to_string(toolFrame.width) + "x" +
+                              std::to_string(toolFrame.height));
     }
     void RaiseWindowTitled(const std::u16string& title) override {
         office_.log.push_back("raise " + std::string(title.begin(), title.end()));

@@ -5,6 +5,9 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -13,10 +16,12 @@
 #include "export_fixtures.h"
 #include "fake_spreadsheet.h"
 #include "libreoffice_host.h"
+#include "office_process.h"
 #include "page_export.h"
 #include "result_grids.h"
 #include "test_office.h"
 #include "x11_windows.h"
+#include "zombies.h"
 
 namespace sa {
 namespace {
@@ -30,7 +35,8 @@ struct Tables : test::ExportTables {
 
 class View : public test::RecordingConnectionView {
 public:
-    View() : RecordingConnectionView(502) {}
+    // The tool at the right edge of the test's 1280 x 1024 screen.
+    View() : RecordingConnectionView({1280 - 502, 60, 502, 545}) {}
 };
 
 // What the export must leave: the same export against the in-memory sheet.
@@ -366,6 +372,116 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     Tables tables;
     Button4Click(connection, tables.Source(0), {});
     ExpectSheet(docs[0], 0, Expected(tables.Source(0), {3, 2}), 1, 1, 16, 4);
+    connection.Release();
+
+    // The helper that passed the accept request on has ended; it is not left
+    // behind as a zombie of the tool.
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (test::ZombieChildren() > 0 && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_EQ(test::ZombieChildren(), 0);
+}
+
+// A property of a window as xprop prints it.
+std::string PropertyOf(std::uint64_t window, const char* name) {
+    std::string text;
+    const std::string command = "xprop -id " + std::to_string(window) + " " + name;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char line[512] = "";
+        while (std::fgets(line, sizeof line, out))
+            text += line;
+        ::pclose(out);
+    }
+    return text;
+}
+
+// Waits (at most timeout) until the window's property holds text.
+bool WaitForProperty(std::uint64_t window, const char* name, const char* text,
+                     std::chrono::milliseconds timeout) {
+    for (auto end = std::chrono::steady_clock::now() + timeout;
+         std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(50ms)) {
+        if (PropertyOf(window, name).find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+// The frame extents (left, right, top, bottom) openbox put around a window.
+std::vector<long> FrameExtentsOf(std::uint64_t window) {
+    const std::string command = "xprop -id " + std::to_string(window) + " _NET_FRAME_EXTENTS";
+    std::vector<long> extents;
+    if (FILE* out = ::popen(command.c_str(), "r")) {
+        char line[256] = "";
+        if (std::fgets(line, sizeof line, out)) {
+            const char* at = std::strchr(line, '=');
+            for (char* p = at ? const_cast<char*>(at + 1) : nullptr; p && *p;) {
+                char* end = nullptr;
+                const long v = std::strtol(p, &end, 10);
+                if (end == p)
+                    break;
+                extents.push_back(v);
+                p = end;
+                while (*p == ',' || *p == ' ')
+                    ++p;
+            }
+        }
+        ::pclose(out);
+    }
+    return extents;
+}
+
+// Under a window manager, a maximised Calc is restored and its frame, title
+// bar included, put in the free part of the work area beside the tool (here
+// the tool is at its default place at the left: the right part).
+TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
+    test::TestDisplay display(1280, 1024);
+    if (!display.Ok()) {
+        GTEST_SKIP() << "Xvfb could not be started";
+    }
+    const pid_t openbox = SpawnProcess({"openbox", "--sm-disable"});
+    test::TestOffice office;
+    office.Adopt({openbox});
+    const auto host = MakeLibreOfficeHost(office.Settings(false));
+    office.PrepareProfile();
+    office.StartLikeAUser();
+    std::optional<DesktopWindow> window;
+    for (auto end = std::chrono::steady_clock::now() + 90s;
+         !window && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms)) {
+        ASSERT_TRUE(office.KeepUserOfficeRunning()) << "the office ended";
+        window = host->FindMainWindow();
+    }
+    ASSERT_TRUE(window) << "no Calc window appeared";
+    // Openbox has framed it; then it is maximised (a first start of Calc may
+    // be maximised already).
+    ASSERT_TRUE(WaitForProperty(*window, "_NET_FRAME_EXTENTS", " = ", 10s));
+    std::system(("xdotool windowstate --add MAXIMIZED_VERT,MAXIMIZED_HORZ " +
+                 std::to_string(*window) + " >/dev/null 2>&1")
+                    .c_str());
+    ASSERT_TRUE(WaitForProperty(*window, "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_HORZ", 10s));
+
+    ExcelConnection connection(*host);
+    test::RecordingConnectionView view({50, 50, 502, 545});
+    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"/", view));
+    office.Adopt(host->StartedProcesses());
+    const std::vector<long> e = FrameExtentsOf(*window);
+    ASSERT_EQ(e.size(), 4u) << "openbox put no frame around the window";
+    EXPECT_GT(e[2], 0) << "no title bar";
+    std::optional<WindowGeometry> g;
+    const DesktopRect want{552, 0, 728, 1024};
+    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms)) {
+        g = WindowGeometryOf(*window);
+        if (g && g->x - e[0] == want.left && g->y - e[2] == want.top)
+            break;
+    }
+    ASSERT_TRUE(g);
+    EXPECT_FALSE(WaitForProperty(*window, "_NET_WM_STATE", "MAXIMIZED", 0ms)) << "still maximised";
+    std::cout << "extents " << e[0] << " " << e[1] << " " << e[2] << " " << e[3] << "; client "
+              << g->x << "," << g->y << " " << g->width << "x" << g->height << "\n";
+    EXPECT_EQ(g->x - e[0], want.left);
+    EXPECT_EQ(g->y - e[2], want.top);
+    EXPECT_EQ(g->width + e[0] + e[1], want.width);
+    EXPECT_EQ(g->height + e[2] + e[3], want.height);
     connection.Release();
 }
 

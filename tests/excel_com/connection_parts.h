@@ -2,6 +2,8 @@
 // The window's side of a connection and the tables of an export, for the
 // tests of the Excel binding.
 
+#include <windows.h>
+
 #include "excel_connection.h"
 #include "export_fixtures.h"
 #include "fake_spreadsheet.h"
@@ -13,7 +15,13 @@ namespace sa::test {
 // The COM tests' window is 506 pixels wide; page 4 has two colours of its own.
 class View : public RecordingConnectionView {
 public:
-    View() : RecordingConnectionView(506) {}
+    // The tool, 506 wide, at the right edge of the work area.
+    View() : RecordingConnectionView(ToolAtTheRight()) {}
+    static DesktopRect ToolAtTheRight() {
+        RECT area{0, 0, 1280, 1024};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        return {area.right - 506, area.top + 40, 506, 545};
+    }
 };
 
 struct Tables : ExportTables {

@@ -132,27 +132,26 @@ TEST(SettingsOddFile, ReadsWithoutACrash) {
         {"empty file", "", With({})},
         {"only a byte-order mark", "\xEF\xBB\xBF", With({})},
         {"NUL bytes inside numbers and the name", "1\0\r\n2\r\n1\r\n0\r\n0\r\na\0b\r\n"s,
-         With({u"0", u"2", u"=", u"=", u"=", u"a\0b"s})},
-        {"numbers out of range and in other forms",
+         With({u"50", u"2"})},
+        {"numbers out of range and in other forms take the defaults",
          "1e999\r\n2147483648\r\n0\r\n0\r\n0\r\n\r\n$10\r\n0x1F\r\n-2147483648\r\n3."
          "5\r\n99999999999",
-         With({u"0", u"0", u"0", u"0", u"0", u"", u"16", u"31", u"-2147483648", u"0", u"0"})},
+         With({})},
         {"UTF-16 with an odd byte count",
          "\xFF\xFE"
          "7\0\r\0\n\0"
          "8\0\r\0\n\0"
          "9"s,
-         With({u"7", u"8", u"0"})},
+         With({u"7", u"8"})},
         {"UTF-16 big-endian with a lone surrogate in the name",
          "\xFE\xFF\0001\0\r\0002\0\r\0000\0\r\0000\0\r\0001\0\r\xD8\x00"s,
-         With({u"1", u"2", u"0", u"0", u"1", u"\xD800"})},
+         With({u"1", u"2", u"0", u"0", u"1"})},
         {"invalid UTF-8 after the mark", "\xEF\xBB\xBF\xC3\x28\r\n5\r\n\xED\xA0\x80\r\n",
-         With({u"0", u"5", u"0"})},
+         With({u"50", u"5"})},
         {"invalid code page 932", "1\r\n2\r\n0\r\n1\r\n0\r\n\x81\r\n",
-         With({u"1", u"2", u"0", u"1", u"0", u"\xFFFD"})},
-        {"a name of 8 MB", "1\r\n1\r\n1\r\n0\r\n0\r\n" + hugeName + "\r\n",
-         With({u"1", u"1", u"=", u"=", u"=", Text(hugeName.begin(), hugeName.end())})},
-        {"only line ends", "\r\r\n\n\r\n", With({u"0", u"0", u"0", u"0"})},
+         With({u"1", u"2", u"0", u"1", u"0"})},
+        {"a name of 8 MB", "1\r\n1\r\n1\r\n0\r\n0\r\n" + hugeName + "\r\n", With({u"1", u"1"})},
+        {"only line ends", "\r\r\n\n\r\n", With({})},
     };
     for (const OddFile& c : cases) {
         SCOPED_TRACE(c.name);

@@ -6,10 +6,12 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 
 #include "dat_settings.h"
 #include "files.h"
+#include "text_number.h"
 
 namespace sa {
 namespace {
@@ -90,11 +93,13 @@ TEST(ApplyDatLines, FollowsTheLineRules) {
              s.Fmy = -30;
              s.radio = {false, true, false};
          })},
-        {"all radio lines false leave none checked",
+        {"all radio lines false: the first way is chosen",
          {u"50", u"50", u"0", u"0", u"0"},
-         With([](DatSettings& s) {
-             s.radio = {false, false, false};
-         })},
+         DatSettings{}},
+        {"radio lines that are no flag take the buttons' defaults",
+         {u"50", u"50", u"", u"yes", u"\u00D7"},
+         DatSettings{}},
+        {"a false spelling after a true default", {u"50", u"50", u"off"}, DatSettings{}},
         {"the last true radio line wins",
          {u"50", u"50", u"1", u"1", u"1"},
          With([](DatSettings& s) {
@@ -113,23 +118,44 @@ TEST(ApplyDatLines, FollowsTheLineRules) {
          With([](DatSettings& s) {
              s.radio = {false, true, false};
          })},
-        {"combo indices are kept as read, -1 and out of range included",
-         {u"1", u"2", u"1", u"0", u"0", u"/home/u/book.xlsx", u"-1", u"5", u"0", u"8", u"12"},
+        {"indices inside the lists are taken, the last of each list included",
+         {u"1", u"2", u"1", u"0", u"0", u"ファイル名：", u"1", u"1", u"0", u"8", u"12"},
          With([](DatSettings& s) {
              s.Fmx = 1;
              s.Fmy = 2;
-             s.fileName = u"/home/u/book.xlsx";
-             s.combo = {-1, 5, 0, 8};
+             s.combo = {1, 1, 0, 8};
              s.divisions = u"12";
          })},
-        {"bad numbers read as 0, line 11 normalised",
-         {u"x", u"", u"1", u"0", u"0", u"ファイル名：", u"a", u"0", u"2", u"3", u"abc"},
+        {"indices outside their lists take the defaults; a missing workbook means none",
+         {u"1", u"2", u"1", u"0", u"0", u"/home/u/book.xlsx", u"-1", u"2", u"3", u"9", u"12"},
+         With([](DatSettings& s) {
+             s.Fmx = 1;
+             s.Fmy = 2;
+             s.divisions = u"12";
+         })},
+        {"numbers that do not read take the defaults",
+         {u"x", u"", u"1", u"0", u"0", u"ファイル名：", u"a", u"0x", u"2.0", u" 3 ", u"abc"},
+         DatSettings{}},
+        {"written zeros and hexadecimal read as numbers",
+         {u"0", u"-$10", u"1", u"0", u"0", u"ファイル名：", u" +0", u"0x1", u"$0", u"x8", u"$FF"},
          With([](DatSettings& s) {
              s.Fmx = 0;
-             s.Fmy = 0;
-             s.combo = {0, 0, 2, 3};
-             s.divisions = u"0";
+             s.Fmy = -16;
+             s.combo = {0, 1, 0, 8};
+             s.divisions = u"255";
          })},
+        {"segment count 7 is too few",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"7"},
+         DatSettings{}},
+        {"segment count 8 is the least",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"8"},
+         With([](DatSettings& s) { s.divisions = u"8"; })},
+        {"segment count 999999 is the most",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"999999"},
+         With([](DatSettings& s) { s.divisions = u"999999"; })},
+        {"segment count 1000000 is too many",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"1000000"},
+         DatSettings{}},
         {"line 11 with spaces and zeros",
          {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"  0042"},
          With([](DatSettings& s) { s.divisions = u"42"; })},
@@ -160,19 +186,74 @@ TEST(DatFile, SaveWritesUtf8WithMarkAndCrLfAndLoadsBack) {
                                "/home/\xE3\x83\xA6\xE3\x83\xBC\xE3\x82\xB6\xE3\x83\xBC/"
                                "\xE9\x9B\x86\xE8\xA8\x88 \xE8\xA1\xA8.xlsx\r\n"
                                "1\r\n-1\r\n0\r\n8\r\n1234567\r\n");
+    // Read back, the values no control can hold give way to the defaults.
     DatSettings back;
     ASSERT_TRUE(ReadDatFile(T(file), back));
+    DatSettings expected = s;
+    expected.radio = {true, false, false};
+    expected.fileName = u"ファイル名：";
+    expected.combo = {1, 0, 0, 8};
+    expected.divisions = u"3600";
+    EXPECT_EQ(DatLines(back), DatLines(expected));
+}
+
+TEST(DatFile, EveryValueOfTheControlsComesBack) {
+    TempFolder dir;
+    const fs::path book = dir.File("x").parent_path() / fs::path(u"集計 表.xlsx");
+    std::ofstream(book) << "x";
+    DatSettings s;
+    s.Fmx = -12;
+    s.Fmy = 345;
+    s.radio = {false, false, true};
+    s.fileName = T(book);
+    s.combo = {1, 1, 0, 8};
+    s.divisions = u"999999";
+    ASSERT_TRUE(WriteDatFile(T(dir.File("solid-area.dat")), s));
+    DatSettings back;
+    ASSERT_TRUE(ReadDatFile(T(dir.File("solid-area.dat")), back));
     EXPECT_EQ(DatLines(back), DatLines(s));
+}
+
+// Whatever the bytes, every control gets a value it can hold and exactly one
+// way of connecting is chosen.
+TEST(DatFile, RandomBytesGiveOnlyValuesTheControlsCanHold) {
+    std::mt19937 random(18);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(3000, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(random() & 0xFF);
+        // Every fourth round with more line ends, so that all eleven lines are short.
+        if (round % 4 == 0)
+            for (std::size_t i = 0; i < bytes.size(); i += 5)
+                bytes[i] = '\n';
+        DatSettings s;
+        ApplyDatLines(SplitTextLines(bytes), s);
+        EXPECT_EQ(std::count(s.radio.begin(), s.radio.end(), true), 1);
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_TRUE(s.combo[k] >= 0 && s.combo[k] < kComboItemCounts[k]);
+        const std::int32_t count = TextToInt(s.divisions);
+        EXPECT_TRUE(count >= kMinDivisions && count <= kMaxDivisions) << count;
+        EXPECT_EQ(s.fileName, u"ファイル名：");
+    }
 }
 
 TEST(DatFile, FileWithoutMarkIsReadInCodePage932) {
     TempFolder dir;
     const fs::path file = dir.File("solid-area.dat");
-    // Line 6 "集計.xls" in code page 932, LF line ends, no last line end.
-    WriteBytes(file, "70\n80\n0\n0\n1\n\x8f\x57\x8c\x76.xls\n1\n1\n0\n2\n500");
+    // Line 6, the path of an existing "集計.xls", in code page 932; LF line
+    // ends, no last line end.
+    const fs::path book = file.parent_path() / fs::path(u"集計.xls");
+    std::ofstream(book) << "x";
+    std::string bytes = EncodeTextLines(
+        {u"70", u"80", u"0", u"0", u"1", T(book), u"1", u"1", u"0", u"2", u"500"}, false);
+    for (std::size_t at; (at = bytes.find("\r\n")) != std::string::npos;)
+        bytes.replace(at, 2, "\n");
+    bytes.pop_back();
+    ASSERT_NE(bytes.find("\x8f\x57\x8c\x76.xls"), std::string::npos);
+    WriteBytes(file, bytes);
     DatSettings s;
     ASSERT_TRUE(ReadDatFile(T(file), s));
-    EXPECT_EQ(s.fileName, u"集計.xls");
+    EXPECT_EQ(s.fileName, T(book));
     EXPECT_EQ(s.radio, (std::array<bool, 3>{false, false, true}));
     EXPECT_EQ(s.divisions, u"500");
 }

@@ -18,6 +18,7 @@
 #include "fake_spreadsheet.h"
 #include "files.h"
 #include "recording_view.h"
+#include "save_failure_text.h"
 #include "tform1.h"
 #include "tjgdata.h"
 
@@ -40,6 +41,7 @@ protected:
         fs::remove_all(folder_, ec);
     }
 
+    const fs::path& Folder() const { return folder_; }
     Text ExePath() const { return PathToText(folder_ / "solid-area"); }
     fs::path DatPath() const { return folder_ / "solid-area.dat"; }
     void WriteDat(const std::vector<Text>& lines) {
@@ -106,21 +108,24 @@ struct SettingsCase {
     Text fileCaption;
 };
 
+// "<book>" in a case stands for a workbook that exists in the test's folder.
 TEST_F(FormTest, SettingsFileSetsTheControlsByTheirRules) {
+    const Text book = PathToText(Folder() / fs::path(u"帳票.xlsx"));
+    std::ofstream(Folder() / fs::path(u"帳票.xlsx")) << "x";
     const SettingsCase cases[] = {
         {"every value",
-         {u"123", u"45", u"0", u"1", u"0", u"/data/帳票.xlsx", u"1", u"1", u"0", u"8", u"77"},
+         {u"123", u"45", u"0", u"1", u"0", u"<book>", u"1", u"1", u"0", u"8", u"77"},
          {123, 45},
          {false, true, false},
          {1, 1, 0, 8},
          u"77",
          6,
-         u"/data/帳票.xlsx"},
-        {"no radio, indices outside the lists",
+         u"<book>"},
+        {"no radio, indices outside the lists: the first way and the defaults",
          {u"0", u"0", u"0", u"0", u"0", u"ファイル名：", u"-1", u"5", u"3", u"9", u"12"},
          {0, 0},
-         {false, false, false},
-         {-1, -1, -1, -1},
+         {true, false, false},
+         {0, 0, 2, 3},
          u"12",
          6,
          u"ファイル名："},
@@ -132,41 +137,47 @@ TEST_F(FormTest, SettingsFileSetsTheControlsByTheirRules) {
          u"3600",
          6,
          u"ファイル名："},
-        {"a count that is no number, and a long one",
+        {"a count that is no number, a file that does not exist",
          {u"1", u"2", u"1", u"0", u"0", u"x", u"0", u"0", u"2", u"3", u"abc"},
          {1, 2},
          {true, false, false},
          {0, 0, 2, 3},
-         u"0",
+         u"3600",
          6,
-         u"x"},
-        {"a count longer than six characters is shown whole",
-         {u"1", u"2", u"1", u"0", u"0", u"x", u"0", u"0", u"2", u"3", u"12345678"},
-         {1, 2},
+         u"ファイル名："},
+        {"a count above the range, garbage for every other value",
+         {u"\uFFFD\x01", u"1e3", u"yes", u"no", u"-", u"\uFFFD", u"one", u"", u"2.0", u"3 ",
+          u"12345678"},
+         {50, 50},
          {true, false, false},
          {0, 0, 2, 3},
-         u"12345678",
-         8,
-         u"x"},
+         u"3600",
+         6,
+         u"ファイル名："},
     };
+    const auto withBook = [&](Text t) { return t == u"<book>" ? book : t; };
     for (const SettingsCase& c : cases) {
         SCOPED_TRACE(c.name);
         view = RecordingView();
-        WriteDat(c.lines);
+        std::vector<Text> lines;
+        for (const Text& line : c.lines)
+            lines.push_back(withBook(line));
+        WriteDat(lines);
         auto form = Show();
         EXPECT_EQ(view.position, c.move);
         EXPECT_EQ(view.radio, c.radio);
         EXPECT_EQ(view.combo, c.combo);
         EXPECT_EQ(view.edit1, c.edit1);
         EXPECT_EQ(view.edit1MaxLength, c.edit1Limit);
-        EXPECT_EQ(view.fileCaption, c.fileCaption);
-        // Saved back as the controls hold them: no selection is -1.
+        EXPECT_EQ(view.fileCaption, withBook(c.fileCaption));
+        // Saved back as the controls hold them.
         form->SaveDatFile();
         DatSettings again;
         ASSERT_TRUE(ReadDatFile(PathToText(DatPath()), again));
         EXPECT_EQ(again.radio, c.radio);
         EXPECT_EQ(again.combo, c.combo);
         EXPECT_EQ(again.divisions, c.edit1);
+        EXPECT_EQ(again.fileName, withBook(c.fileCaption));
     }
 }
 
@@ -210,6 +221,56 @@ TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
     EXPECT_EQ(view.grids[1].Cell(0, 16), u"[F]");
     EXPECT_EQ(view.grids[2].RowCount(), form->LastRun.SG3.RowCount());
     EXPECT_TRUE(view.errors.empty());
+}
+
+// A run stopped with Esc keeps what it counted, and the status line says the
+// totals are partial, after an export too, until a complete run.
+TEST_F(FormTest, ARunStoppedWithEscIsMarkedPartialUntilACompleteRun) {
+    UseSampleSelection();
+    auto form = Show(true);
+    SetEscapeProbe([] { return true; });
+    form->Timer1Timer();
+    SetEscapeProbe({});
+    EXPECT_TRUE(form->LastRunStopped);
+    EXPECT_EQ(view.status, kRunStoppedText);
+    EXPECT_EQ(view.labels[0], u"三角形ソリッド面積：0.000 [mm2]");
+
+    form->ButtonExeClick();
+    form->Button4Click();
+    EXPECT_EQ(office.Text(1, 2), u"0.000 [mm2]");
+    EXPECT_EQ(view.status, kRunStoppedText);
+    // An export that fails leaves the notice too.
+    office.failAtCellCall = office.cellCalls;
+    form->Button4Click();
+    EXPECT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.status, kRunStoppedText);
+    office.failAtCellCall = -1;
+
+    form->Button3Click();
+    EXPECT_FALSE(form->LastRunStopped);
+    EXPECT_EQ(view.status, kRunDone);
+    EXPECT_NE(view.labels[0], u"三角形ソリッド面積：0.000 [mm2]");
+    form->Button4Click();
+    EXPECT_EQ(view.status, u"");
+}
+
+TEST(Memo1Width, GivesWayToLongValuesDownToItsLeast) {
+    const struct {
+        std::int32_t labelsRight;
+        std::int32_t width;
+    } cases[] = {
+        {200, 209},                                   // room enough: the designed width
+        {281, 209},                                   // the labels end exactly kMemo1Gap left of it
+        {282, 208}, {350, 140}, {410, 80}, {480, 80}, // never narrower than the least
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Memo1Width(498, c.labelsRight), c.width) << c.labelsRight;
+}
+
+TEST(RunEndStatus, SaysWhetherTheRunWasStopped) {
+    EXPECT_EQ(RunEndStatus(false), u"面積集計を実行しました");
+    EXPECT_EQ(RunEndStatus(true),
+              u"ESCで中断しました：合計は選択の一部だけです（再計算で全体を集計）");
 }
 
 TEST_F(FormTest, ProgressTextIsRepaintedAtMostOncePerInterval) {
@@ -292,6 +353,38 @@ TEST_F(FormTest, OkSavesTheWindowsFramePositionAndOtherClosesSaveNothing) {
     EXPECT_EQ(saved.Fmx, 321);
     EXPECT_EQ(saved.Fmy, 123);
     EXPECT_EQ(saved.combo[3], 5);
+}
+
+// "ＯＫ" where the settings cannot be written: one Japanese message with the
+// file and the reason, and the window closes all the same.
+TEST_F(FormTest, OkTellsWhyTheSettingsCouldNotBeSaved) {
+    fs::create_directory(DatPath());
+    auto form = Show();
+    form->Button1Click();
+    form->FormClose();
+    EXPECT_EQ(view.closes, 1);
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0],
+              u"設定を保存できませんでした。今回の選択と画面の位置は次回に引き継がれません。\n" +
+                  PathToText(DatPath()) + u"\n理由：同じ名前のフォルダがあります");
+    EXPECT_TRUE(fs::is_directory(DatPath()));
+}
+
+TEST(SaveFailureText, SaysTheReasonInJapanese) {
+    const struct {
+        const char* why;
+        Text text;
+    } cases[] = {
+        {reason::kNoSuchFile, u"保存先のフォルダがありません"},
+        {reason::kIsAFolder, u"同じ名前のフォルダがあります"},
+        {reason::kPermissionDenied, u"書き込みが許可されていません"},
+        {reason::kInUse, u"ほかのプログラムが使用中です"},
+        {"no space left on device", u"no space left on device"},
+        {"\xE3\x83\x87\xE3\x82\xA3\xE3\x82\xB9\xE3\x82\xAF", u"ディスク"},
+        {"", u"不明なエラー"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileReasonText(c.why), c.text) << c.why;
 }
 
 TEST_F(FormTest, WithoutASpreadsheetBindingExeReportsItInJapanese) {

@@ -1,5 +1,6 @@
 // Feeds fuzzed bytes to the settings reader as a file's content: decoded by
-// its mark, cut into lines, applied over the defaults. Then the values go back
+// its mark, cut into lines, applied over the defaults; every value must be one
+// its control can hold. Then the values go back
 // the way the window saves them and are read again: the second read must give
 // the same values (only a text UTF-8 cannot hold, a lone surrogate in line 6,
 // comes back as U+FFFD). A mismatch traps.
@@ -25,6 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     sa::DatSettings first;
     sa::ApplyDatLines(sa::SplitTextLines(bytes), first);
+
+    // Only values the controls can hold, and exactly one way of connecting.
+    Check(first.radio[0] + first.radio[1] + first.radio[2] == 1);
+    for (std::size_t k = 0; k < 4; ++k)
+        Check(first.combo[k] >= 0 && first.combo[k] < sa::kComboItemCounts[k]);
+    const std::int32_t count = sa::TextToInt(first.divisions);
+    Check(count >= sa::kMinDivisions && count <= sa::kMaxDivisions);
 
     const std::vector<sa::Text> lines = sa::DatLines(first);
     Check(lines.size() == 11);

@@ -119,7 +119,7 @@ FormFolder::FormFolder(const std::string& selection) {
 FormFolder::~FormFolder() {
     form_.reset();
     PumpPending(nullptr);
-    for (const wchar_t* name : {L"\\JWC_TEMP.TXT", L"\\solid-area.dat"})
+    for (const wchar_t* name : {L"\\JWC_TEMP.TXT", L"\\solid-area.dat", L"\\帳票.xlsx"})
         DeleteFileW((dir_ + name).c_str());
     RemoveDirectoryW(dir_.c_str());
 }

@@ -7,6 +7,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <map>
@@ -282,6 +283,147 @@ TEST(WinWindow, RecalculationUsesTheChoicesNowSet) {
     EXPECT_EQ(ReadWindowText(form.LabelM), L"面積集計を実行しました");
 }
 
+// The pixels on the screen inside a control's client area, left of toX: what
+// the user sees, not what the control would paint if asked now.
+std::vector<COLORREF> PixelsOnScreen(HWND control, int toX) {
+    RECT rc;
+    GetClientRect(control, &rc);
+    POINT origin{0, 0};
+    ClientToScreen(control, &origin);
+    const int width = std::min<int>(rc.right, toX);
+    const int height = rc.bottom;
+    std::vector<COLORREF> pixels;
+    if (width <= 0 || height <= 0)
+        return pixels;
+    const HDC screen = GetDC(nullptr);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(GetPixel(memory, x, y));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// Lets the X server show what Wine drew.
+void Settle(WinForm1& form) {
+    PumpPending(&form);
+    Sleep(300);
+    PumpPending(&form);
+}
+
+// What the screen shows of a control now equals what it shows once the whole
+// window has been painted anew (as switching pages would): nothing stale.
+::testing::AssertionResult ShownAsRepainted(WinForm1& form, HWND control, int toX) {
+    Settle(form);
+    const std::vector<COLORREF> shown = PixelsOnScreen(control, toX);
+    RedrawWindow(form.Handle, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Settle(form);
+    const std::vector<COLORREF> repainted = PixelsOnScreen(control, toX);
+    if (shown.empty() || shown.size() != repainted.size())
+        return ::testing::AssertionFailure() << "nothing to compare";
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        differ += shown[i] != repainted[i];
+    if (differ == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << differ << " of " << shown.size() << " pixels were stale before the repaint";
+}
+
+// A label whose text grows at "再計算" (0 decimals, then 8) shows all of it at
+// once, without switching pages; so does the chosen workbook's label.
+TEST(WinWindow, AGrowingLabelIsRepaintedWhole) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    SetForegroundWindow(form.Handle);
+    ASSERT_TRUE(PumpUntil(&form, [&] { return GetForegroundWindow() == form.Handle; }));
+    SendMessageW(form.ComboBox4, CB_SETCURSEL, 0, 0);
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    Settle(form);
+    RECT before;
+    GetClientRect(form.LabelS[0], &before);
+
+    SendMessageW(form.ComboBox4, CB_SETCURSEL, 8, 0);
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    RECT after;
+    GetClientRect(form.LabelS[0], &after);
+    ASSERT_GT(after.right, before.right + 20) << "the text did not grow";
+    // Only the part left of Memo1, which lies over the rest of the page.
+    RECT memo;
+    GetWindowRect(form.Memo1, &memo);
+    POINT memoLeft{memo.left, memo.top};
+    ScreenToClient(form.LabelS[0], &memoLeft);
+    for (HWND label : form.LabelS)
+        EXPECT_TRUE(ShownAsRepainted(form, label, memoLeft.x)) << NameOf(label);
+
+    form.SetFileCaption(u"C:\\a.xlsx");
+    Settle(form);
+    form.SetFileCaption(u"C:\\表\\集計表.xlsx");
+    EXPECT_TRUE(ShownAsRepainted(form, form.LabelFName, 10000));
+}
+
+// At 8 decimals nothing is cut: page 1's values end left of Memo1, and every
+// grid column is as wide as its widest text. A long workbook path keeps its
+// file name, with the whole path as the tooltip.
+TEST(WinWindow, LongValuesAndPathsAreShownWhole) {
+    FormFolder folder(ReadFileBytes(gDataDir + L"\\sample\\JWC_TEMP.TXT"));
+    WinForm1& form = folder.Open();
+    SendMessageW(form.ComboBox4, CB_SETCURSEL, 8, 0);
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    PumpPending(&form);
+    RECT memo;
+    GetWindowRect(form.Memo1, &memo);
+    for (HWND label : form.LabelS) {
+        RECT rc;
+        GetWindowRect(label, &rc);
+        EXPECT_LE(rc.right, memo.left) << Utf8(ReadWindowText(label));
+        EXPECT_NE(ReadWindowText(label).find(L"[mm2]"), std::wstring::npos);
+    }
+    const HDC dc = GetDC(form.Handle);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form.LabelS[0], WM_GETFONT, 0, 0)));
+    for (WinStringGrid* g : {form.SG1, form.SG2, form.SG3}) {
+        const ResultGrid& cells = g->Grid();
+        for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
+            int widest = 0;
+            for (std::int32_t r = 1; r < cells.RowCount(); ++r) {
+                const std::wstring t(cells.Cell(c, r).begin(), cells.Cell(c, r).end());
+                SIZE size{};
+                GetTextExtentPoint32W(dc, t.c_str(), static_cast<int>(t.size()), &size);
+                widest = std::max<int>(widest, size.cx);
+            }
+            EXPECT_GE(MulDiv(g->ColWidth(c), form.Dpi(), 96), widest) << c;
+        }
+    }
+    SelectObject(dc, old);
+    ReleaseDC(form.Handle, dc);
+
+    const Text path =
+        u"C:\\Users\\利用者\\Documents\\見積もり\\二〇二六年\\第三四半期\\集計表.xlsx";
+    form.SetFileCaption(path);
+    const std::wstring shown = ReadWindowText(form.LabelFName);
+    EXPECT_TRUE(shown.ends_with(L"\\集計表.xlsx")) << Utf8(shown);
+    EXPECT_TRUE(shown.starts_with(L"C:\\")) << Utf8(shown);
+    EXPECT_NE(shown.find(L"…"), std::wstring::npos) << Utf8(shown);
+    RECT box;
+    RECT label;
+    GetWindowRect(form.GroupBox1, &box);
+    GetWindowRect(form.LabelFName, &label);
+    EXPECT_LE(label.right, box.right);
+    EXPECT_EQ(form.FileCaption(), path);
+    EXPECT_EQ(form.FileCaptionTip(), path);
+    form.SetFileCaption(u"C:\\a.xlsx");
+    EXPECT_EQ(ReadWindowText(form.LabelFName), L"C:\\a.xlsx");
+    EXPECT_EQ(form.FileCaptionTip(), Text());
+}
+
 TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
     {
         FormFolder folder(Fixture());
@@ -309,10 +451,14 @@ TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
 
 TEST(WinWindow, SavedPositionAndChoicesComeBack) {
     FormFolder folder(Fixture());
+    const std::wstring book = folder.Dir() + L"\\帳票.xlsx";
+    std::ofstream(book.c_str()) << "x";
     {
         std::ofstream out((folder.DatPath()).c_str(), std::ios::binary);
         out << "\xEF\xBB\xBF"
-               "120\r\n90\r\n0\r\n0\r\n1\r\nC:\\x\\book.xlsx\r\n1\r\n1\r\n0\r\n6\r\n"
+               "120\r\n90\r\n0\r\n0\r\n1\r\n"
+            << Utf8(book)
+            << "\r\n1\r\n1\r\n0\r\n6\r\n"
                "48\r\n";
     }
     WinForm1& form = folder.Open();
@@ -322,7 +468,7 @@ TEST(WinWindow, SavedPositionAndChoicesComeBack) {
     EXPECT_EQ(rc.top, 90);
     EXPECT_EQ(SendMessageW(form.RadioButton3, BM_GETCHECK, 0, 0), BST_CHECKED);
     EXPECT_EQ(SendMessageW(form.RadioButton1, BM_GETCHECK, 0, 0), BST_UNCHECKED);
-    EXPECT_EQ(ReadWindowText(form.LabelFName), L"C:\\x\\book.xlsx");
+    EXPECT_EQ(form.FileCaption(), Text(book.begin(), book.end()));
     EXPECT_EQ(ReadWindowText(form.ComboBox2), L"ｍ");
     EXPECT_EQ(ReadWindowText(form.ComboBox4), L"6");
     EXPECT_EQ(ReadWindowText(form.Edit1), L"48");
@@ -456,6 +602,7 @@ TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     const std::wstring prefix = L"三角形ソリッド面積：";
     ASSERT_EQ(stopped.rfind(prefix, 0), 0u) << Utf8(stopped);
     EXPECT_LT(std::stod(stopped.substr(prefix.size())), 20000.0);
+    EXPECT_EQ(ReadWindowText(form.LabelM), reinterpret_cast<const wchar_t*>(kRunStoppedText));
     // Esc does not close the window.
     EXPECT_TRUE(IsWindow(form.Handle));
 }
