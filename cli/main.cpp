@@ -9,6 +9,7 @@
 #include "area_run.h"
 #include "codepage.h"
 #include "console.h"
+#include "file_reasons_ja.h"
 #include "files.h"
 #include "report_options.h"
 #include "report_pages.h"
@@ -21,26 +22,6 @@ constexpr int kUsageError = 2;
 int Fail(const std::string& message) {
     sa::WriteText(stderr, "solid-area-report: " + message + "\n");
     return kUsageError;
-}
-
-// The reasons a file cannot be read, in Japanese; the system's own text
-// (already in the user's language on Windows) as it is.
-std::string ReadReasonText(const std::string& why) {
-    if (why == sa::reason::kNoSuchFile)
-        return "ファイルがありません";
-    if (why == sa::reason::kIsAFolder)
-        return "フォルダです";
-    if (why == sa::reason::kPermissionDenied)
-        return "読み取りが許可されていません";
-    if (why == sa::reason::kNotARegularFile)
-        return "通常のファイルではありません";
-    if (why == sa::reason::kBadName)
-        return "使えないファイル名です";
-    if (why == sa::reason::kInUse)
-        return "ほかのプログラムが使用中です";
-    if (why == sa::reason::kNoMemory)
-        return "メモリが足りません";
-    return why;
 }
 
 } // namespace
@@ -59,7 +40,7 @@ int main(int argc, char** argv) {
     sa::TJGdata store;
     std::string why;
     if (!store.OpenTempFile(file, &why))
-        return Fail(options.file + " を読めません: " + ReadReasonText(why));
+        return Fail(options.file + " を読めません: " + sa::EncodeUtf8(sa::ReadingReasonText(why)));
 
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
     const std::string text =

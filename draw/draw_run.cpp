@@ -6,6 +6,7 @@
 #include "codepage.h"
 #include "counted_solid.h"
 #include "drawing_commands.h"
+#include "file_reasons_ja.h"
 #include "files.h"
 #include "page_table.h"
 #include "sheet_scale.h"
@@ -46,23 +47,7 @@ bool Drawable(const Drawing& d) {
 } // namespace
 
 Text CannotReadText(const std::string& why) {
-    struct Reason {
-        const char* english;
-        const char16_t* japanese;
-    };
-    static constexpr Reason kReasons[] = {
-        {reason::kNoSuchFile, u"ファイルがありません"},
-        {reason::kIsAFolder, u"フォルダです"},
-        {reason::kPermissionDenied, u"読む権限がありません"},
-        {reason::kNotARegularFile, u"普通のファイルではありません"},
-        {reason::kBadName, u"使えないファイル名です"},
-        {reason::kInUse, u"他のプログラムが使用中です"},
-        {reason::kNoMemory, u"メモリが足りません"},
-    };
-    for (const Reason& r : kReasons)
-        if (why == r.english)
-            return Text(kCannotReadText) + r.japanese;
-    return Text(kCannotReadText) + DecodeUtf8(why); // the system's own words
+    return kCannotReadText + ReadingReasonText(why);
 }
 
 bool DrawInto(TJGdata& store, const DrawRequest& request) {

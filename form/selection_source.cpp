@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "codepage.h"
+#include "file_reasons_ja.h"
 #include "files.h"
 #include "tjgdata.h"
 
@@ -33,26 +34,6 @@ bool StartsWithNoCase(const Text& text, std::u16string_view start) {
 bool EndsWithNoCase(const Text& text, std::u16string_view end) {
     return text.size() >= end.size() &&
            StartsWithNoCase(text.substr(text.size() - end.size()), end);
-}
-
-// The reasons of files.h in the user's words; the system's own text as it is.
-Text JapaneseReason(const std::string& why) {
-    struct Known {
-        const char* why;
-        const char16_t* text;
-    };
-    static constexpr Known known[] = {
-        {reason::kIsAFolder, u"フォルダです"},
-        {reason::kPermissionDenied, u"読み取りの許可がありません"},
-        {reason::kNotARegularFile, u"普通のファイルではありません"},
-        {reason::kBadName, u"使えないファイル名です"},
-        {reason::kInUse, u"ほかのプログラムが使用中です"},
-        {reason::kNoMemory, u"メモリが足りません"},
-    };
-    for (const Known& k : known)
-        if (why == k.why)
-            return k.text;
-    return DecodeUtf8(why);
 }
 
 bool IsEmptyFile(const Text& file) {
@@ -119,7 +100,8 @@ Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids)
     case State::Missing:
         return u"選択図形のファイルがありません：" + load.file;
     case State::Unreadable:
-        return u"選択図形のファイルを読めません（" + JapaneseReason(load.why) + u"）：" + load.file;
+        return u"選択図形のファイルを読めません（" + ReadingReasonText(load.why) + u"）：" +
+               load.file;
     case State::Empty:
         return u"選択図形のファイルが空です：" + load.file;
     case State::Read:

@@ -134,7 +134,7 @@ TEST(DrawFault, AWriteThatFailsLeavesTheSelectionWhole) {
 TEST(Refusal, ReasonsInJapaneseAndTheSystemsOwnWords) {
     EXPECT_EQ(CannotReadText("is a folder"), u"選択範囲のファイルを読めませんでした：フォルダです");
     EXPECT_EQ(CannotReadText("permission denied"),
-              u"選択範囲のファイルを読めませんでした：読む権限がありません");
+              u"選択範囲のファイルを読めませんでした：読み取りの許可がありません");
     EXPECT_EQ(CannotReadText("Input/output error"),
               u"選択範囲のファイルを読めませんでした：Input/output error");
 }

@@ -16,6 +16,7 @@
 
 #include "escape_key.h"
 #include "fake_spreadsheet.h"
+#include "file_reasons_ja.h"
 #include "files.h"
 #include "recording_view.h"
 #include "save_failure_text.h"
@@ -384,7 +385,7 @@ TEST(SaveFailureText, SaysTheReasonInJapanese) {
         {"", u"不明なエラー"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FileReasonText(c.why), c.text) << c.why;
+        EXPECT_EQ(WritingReasonText(c.why), c.text) << c.why;
 }
 
 TEST_F(FormTest, WithoutASpreadsheetBindingExeReportsItInJapanese) {
