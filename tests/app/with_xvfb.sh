@@ -51,9 +51,15 @@ if [[ -n "$wm" ]]; then
   # A private configuration and session: nothing of the user's is read.
   HOME="$work" XDG_CONFIG_HOME="$work" openbox --sm-disable >"$work/wm.log" 2>&1 &
   wm_pid=$!
-  # Running once it has taken the root window's window manager selection.
-  for _ in $(seq 1 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  # Running once it has taken the root window's window manager selection. On
+  # a machine busy with offices and builds that can take many seconds; a
+  # test must never go on without it, or it tests windows without frames.
+  managing=
+  for _ in $(seq 1 600); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+      managing=yes
+      break
+    fi
     if ! kill -0 "$wm_pid" 2>/dev/null; then
       echo "openbox did not start:" >&2
       cat "$work/wm.log" >&2
@@ -61,5 +67,10 @@ if [[ -n "$wm" ]]; then
     fi
     sleep 0.1
   done
+  if [[ -z "$managing" ]]; then
+    echo "openbox did not take the display within 60 s:" >&2
+    cat "$work/wm.log" >&2
+    exit 1
+  fi
 fi
 "$@"
