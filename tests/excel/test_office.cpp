@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,44 +121,55 @@ TestDisplay::TestDisplay(int width, int height) {
         hadDisplay_ = true;
         oldDisplay_ = d;
     }
-    // A display number unlikely to clash with a developer's or another test's.
-    for (int n = 90 + getpid() % 50, tries = 0; tries < 20; ++n, ++tries) {
-        const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-        if (std::filesystem::exists(lock)) {
+    // The server picks a free display number itself and writes it to a pipe
+    // once it accepts connections (-displayfd): no other test or server can
+    // take the number between choosing and starting, as happened with
+    // numbers chosen here.
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        return;
+    }
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    pid_t pid = -1;
+    try {
+        pid = SpawnProcess({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                            std::to_string(width) + "x" + std::to_string(height) + "x24",
+                            "-nolisten", "tcp"});
+    } catch (const std::exception&) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return;
+    }
+    ::close(fds[1]);
+    // Xvfb takes seconds to come up on a loaded machine.
+    std::string number;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (number.find('\n') == std::string::npos && std::chrono::steady_clock::now() < end) {
+        pollfd in{fds[0], POLLIN, 0};
+        if (::poll(&in, 1, 200) <= 0) {
+            if (ExitStatusIfEnded(pid)) {
+                break;
+            }
             continue;
         }
-        const std::string name = ":" + std::to_string(n);
-        pid_t pid = -1;
-        try {
-            pid = SpawnProcess({"Xvfb", name, "-screen", "0",
-                                std::to_string(width) + "x" + std::to_string(height) + "x24",
-                                "-nolisten", "tcp"});
-        } catch (const std::exception&) {
-            return;
+        char buffer[16];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) {
+            break;
         }
-        // Ready once its socket is there; gone if the number was taken.
-        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(n);
-        for (int i = 0; i < 100; ++i) {
-            if (ExitStatusIfEnded(pid)) {
-                pid = -1;
-                break;
-            }
-            if (std::filesystem::exists(socket)) {
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (pid > 0) {
-            pid_ = pid;
-            setenv("DISPLAY", name.c_str(), 1);
-            // The socket comes before the server answers; an office started
-            // too early falls back to running without a display.
-            // Xvfb takes seconds to come up on a loaded machine.
-            for (int i = 0; i < 600 && !X11DisplayAvailable(); ++i) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            return;
-        }
+        number.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fds[0]);
+    const std::size_t digits = number.find('\n');
+    if (digits == std::string::npos || digits == 0) {
+        ::kill(pid, SIGKILL);
+        WaitForExit(pid, 5000);
+        return;
+    }
+    pid_ = pid;
+    setenv("DISPLAY", (":" + number.substr(0, digits)).c_str(), 1);
+    for (int i = 0; i < 600 && !X11DisplayAvailable(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
 
