@@ -87,10 +87,8 @@ bool QtForm1::event(QEvent* event) {
     const bool result = QWidget::event(event);
     if (pendingMove_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
                          event->type() == QEvent::UpdateRequest)) {
-        // Framed: a title bar above the client. The frame's extents may come
-        // in steps on a busy machine; the place waits for the whole frame.
         const QRect frame = frameGeometry();
-        if (frame.size() != size() && geometry().top() > frame.top()) {
+        if (frame.size() != size()) {
             // The place was worked out for the client's size: work it out
             // again with the real frame, which is a few pixels larger.
             pendingMove_.reset();

@@ -27,10 +27,8 @@ std::pair<int, int> XY(const QPoint& p) {
 // Waits until the window manager has framed the window and the frame has
 // stopped moving.
 bool WaitUntilFramed(QtForm1& form) {
-    // Framed means a title bar above the client. A busy machine may keep the
-    // window manager from framing at once, and the frame's extents may
-    // arrive in steps.
-    if (!QTest::qWaitFor([&] { return form.geometry().top() > form.frameGeometry().top(); }, 30000))
+    // A busy machine may keep the window manager from framing at once.
+    if (!QTest::qWaitFor([&] { return form.frameGeometry().size() != form.size(); }, 30000))
         return false;
     QRect last = form.frameGeometry();
     for (int settled = 0; settled < 5;) {
