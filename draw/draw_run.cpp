@@ -3,11 +3,9 @@
 #include <cmath>
 #include <set>
 
-#include "codepage.h"
 #include "counted_solid.h"
 #include "drawing_commands.h"
 #include "file_reasons_ja.h"
-#include "files.h"
 #include "page_table.h"
 #include "sheet_scale.h"
 #include "solid_labels.h"

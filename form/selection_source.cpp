@@ -1,6 +1,5 @@
 #include "selection_source.h"
 
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
