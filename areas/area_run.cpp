@@ -40,8 +40,8 @@ void Show(AreaRunObserver* observer, const Text& text) {
 // A counted entry as the first pass found it: where its area goes.
 struct CountedEntry {
     std::int32_t entry;     // position in EntNo
-    std::int32_t colourRow; // row of SG3, -1 for none
-    std::int16_t layerRow;  // row of SG1
+    std::int32_t colourRow; // row of the colour table, -1 for none
+    std::int16_t layerRow;  // row of the layer table
     std::int8_t column;     // 1..7
     std::int8_t group;      // layer group, for the scale of paper-size files
 };
@@ -62,7 +62,7 @@ struct FirstPass {
 // First pass: one row per distinct colour of the counted colour-10 solids, in
 // the order of first occurrence; where each counted entry adds its area; and
 // the units in which the areas are worked out.
-FirstPass Prepare(const TJGdata& store, ResultGrid& sg3) {
+FirstPass Prepare(const TJGdata& store, ResultGrid& colours) {
     FirstPass pass;
     // Colour-10 rows by the solid's colour value (each value has exactly one
     // label, so this finds the same row as a search by label).
@@ -84,7 +84,7 @@ FirstPass Prepare(const TJGdata& store, ResultGrid& sg3) {
             auto it = colourRows.find(key);
             if (it == colourRows.end())
                 it = colourRows
-                         .emplace(key, AppendSolidColourRow(sg3, SolidColourLabel(solid.color)))
+                         .emplace(key, AppendSolidColourRow(colours, SolidColourLabel(solid.color)))
                          .first;
             colourRow = it->second;
         }
@@ -131,14 +131,14 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
     result.divisions = N;
 
     for (std::int32_t k = 1; k <= kKindCount; ++k)
-        result.labels[static_cast<std::size_t>(k - 1)] = Text(KindCaption(k));
+        result.kindTotals[static_cast<std::size_t>(k - 1)] = Text(KindCaption(k));
     std::array<double, kKindCount + 1> totals{}; // by column; 0 unused
 
-    PrepareLayerTable(result.SG1, unitText);
-    PrepareGroupTable(result.SG2, unitText);
-    PrepareColourTable(result.SG3);
-    const FirstPass pass = Prepare(store, result.SG3);
-    CloseColourTable(result.SG3, unitText);
+    PrepareLayerTable(result.byLayer, unitText);
+    PrepareGroupTable(result.byGroup, unitText);
+    PrepareColourTable(result.byColour);
+    const FirstPass pass = Prepare(store, result.byColour);
+    CloseColourTable(result.byColour, unitText);
 
     // The areas are worked out ahead, unit by unit, by every thread, and each
     // is taken here in entry order.
@@ -160,8 +160,8 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
 
     std::size_t nextCounted = 0;
     std::size_t nextUnit = 0;
-    RunningCells sg1(result.SG1.ColCount(), result.SG1.RowCount());
-    RunningCells sg3(result.SG3.ColCount(), result.SG3.RowCount());
+    RunningCells layers(result.byLayer.ColCount(), result.byLayer.RowCount());
+    RunningCells colours(result.byColour.ColCount(), result.byColour.RowCount());
     for (std::int32_t i = 0; i < store.EntN; ++i) {
         if (observer && i % kProgressEvery == 0) {
             Show(observer,
@@ -183,18 +183,18 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
         if (roundEach)
             v = RoundValue(decimals, mode, v);
         totals[static_cast<std::size_t>(at.column)] += v;
-        sg1.Add(at.column, at.layerRow, v);
+        layers.Add(at.column, at.layerRow, v);
         if (at.colourRow >= 0)
-            sg3.Add(at.column, at.colourRow, v);
+            colours.Add(at.column, at.colourRow, v);
     }
     workers.reset(); // after a stop the helpers finish the unit in hand
 
     for (std::int32_t k = 1; k <= kKindCount; ++k)
-        result.labels[static_cast<std::size_t>(k - 1)] =
+        result.kindTotals[static_cast<std::size_t>(k - 1)] =
             KindResultCaption(k, totals[static_cast<std::size_t>(k)], decimals, mode, unitText);
-    FinishGroupTable(sg1, result.SG2, decimals, mode);
-    FinishLayerTable(sg1, result.SG1, decimals, mode);
-    FinishColourTable(sg3, result.SG3, decimals, mode);
+    FinishGroupTable(layers, result.byGroup, decimals, mode);
+    FinishLayerTable(layers, result.byLayer, decimals, mode);
+    FinishColourTable(colours, result.byColour, decimals, mode);
 
     Show(observer, u"面積集計を実行しました");
     return result;

@@ -18,14 +18,13 @@ namespace sa {
 
 class TJGdata;
 
-// The five control values of the window. A combo index of -1 (no selection)
-// counts as 0.
+// The user's five choices. An index of -1 (nothing chosen) counts as 0.
 struct AreaChoices {
-    std::int32_t policy = 0;            // ComboBox1: 0 round only the sums, 1 round every value
-    std::int32_t unit = 0;              // ComboBox2: 0 mm, 1 m
-    std::int32_t rounding = 2;          // ComboBox3: RoundValue mode
-    std::int32_t decimals = 3;          // ComboBox4: 0..8
-    std::u16string divisions = u"3600"; // Edit1 text
+    std::int32_t policy = 0;            // 0 round only the sums, 1 round every value
+    std::int32_t unit = 0;              // 0 mm, 1 m
+    std::int32_t rounding = 2;          // RoundValue mode
+    std::int32_t decimals = 3;          // 0..8
+    std::u16string divisions = u"3600"; // the divisions as typed
 };
 
 // What the run tells its caller while it works.
@@ -40,14 +39,14 @@ public:
 };
 
 struct AreaRunResult {
-    std::int32_t divisions = 8;           // the bounded count, for Edit1
-    std::array<std::u16string, 7> labels; // captions of LabelS1 .. LabelS7
-    ResultGrid SG1{8, 290};               // per layer group and layer
-    ResultGrid SG2{8, 18};                // per layer group
-    ResultGrid SG3{8, 268};               // per line colour
+    std::int32_t divisions = 8;               // the bounded count, shown back to the user
+    std::array<std::u16string, 7> kindTotals; // page 1: each kind's caption, total and unit
+    ResultGrid byLayer{8, 290};               // page 2: per layer group and layer
+    ResultGrid byGroup{8, 18};                // page 3: per layer group
+    ResultGrid byColour{8, 268};              // page 4: per line colour
 };
 
-// The division count of an Edit1 text: TextToInt, raised to 8, lowered to
+// The division count of the typed text: TextToInt, raised to 8, lowered to
 // 999999 (so "abc", "5" and "" give 8).
 std::int32_t BoundedDivisions(const std::u16string& text);
 

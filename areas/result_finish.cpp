@@ -44,50 +44,51 @@ Text KindResultCaption(std::int32_t kind, double total, int decimals, int mode,
            u" " + unitText;
 }
 
-void FinishGroupTable(const RunningCells& sg1Sums, ResultGrid& sg2, int decimals, int mode) {
+void FinishGroupTable(const RunningCells& layerSums, ResultGrid& groups, int decimals, int mode) {
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
         double T = 0;
         for (std::int32_t g = 0; g < 16; ++g) {
             double sum = 0;
             for (std::int32_t l = 0; l < 16; ++l)
-                sum += sg1Sums.Value(c, LayerRow(g, l));
+                sum += layerSums.Value(c, LayerRow(g, l));
             const double r = RoundValue(decimals, mode, sum);
-            sg2.SetCell(c, GroupRow(g), ShownNumber(decimals, r));
+            groups.SetCell(c, GroupRow(g), ShownNumber(decimals, r));
             T += r;
         }
-        sg2.SetCell(c, kGroupTotalRow, ShownNumber(decimals, T));
+        groups.SetCell(c, kGroupTotalRow, ShownNumber(decimals, T));
     }
 }
 
-void FinishLayerTable(const RunningCells& sg1Sums, ResultGrid& sg1, int decimals, int mode) {
+void FinishLayerTable(const RunningCells& layerSums, ResultGrid& layers, int decimals, int mode) {
     const Rounding rounding(decimals, mode);
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
         double T = 0;
         for (std::int32_t g = 0; g < 16; ++g) {
             double G = 0;
             for (std::int32_t l = 0; l < 16; ++l) {
-                const double r = rounding.Cell(sg1Sums, sg1, c, LayerRow(g, l));
+                const double r = rounding.Cell(layerSums, layers, c, LayerRow(g, l));
                 G += r;
                 T += r;
             }
-            sg1.SetCell(c, GroupSubtotalRow(g),
-                        ShownNumber(decimals, RoundValue(decimals, mode, G)));
+            layers.SetCell(c, GroupSubtotalRow(g),
+                           ShownNumber(decimals, RoundValue(decimals, mode, G)));
         }
-        sg1.SetCell(c, kLayerTotalRow, ShownNumber(decimals, T));
+        layers.SetCell(c, kLayerTotalRow, ShownNumber(decimals, T));
     }
 }
 
-void FinishColourTable(const RunningCells& sg3Sums, ResultGrid& sg3, int decimals, int mode) {
+void FinishColourTable(const RunningCells& colourSums, ResultGrid& colours, int decimals,
+                       int mode) {
     const Rounding rounding(decimals, mode);
-    const std::int32_t last = sg3.RowCount() - 1;
+    const std::int32_t last = colours.RowCount() - 1;
     // Row by row, as the cells lie in memory (the table may have tens of
     // thousands of rows); each column's total still adds its rows in order.
     std::array<double, kKindCount + 1> T{};
     for (std::int32_t row = 1; row < last; ++row)
         for (std::int32_t c = 1; c <= kKindCount; ++c)
-            T[static_cast<std::size_t>(c)] += rounding.Cell(sg3Sums, sg3, c, row);
+            T[static_cast<std::size_t>(c)] += rounding.Cell(colourSums, colours, c, row);
     for (std::int32_t c = 1; c <= kKindCount; ++c)
-        sg3.SetCell(c, last, ShownNumber(decimals, T[static_cast<std::size_t>(c)]));
+        colours.SetCell(c, last, ShownNumber(decimals, T[static_cast<std::size_t>(c)]));
 }
 
 } // namespace sa

@@ -13,7 +13,7 @@
 
 namespace sa {
 
-// Caption of LabelS<kind>: its caption, the rounded total, a blank and the
+// The page-1 text of kind <kind>: its caption, the rounded total, a blank and the
 // unit text, e.g. "三角形ソリッド面積：12.500 [mm2]".
 Text KindResultCaption(std::int32_t kind, double total, int decimals, int mode,
                        const Text& unitText);
@@ -21,16 +21,16 @@ Text KindResultCaption(std::int32_t kind, double total, int decimals, int mode,
 // The running sums come from the counting pass (what each cell's text reads
 // back as); every data cell of the tables is written here.
 
-// SG2 from SG1's running sums: each group value is the rounded sum of its 16
-// unrounded layer sums; row 17 sums the group values.
-void FinishGroupTable(const RunningCells& sg1Sums, ResultGrid& sg2, int decimals, int mode);
+// The per-group table from the per-layer running sums: each group value is the rounded sum of its
+// 16 unrounded layer sums; row 17 sums the group values.
+void FinishGroupTable(const RunningCells& layerSums, ResultGrid& groups, int decimals, int mode);
 
-// SG1: each layer cell its rounded sum; each subtotal the rounded sum of the
+// Per layer: each layer cell its rounded sum; each subtotal the rounded sum of the
 // group's rounded cells; row 289 the sum of all rounded layer cells. Spacer
 // rows stay empty.
-void FinishLayerTable(const RunningCells& sg1Sums, ResultGrid& sg1, int decimals, int mode);
+void FinishLayerTable(const RunningCells& layerSums, ResultGrid& layers, int decimals, int mode);
 
-// SG3: rows 1 to the second-last their rounded sums; the last row their sum.
-void FinishColourTable(const RunningCells& sg3Sums, ResultGrid& sg3, int decimals, int mode);
+// Per colour: rows 1 to the second-last their rounded sums; the last row their sum.
+void FinishColourTable(const RunningCells& colourSums, ResultGrid& colours, int decimals, int mode);
 
 } // namespace sa

@@ -75,44 +75,44 @@ Text SolidColourLabel(std::int32_t color) {
     return hex;
 }
 
-void PrepareLayerTable(ResultGrid& sg1, const Text& unitText) {
-    WriteHeadings(sg1);
+void PrepareLayerTable(ResultGrid& layers, const Text& unitText) {
+    WriteHeadings(layers);
     for (std::int32_t g = 0; g < 16; ++g) {
         for (std::int32_t l = 0; l < 16; ++l)
-            sg1.SetCell(0, LayerRow(g, l), HexDigit(g) + u"-" + HexDigit(l));
-        sg1.SetCell(0, GroupSubtotalRow(g), HexDigit(g) + u"－計");
+            layers.SetCell(0, LayerRow(g, l), HexDigit(g) + u"-" + HexDigit(l));
+        layers.SetCell(0, GroupSubtotalRow(g), HexDigit(g) + u"－計");
     }
-    sg1.SetCell(0, kLayerTotalRow, TotalLabel(unitText));
-    EmptyDataCells(sg1, 1, sg1.RowCount() - 1);
+    layers.SetCell(0, kLayerTotalRow, TotalLabel(unitText));
+    EmptyDataCells(layers, 1, layers.RowCount() - 1);
 }
 
-void PrepareGroupTable(ResultGrid& sg2, const Text& unitText) {
-    WriteHeadings(sg2);
+void PrepareGroupTable(ResultGrid& groups, const Text& unitText) {
+    WriteHeadings(groups);
     for (std::int32_t g = 0; g < 16; ++g)
-        sg2.SetCell(0, GroupRow(g), u"[" + HexDigit(g) + u"]");
-    sg2.SetCell(0, kGroupTotalRow, TotalLabel(unitText));
-    EmptyDataCells(sg2, 1, kGroupTotalRow);
+        groups.SetCell(0, GroupRow(g), u"[" + HexDigit(g) + u"]");
+    groups.SetCell(0, kGroupTotalRow, TotalLabel(unitText));
+    EmptyDataCells(groups, 1, kGroupTotalRow);
 }
 
-void PrepareColourTable(ResultGrid& sg3) {
-    sg3.SetRowCount(kFirstSolidColourRow);
-    WriteHeadings(sg3);
+void PrepareColourTable(ResultGrid& colours) {
+    colours.SetRowCount(kFirstSolidColourRow);
+    WriteHeadings(colours);
     for (std::int32_t n = 1; n <= 10; ++n)
-        sg3.SetCell(0, n, u"線色" + IntToText(n));
+        colours.SetCell(0, n, u"線色" + IntToText(n));
     for (std::int32_t n = 1; n <= 256; ++n)
-        sg3.SetCell(0, 10 + n, u"SXF" + IntToText(n));
+        colours.SetCell(0, 10 + n, u"SXF" + IntToText(n));
 }
 
-std::int32_t AppendSolidColourRow(ResultGrid& sg3, const Text& label) {
-    const std::int32_t row = sg3.RowCount();
-    sg3.SetRowCount(row + 1);
-    sg3.SetCell(0, row, label);
+std::int32_t AppendSolidColourRow(ResultGrid& colours, const Text& label) {
+    const std::int32_t row = colours.RowCount();
+    colours.SetRowCount(row + 1);
+    colours.SetCell(0, row, label);
     return row;
 }
 
-void CloseColourTable(ResultGrid& sg3, const Text& unitText) {
-    AppendSolidColourRow(sg3, TotalLabel(unitText));
-    EmptyDataCells(sg3, 1, sg3.RowCount() - 1);
+void CloseColourTable(ResultGrid& colours, const Text& unitText) {
+    AppendSolidColourRow(colours, TotalLabel(unitText));
+    EmptyDataCells(colours, 1, colours.RowCount() - 1);
 }
 
 void AddToCell(ResultGrid& grid, std::int32_t col, std::int32_t row, double value) {

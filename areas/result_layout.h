@@ -4,12 +4,12 @@
 // starts with. The export decodes some row labels, so these texts and
 // positions are binding.
 //
-// SG1 (per layer group and layer): 290 rows. Row 0 headings; layer rows
+// Per layer group and layer (page 2): 290 rows. Row 0 headings; layer rows
 // "G-L"; a subtotal row "G－計" after each group's 16 layers; an empty spacer
 // row after each subtotal; row 289 the grand total "合計[unit]".
-// SG2 (per layer group): 18 rows. Row 0 headings; rows 1..16 "[G]"; row 17
+// Per layer group (page 3): 18 rows. Row 0 headings; rows 1..16 "[G]"; row 17
 // the grand total.
-// SG3 (per line colour): rows 1..10 "線色n", rows 11..266 "SXFn", then one row
+// Per line colour (page 4): rows 1..10 "線色n", rows 11..266 "SXFn", then one row
 // per distinct colour-10 solid colour (its hexadecimal RGB), then the grand
 // total in the last row.
 //
@@ -26,14 +26,14 @@ namespace sa {
 
 constexpr std::int32_t kKindCount = 7; // the seven counted kinds, columns 1..7
 
-// Caption of LabelS<kind>, kind 1..7 ("三角形ソリッド面積：" ...).
+// Caption of kind, kind 1..7 ("三角形ソリッド面積：" ...).
 std::u16string_view KindCaption(std::int32_t kind);
 // Heading of grid column col, 1..7 ("三角SLD" ...).
 std::u16string_view KindHeading(std::int32_t col);
 // "[mm2]" for unit 0, "[㎡]" for unit 1.
 Text UnitText(std::int32_t unit);
 
-// SG1 rows.
+// Per-layer rows.
 constexpr std::int32_t kLayerTableRows = 290;
 constexpr std::int32_t kLayerTotalRow = 289;
 constexpr std::int32_t LayerRow(std::int32_t group, std::int32_t layer) {
@@ -43,14 +43,14 @@ constexpr std::int32_t GroupSubtotalRow(std::int32_t group) {
     return group * 18 + 17;
 }
 
-// SG2 rows.
+// Per-group rows.
 constexpr std::int32_t kGroupTableRows = 18;
 constexpr std::int32_t kGroupTotalRow = 17;
 constexpr std::int32_t GroupRow(std::int32_t group) {
     return group + 1;
 }
 
-// SG3 rows: the fixed colour rows end before this row, where the colour-10
+// Per-colour rows: the fixed colour rows end before this row, where the colour-10
 // rows begin.
 constexpr std::int32_t kFirstSolidColourRow = 267;
 // The fixed row of a line colour: 1..9 -> row 1..9, 101..356 -> row 11..266;
@@ -62,16 +62,16 @@ Text SolidColourLabel(std::int32_t color);
 
 // Headings, labels and total label written, data cells emptied. The row count
 // stays as it is (290).
-void PrepareLayerTable(ResultGrid& sg1, const Text& unitText);
-// The same for the 18 rows of SG2.
-void PrepareGroupTable(ResultGrid& sg2, const Text& unitText);
+void PrepareLayerTable(ResultGrid& layers, const Text& unitText);
+// The same for the 18 rows of the per-group table.
+void PrepareGroupTable(ResultGrid& groups, const Text& unitText);
 // Row count set to 267 (colour rows of an earlier run dropped); headings and
 // the 266 fixed labels written.
-void PrepareColourTable(ResultGrid& sg3);
+void PrepareColourTable(ResultGrid& colours);
 // Adds one colour-10 row at the end; returns its row.
-std::int32_t AppendSolidColourRow(ResultGrid& sg3, const Text& label);
+std::int32_t AppendSolidColourRow(ResultGrid& colours, const Text& label);
 // Adds the total row at the end and empties every data cell.
-void CloseColourTable(ResultGrid& sg3, const Text& unitText);
+void CloseColourTable(ResultGrid& colours, const Text& unitText);
 
 // Running sums kept as texts: the cell becomes FloatToText(TextToFloat(cell)
 // + value); an empty cell reads as 0.

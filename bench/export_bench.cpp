@@ -133,8 +133,9 @@ int main(int argc, char** argv) {
             connection.ButtonExeClick(sa::ConnectMode::NewWorkbook, sa::kNoFileCaption, u"/", view);
             std::printf("start office + new workbook: %.0f ms\n", Ms(Clock::now() - t0));
 
-            const char* names[] = {"page 1 (labels, 14 cells)", "page 2 (SG1, 2610 cells)",
-                                   "page 3 (SG2, 162 cells)", "page 4 (SG3, 2144 cells)"};
+            const char* names[] = {"page 1 (labels, 14 cells)", "page 2 (per layer, 2610 cells)",
+                                   "page 3 (per group, 162 cells)",
+                                   "page 4 (per colour, 2144 cells)"};
             for (int page = 0; page < 4; ++page) {
                 source.activePage = page;
                 double best = 1e9, total = 0;
@@ -152,7 +153,7 @@ int main(int argc, char** argv) {
             CellByCell slow(*connection.FWorkSheet);
             const auto t = Clock::now();
             sa::ExportPage(*connection.FExcelObj, slow, source);
-            std::printf("%-28s cell by cell: %7.1f ms\n", "page 2 (SG1, 2610 cells)",
+            std::printf("%-28s cell by cell: %7.1f ms\n", "page 2 (per layer, 2610 cells)",
                         Ms(Clock::now() - t));
         } catch (const std::exception& e) {
             std::fprintf(stderr, "bench_export: %s\n", e.what());

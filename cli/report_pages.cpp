@@ -25,16 +25,16 @@ std::string ReportPage(const AreaRunResult& result, std::int32_t page) {
     switch (page) {
     case 1: {
         std::string out;
-        for (const auto& label : result.labels)
+        for (const auto& label : result.kindTotals)
             out += EncodeUtf8(label) + '\n';
         return out;
     }
     case 2:
-        return GridText(result.SG1);
+        return GridText(result.byLayer);
     case 3:
-        return GridText(result.SG2);
+        return GridText(result.byGroup);
     case 4:
-        return GridText(result.SG3);
+        return GridText(result.byColour);
     default:
         return {};
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The four pages of a run as plain text, UTF-8 with LF line ends: page 1 the
-// seven captions of LabelS1..LabelS7, one a line; pages 2, 3 and 4 every row
-// of SG1, SG2 and SG3, row 0 included, its eight cells joined by one TAB.
+// seven kinds' captions and totals, one a line; pages 2, 3 and 4 every row
+// of the per-layer, per-group and per-colour tables, row 0 included, its eight cells joined by one
+// TAB.
 
 #include <cstdint>
 #include <string>

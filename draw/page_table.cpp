@@ -44,7 +44,7 @@ TableTexts KindTable(const AreaRunResult& result, const AreaChoices& choices) {
     double sum = 0;
     for (std::int32_t k = 1; k <= kKindCount; ++k) {
         const Text caption(KindCaption(k));
-        const Text& label = result.labels[static_cast<std::size_t>(k - 1)];
+        const Text& label = result.kindTotals[static_cast<std::size_t>(k - 1)];
         if (label.compare(0, caption.size(), caption) != 0)
             continue; // a caption of no run
         const Text value = label.substr(caption.size());
@@ -65,9 +65,9 @@ TableTexts PageTable(const AreaRunResult& result, const AreaChoices& choices, st
     case 1:
         return KindTable(result, choices);
     case 3:
-        return GridTable(result.SG2);
+        return GridTable(result.byGroup);
     case 4:
-        return GridTable(result.SG3);
+        return GridTable(result.byColour);
     default:
         return {};
     }

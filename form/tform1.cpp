@@ -135,11 +135,11 @@ std::int32_t ComboItemCount(FormCombo box) {
 
 AreaRunResult InitialResult() {
     AreaRunResult r;
-    for (std::size_t k = 0; k < r.labels.size(); ++k)
-        r.labels[k] = kKindCaptions[k];
-    r.SG1 = ResultGrid(kGridColumns, kInitialGridRows[0]);
-    r.SG2 = ResultGrid(kGridColumns, kInitialGridRows[1]);
-    r.SG3 = ResultGrid(kGridColumns, kInitialGridRows[2]);
+    for (std::size_t k = 0; k < r.kindTotals.size(); ++k)
+        r.kindTotals[k] = kKindCaptions[k];
+    r.byLayer = ResultGrid(kGridColumns, kInitialGridRows[0]);
+    r.byGroup = ResultGrid(kGridColumns, kInitialGridRows[1]);
+    r.byColour = ResultGrid(kGridColumns, kInitialGridRows[2]);
     return r;
 }
 
@@ -289,11 +289,11 @@ void TForm1::CalcAreas() {
     view_.SetStatus(selectionProblem_.empty() ? RunEndStatus(LastRunStopped) : selectionProblem_);
 
     SetEdit1Text(IntToText(LastRun.divisions));
-    for (std::size_t k = 0; k < LastRun.labels.size(); ++k)
-        view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.labels[k]);
-    view_.SetGrid(1, LastRun.SG1);
-    view_.SetGrid(2, LastRun.SG2);
-    view_.SetGrid(3, LastRun.SG3);
+    for (std::size_t k = 0; k < LastRun.kindTotals.size(); ++k)
+        view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.kindTotals[k]);
+    view_.SetGrid(1, LastRun.byLayer);
+    view_.SetGrid(2, LastRun.byGroup);
+    view_.SetGrid(3, LastRun.byColour);
 }
 
 void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
@@ -354,10 +354,10 @@ void TForm1::ButtonExeClick() {
 ExportSource TForm1::ExportSourceOfLastRun() const {
     ExportSource source;
     source.activePage = view_.ActivePage();
-    source.captions = LastRun.labels;
-    source.sg1 = &LastRun.SG1;
-    source.sg2 = &LastRun.SG2;
-    source.sg3 = &LastRun.SG3;
+    source.captions = LastRun.kindTotals;
+    source.sg1 = &LastRun.byLayer;
+    source.sg2 = &LastRun.byGroup;
+    source.sg3 = &LastRun.byColour;
     source.layName = &JG->LayName;
     source.lGrpName = &JG->LGrpName;
     return source;

@@ -39,7 +39,7 @@ std::string At(const ResultGrid& g, int col, int row) {
     return Utf8(g.Cell(col, row));
 }
 std::string Label(const AreaRunResult& r, int kind) {
-    return Utf8(r.labels[kind - 1]);
+    return Utf8(r.kindTotals[kind - 1]);
 }
 
 AreaChoices Choose(int policy, int unit, int rounding, int decimals) {
@@ -66,13 +66,13 @@ TEST(RunAreas, EmptySelectionShowsZerosEverywhere) {
     const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：0.000 [mm2]");
     EXPECT_EQ(Label(r, 7), "円環ソリッド面積：0.000 [mm2]");
-    EXPECT_EQ(r.SG3.RowCount(), 268);
-    EXPECT_EQ(At(r.SG3, 0, 267), "合計[mm2]");
+    EXPECT_EQ(r.byColour.RowCount(), 268);
+    EXPECT_EQ(At(r.byColour, 0, 267), "合計[mm2]");
     for (int c = 1; c <= 7; ++c) {
-        EXPECT_EQ(At(r.SG1, c, 1), "0.000");
-        EXPECT_EQ(At(r.SG1, c, 289), "0.000");
-        EXPECT_EQ(At(r.SG2, c, 17), "0.000");
-        EXPECT_EQ(At(r.SG3, c, 267), "0.000");
+        EXPECT_EQ(At(r.byLayer, c, 1), "0.000");
+        EXPECT_EQ(At(r.byLayer, c, 289), "0.000");
+        EXPECT_EQ(At(r.byGroup, c, 17), "0.000");
+        EXPECT_EQ(At(r.byColour, c, 267), "0.000");
     }
     // No entries, no progress text.
     EXPECT_EQ(rec.statuses,
@@ -111,10 +111,10 @@ TEST(RunAreas, SquareMetres) {
     test::AddSquare(store, Where{}, 1000);
     const AreaRunResult r = RunAreas(store, Choose(0, 1, 2, 3));
     EXPECT_EQ(Label(r, 2), "四角形ソリッド面積：1.000 [㎡]");
-    EXPECT_EQ(At(r.SG1, 2, 1), "1.000");
-    EXPECT_EQ(At(r.SG1, 0, 289), "合計[㎡]");
-    EXPECT_EQ(At(r.SG2, 0, 17), "合計[㎡]");
-    EXPECT_EQ(At(r.SG3, 0, 267), "合計[㎡]");
+    EXPECT_EQ(At(r.byLayer, 2, 1), "1.000");
+    EXPECT_EQ(At(r.byLayer, 0, 289), "合計[㎡]");
+    EXPECT_EQ(At(r.byGroup, 0, 17), "合計[㎡]");
+    EXPECT_EQ(At(r.byColour, 0, 267), "合計[㎡]");
 }
 
 // Paper-size coordinates ("bz") are scaled by their layer group's scale;
@@ -134,8 +134,8 @@ TEST(RunAreas, LayerGroupScaleSquaresIntoPaperSizeAreasOnly) {
         test::AddTriangle(store, Where{3, 5, 1}, 0, 0, 4, 0, 0, 3);
         test::AddTriangle(store, Where{0, 5, 1}, 0, 0, 4, 0, 0, 3);
         const AreaRunResult r = RunAreas(store, AreaChoices{});
-        EXPECT_EQ(At(r.SG1, 1, 3 * 18 + 5 + 1), c.group3);
-        EXPECT_EQ(At(r.SG1, 1, 5 + 1), "6.000");
+        EXPECT_EQ(At(r.byLayer, 1, 3 * 18 + 5 + 1), c.group3);
+        EXPECT_EQ(At(r.byLayer, 1, 5 + 1), "6.000");
         EXPECT_EQ(Label(r, 1), c.label);
     }
 }
@@ -146,12 +146,12 @@ TEST(RunAreas, PolicyDecidesWhetherSmallValuesSurvive) {
         test::AddTriangle(store, Where{}, 0, 0, 0.1, 0, 0, 0.08); // 0.004 each
     const AreaRunResult sumsRounded = RunAreas(store, Choose(0, 0, 0, 2));
     EXPECT_EQ(Label(sumsRounded, 1), "三角形ソリッド面積：0.01 [mm2]");
-    EXPECT_EQ(At(sumsRounded.SG1, 1, 1), "0.01");
-    EXPECT_EQ(At(sumsRounded.SG3, 1, 1), "0.01");
+    EXPECT_EQ(At(sumsRounded.byLayer, 1, 1), "0.01");
+    EXPECT_EQ(At(sumsRounded.byColour, 1, 1), "0.01");
     const AreaRunResult eachRounded = RunAreas(store, Choose(1, 0, 0, 2));
     EXPECT_EQ(Label(eachRounded, 1), "三角形ソリッド面積：0.00 [mm2]");
-    EXPECT_EQ(At(eachRounded.SG1, 1, 1), "0.00");
-    EXPECT_EQ(At(eachRounded.SG2, 1, 1), "0.00");
+    EXPECT_EQ(At(eachRounded.byLayer, 1, 1), "0.00");
+    EXPECT_EQ(At(eachRounded.byGroup, 1, 1), "0.00");
 }
 
 TEST(RunAreas, GroupTotalsRoundTheUnroundedLayerSums) {
@@ -159,12 +159,12 @@ TEST(RunAreas, GroupTotalsRoundTheUnroundedLayerSums) {
     test::AddTriangleOfArea(store, Where{0, 0, 1}, 0.6);
     test::AddTriangleOfArea(store, Where{0, 1, 1}, 0.6);
     const AreaRunResult r = RunAreas(store, Choose(0, 0, 0, 0));
-    EXPECT_EQ(At(r.SG1, 1, 1), "0");
-    EXPECT_EQ(At(r.SG1, 1, 2), "0");
-    EXPECT_EQ(At(r.SG1, 1, 17), "0");
-    EXPECT_EQ(At(r.SG1, 1, 289), "0");
-    EXPECT_EQ(At(r.SG2, 1, 1), "1");
-    EXPECT_EQ(At(r.SG2, 1, 17), "1");
+    EXPECT_EQ(At(r.byLayer, 1, 1), "0");
+    EXPECT_EQ(At(r.byLayer, 1, 2), "0");
+    EXPECT_EQ(At(r.byLayer, 1, 17), "0");
+    EXPECT_EQ(At(r.byLayer, 1, 289), "0");
+    EXPECT_EQ(At(r.byGroup, 1, 1), "1");
+    EXPECT_EQ(At(r.byGroup, 1, 17), "1");
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：1 [mm2]");
 }
 
@@ -176,14 +176,14 @@ TEST(RunAreas, SubtotalAndGrandTotalsAddRoundedValues) {
     test::AddTriangleOfArea(store, Where{2, 0, 3}, 0.5);
     test::AddTriangleOfArea(store, Where{2, 7, 3}, 0.5);
     const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 0));
-    EXPECT_EQ(At(r.SG1, 1, 2 * 18 + 1), "1");
-    EXPECT_EQ(At(r.SG1, 1, 2 * 18 + 8), "1");
-    EXPECT_EQ(At(r.SG1, 1, 2 * 18 + 17), "2");
-    EXPECT_EQ(At(r.SG1, 1, 289), "2");
-    EXPECT_EQ(At(r.SG2, 1, 3), "1");
-    EXPECT_EQ(At(r.SG2, 1, 17), "1");
-    EXPECT_EQ(At(r.SG3, 1, 3), "1");
-    EXPECT_EQ(At(r.SG3, 1, 267), "1");
+    EXPECT_EQ(At(r.byLayer, 1, 2 * 18 + 1), "1");
+    EXPECT_EQ(At(r.byLayer, 1, 2 * 18 + 8), "1");
+    EXPECT_EQ(At(r.byLayer, 1, 2 * 18 + 17), "2");
+    EXPECT_EQ(At(r.byLayer, 1, 289), "2");
+    EXPECT_EQ(At(r.byGroup, 1, 3), "1");
+    EXPECT_EQ(At(r.byGroup, 1, 17), "1");
+    EXPECT_EQ(At(r.byColour, 1, 3), "1");
+    EXPECT_EQ(At(r.byColour, 1, 267), "1");
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：1 [mm2]");
 }
 
@@ -194,7 +194,8 @@ TEST(RunAreas, ShapeCodeOfCircleSolidsPicksTheColumn) {
         test::AddCircleSolid(store, Where{}, test::CircleRecord(1, 1, 0, kPi / 2, fl));
         const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 8));
         for (int c = 1; c <= 7; ++c)
-            EXPECT_EQ(At(r.SG1, c, 1) != "0.00000000", c == column) << "fl " << fl << " col " << c;
+            EXPECT_EQ(At(r.byLayer, c, 1) != "0.00000000", c == column)
+                << "fl " << fl << " col " << c;
     }
 }
 
@@ -203,7 +204,7 @@ TEST(RunAreas, RingsOfBothArraysShareColumnSeven) {
     test::AddRing(store, Where{}, 2, 1, 0, 2 * kPi, 1);
     test::AddRing(store, Where{}, 2, 1, 0, 2 * kPi, 1, true);
     const AreaRunResult r = RunAreas(store, AreaChoices{});
-    EXPECT_EQ(At(r.SG1, 7, 1), "18.850"); // 2 * 3 pi
+    EXPECT_EQ(At(r.byLayer, 7, 1), "18.850"); // 2 * 3 pi
     EXPECT_EQ(Label(r, 7), "円環ソリッド面積：18.850 [mm2]");
 }
 
@@ -216,8 +217,8 @@ TEST(RunAreas, UncountedEntitiesAddNothing) {
     for (int k = 1; k <= 7; ++k)
         EXPECT_EQ(Label(r, k).substr(Label(r, k).find("：")), "：0.000 [mm2]");
     for (int c = 1; c <= 7; ++c) {
-        EXPECT_EQ(At(r.SG1, c, 289), "0.000");
-        EXPECT_EQ(At(r.SG3, c, 267), "0.000");
+        EXPECT_EQ(At(r.byLayer, c, 289), "0.000");
+        EXPECT_EQ(At(r.byColour, c, 267), "0.000");
     }
 }
 
@@ -227,8 +228,8 @@ TEST(RunAreas, LineColourSelectsTheFixedColourRow) {
         TJGdata store;
         test::AddTriangle(store, Where{0, 0, col}, 0, 0, 4, 0, 0, 3);
         const AreaRunResult r = RunAreas(store, AreaChoices{});
-        EXPECT_EQ(At(r.SG3, 1, row), "6.000") << col;
-        EXPECT_EQ(At(r.SG3, 1, 267), "6.000") << col;
+        EXPECT_EQ(At(r.byColour, 1, row), "6.000") << col;
+        EXPECT_EQ(At(r.byColour, 1, 267), "6.000") << col;
     }
 }
 
@@ -239,10 +240,10 @@ TEST(RunAreas, ColoursWithoutRowCountEverywhereButSG3) {
     test::AddTriangle(store, Where{0, 2, 2}, 0, 0, 4, 0, 0, 3);
     const AreaRunResult r = RunAreas(store, AreaChoices{});
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：18.000 [mm2]");
-    EXPECT_EQ(At(r.SG1, 1, 289), "18.000");
-    EXPECT_EQ(At(r.SG2, 1, 17), "18.000");
-    EXPECT_EQ(At(r.SG3, 1, 2), "6.000");
-    EXPECT_EQ(At(r.SG3, 1, 267), "6.000");
+    EXPECT_EQ(At(r.byLayer, 1, 289), "18.000");
+    EXPECT_EQ(At(r.byGroup, 1, 17), "18.000");
+    EXPECT_EQ(At(r.byColour, 1, 2), "6.000");
+    EXPECT_EQ(At(r.byColour, 1, 267), "6.000");
 }
 
 TEST(RunAreas, SolidColoursGetRowsInFirstOccurrenceOrder) {
@@ -255,20 +256,20 @@ TEST(RunAreas, SolidColoursGetRowsInFirstOccurrenceOrder) {
     test::AddTwoPointSolid(store, Where{0, 0, 10, 0x777777}); // not counted: no row
     test::AddRing(store, Where{0, 0, 10, -1}, 2, 1, 0, 2 * kPi, 1, true);
     const AreaRunResult r = RunAreas(store, AreaChoices{});
-    ASSERT_EQ(r.SG3.RowCount(), 272);
-    EXPECT_EQ(At(r.SG3, 0, 267), "0000FF");
-    EXPECT_EQ(At(r.SG3, 0, 268), "00FF00");
-    EXPECT_EQ(At(r.SG3, 0, 269), "ABCDEF0");
-    EXPECT_EQ(At(r.SG3, 0, 270), "FFFFFFFF");
-    EXPECT_EQ(At(r.SG3, 0, 271), "合計[mm2]");
-    EXPECT_EQ(At(r.SG3, 1, 267), "12.000");
-    EXPECT_EQ(At(r.SG3, 2, 268), "4.000");
-    EXPECT_EQ(At(r.SG3, 3, 269), "3.142");
-    EXPECT_EQ(At(r.SG3, 7, 270), "9.425");
-    EXPECT_EQ(At(r.SG3, 1, 271), "12.000");
+    ASSERT_EQ(r.byColour.RowCount(), 272);
+    EXPECT_EQ(At(r.byColour, 0, 267), "0000FF");
+    EXPECT_EQ(At(r.byColour, 0, 268), "00FF00");
+    EXPECT_EQ(At(r.byColour, 0, 269), "ABCDEF0");
+    EXPECT_EQ(At(r.byColour, 0, 270), "FFFFFFFF");
+    EXPECT_EQ(At(r.byColour, 0, 271), "合計[mm2]");
+    EXPECT_EQ(At(r.byColour, 1, 267), "12.000");
+    EXPECT_EQ(At(r.byColour, 2, 268), "4.000");
+    EXPECT_EQ(At(r.byColour, 3, 269), "3.142");
+    EXPECT_EQ(At(r.byColour, 7, 270), "9.425");
+    EXPECT_EQ(At(r.byColour, 1, 271), "12.000");
     // Row 10 ("線色10") never receives a value.
     for (int c = 1; c <= 7; ++c)
-        EXPECT_EQ(At(r.SG3, c, 10), "0.000");
+        EXPECT_EQ(At(r.byColour, c, 10), "0.000");
 }
 
 TEST(RunAreas, NoSelectionCountsAsTheFirstItem) {
@@ -277,7 +278,7 @@ TEST(RunAreas, NoSelectionCountsAsTheFirstItem) {
     const AreaRunResult r = RunAreas(store, Choose(-1, -1, -1, -1));
     // Policy 0, mm, truncate, 0 decimals.
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：2 [mm2]");
-    EXPECT_EQ(At(r.SG1, 1, 1), "2");
+    EXPECT_EQ(At(r.byLayer, 1, 1), "2");
 }
 
 TEST(RunAreas, DecimalsShapeEveryNumber) {
@@ -285,11 +286,11 @@ TEST(RunAreas, DecimalsShapeEveryNumber) {
     test::AddTriangleOfArea(store, Where{}, 12.5);
     const AreaRunResult d0 = RunAreas(store, Choose(0, 0, 2, 0));
     EXPECT_EQ(Label(d0, 1), "三角形ソリッド面積：13 [mm2]");
-    EXPECT_EQ(At(d0.SG1, 1, 1), "13");
-    EXPECT_EQ(At(d0.SG1, 2, 1), "0");
+    EXPECT_EQ(At(d0.byLayer, 1, 1), "13");
+    EXPECT_EQ(At(d0.byLayer, 2, 1), "0");
     const AreaRunResult d8 = RunAreas(store, Choose(0, 0, 2, 8));
     EXPECT_EQ(Label(d8, 1), "三角形ソリッド面積：12.50000000 [mm2]");
-    EXPECT_EQ(At(d8.SG2, 2, 1), "0.00000000");
+    EXPECT_EQ(At(d8.byGroup, 2, 1), "0.00000000");
 }
 
 TEST(RunAreas, CellSumsPassThroughFifteenDigitTexts) {
@@ -298,8 +299,8 @@ TEST(RunAreas, CellSumsPassThroughFifteenDigitTexts) {
     TJGdata store;
     test::AddTriangleOfArea(store, Where{}, 12345678.123456789);
     const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 8));
-    EXPECT_EQ(At(r.SG1, 1, 1), "12345678.12345680");
-    EXPECT_EQ(At(r.SG3, 1, 1), "12345678.12345680");
+    EXPECT_EQ(At(r.byLayer, 1, 1), "12345678.12345680");
+    EXPECT_EQ(At(r.byColour, 1, 1), "12345678.12345680");
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：12345678.12345679 [mm2]");
 }
 
@@ -311,12 +312,12 @@ TEST(RunAreas, NegativeZeroIsNeverShown) {
     for (int policy : {0, 1}) {
         const AreaRunResult r = RunAreas(store, Choose(policy, 0, 2, 3));
         EXPECT_EQ(Label(r, 6), "円外側ソリッド面積：0.000 [mm2]");
-        EXPECT_EQ(At(r.SG1, 6, 1), "0.000");
-        EXPECT_EQ(At(r.SG1, 6, 17), "0.000");
-        EXPECT_EQ(At(r.SG1, 6, 289), "0.000");
-        EXPECT_EQ(At(r.SG2, 6, 1), "0.000");
-        EXPECT_EQ(At(r.SG3, 6, 3), "0.000");
-        EXPECT_EQ(At(r.SG3, 6, 267), "0.000");
+        EXPECT_EQ(At(r.byLayer, 6, 1), "0.000");
+        EXPECT_EQ(At(r.byLayer, 6, 17), "0.000");
+        EXPECT_EQ(At(r.byLayer, 6, 289), "0.000");
+        EXPECT_EQ(At(r.byGroup, 6, 1), "0.000");
+        EXPECT_EQ(At(r.byColour, 6, 3), "0.000");
+        EXPECT_EQ(At(r.byColour, 6, 267), "0.000");
     }
     // A larger negative value keeps its sign.
     TJGdata big;
@@ -339,7 +340,7 @@ TEST(RunAreas, ProgressBeforeEveryHundredthEntry) {
                                 u"面積集計実行中(ESC:中断)：101／250",
                                 u"面積集計実行中(ESC:中断)：201／250", u"面積集計を実行しました"}));
     EXPECT_EQ(rec.checks, 3);
-    EXPECT_EQ(At(r.SG1, 1, 1), "125.000");
+    EXPECT_EQ(At(r.byLayer, 1, 1), "125.000");
 }
 
 TEST(RunAreas, StopBeforeTheFirstEntryCountsNothing) {
@@ -351,9 +352,9 @@ TEST(RunAreas, StopBeforeTheFirstEntryCountsNothing) {
     const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：0.000 [mm2]");
     EXPECT_EQ(Label(r, 2), "四角形ソリッド面積：0.000 [mm2]");
-    EXPECT_EQ(At(r.SG3, 0, 267), "0000FF"); // the colour rows are gathered first
-    EXPECT_EQ(At(r.SG3, 1, 267), "0.000");
-    EXPECT_EQ(At(r.SG3, 1, 268), "0.000");
+    EXPECT_EQ(At(r.byColour, 0, 267), "0000FF"); // the colour rows are gathered first
+    EXPECT_EQ(At(r.byColour, 1, 267), "0.000");
+    EXPECT_EQ(At(r.byColour, 1, 268), "0.000");
     EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
 }
 
@@ -365,8 +366,8 @@ TEST(RunAreas, StopLaterKeepsWhatWasCounted) {
     rec.stopAtCheck = 1; // before entry 100
     const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：100.000 [mm2]");
-    EXPECT_EQ(At(r.SG1, 1, 289), "100.000");
-    EXPECT_EQ(At(r.SG2, 1, 17), "100.000");
+    EXPECT_EQ(At(r.byLayer, 1, 289), "100.000");
+    EXPECT_EQ(At(r.byGroup, 1, 17), "100.000");
     EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
 }
 
@@ -375,9 +376,9 @@ TEST(RunAreas, RerunRebuildsTheColourRows) {
     test::AddTriangle(store, Where{0, 0, 10, 255}, 0, 0, 4, 0, 0, 3);
     const AreaRunResult first = RunAreas(store, AreaChoices{});
     const AreaRunResult second = RunAreas(store, Choose(0, 1, 2, 3));
-    EXPECT_EQ(first.SG3.RowCount(), 269);
-    EXPECT_EQ(second.SG3.RowCount(), 269);
-    EXPECT_EQ(At(second.SG3, 0, 268), "合計[㎡]");
+    EXPECT_EQ(first.byColour.RowCount(), 269);
+    EXPECT_EQ(second.byColour.RowCount(), 269);
+    EXPECT_EQ(At(second.byColour, 0, 268), "合計[㎡]");
 }
 
 } // namespace

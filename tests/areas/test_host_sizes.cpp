@@ -136,13 +136,13 @@ TEST(HostSizes, PaperAndRealSizeGiveTheRealAreas) {
             SCOPED_TRACE("layer group " + std::to_string(group.group));
             double got = 0;
             for (int col = 1; col <= 7; ++col)
-                got += CellValue(r.SG2, col, group.group + 1);
+                got += CellValue(r.byGroup, col, group.group + 1);
             EXPECT_NEAR(got, group.realMm2, 0.01);
             all += group.realMm2;
         }
         double total = 0;
         for (int col = 1; col <= 7; ++col)
-            total += CellValue(r.SG2, col, 17);
+            total += CellValue(r.byGroup, col, 17);
         EXPECT_NEAR(total, all, 0.05);
 
         // Per kind (page 1), as the labels show them.
@@ -152,7 +152,7 @@ TEST(HostSizes, PaperAndRealSizeGiveTheRealAreas) {
         };
         for (const auto& [column, real] : kinds) {
             SCOPED_TRACE("column " + std::to_string(column));
-            EXPECT_NEAR(CellValue(r.SG1, column, 289), real, 0.01);
+            EXPECT_NEAR(CellValue(r.byLayer, column, 289), real, 0.01);
         }
     }
 }
@@ -166,8 +166,8 @@ TEST(HostSizes, RoomAtOneToHundredIsAHundredSquareMetres) {
         AreaChoices choices;
         choices.unit = 1;
         const AreaRunResult r = RunAreas(store, choices);
-        EXPECT_EQ(r.SG1.Cell(2, 1 * 18 + 2 + 1), u"100.000");
-        EXPECT_EQ(r.labels[1], u"四角形ソリッド面積：1100.000 [㎡]");
+        EXPECT_EQ(r.byLayer.Cell(2, 1 * 18 + 2 + 1), u"100.000");
+        EXPECT_EQ(r.kindTotals[1], u"四角形ソリッド面積：1100.000 [㎡]");
     }
 }
 

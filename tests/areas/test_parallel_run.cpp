@@ -175,10 +175,10 @@ TEST(ParallelRun, SameResultsOnAnyNumberOfThreads) {
             const AreaRunResult one = RunAreas(store, choices, nullptr, 1);
             for (const std::int32_t threads : {2, 3, 8}) {
                 const AreaRunResult many = RunAreas(store, choices, nullptr, threads);
-                EXPECT_EQ(many.labels, one.labels);
-                ExpectSameGrid(many.SG1, one.SG1);
-                ExpectSameGrid(many.SG2, one.SG2);
-                ExpectSameGrid(many.SG3, one.SG3);
+                EXPECT_EQ(many.kindTotals, one.kindTotals);
+                ExpectSameGrid(many.byLayer, one.byLayer);
+                ExpectSameGrid(many.byGroup, one.byGroup);
+                ExpectSameGrid(many.byColour, one.byColour);
             }
         }
     }
@@ -223,15 +223,15 @@ TEST(ParallelRun, ObserverStaysOnTheCallingThreadAndStopCountsOnlyEarlierEntries
         ThreadRecorder alone;
         alone.stopAtCheck = stopAt;
         const AreaRunResult one = RunAreas(store, choices, &alone, 1);
-        EXPECT_EQ(many.labels, one.labels);
-        ExpectSameGrid(many.SG1, one.SG1);
-        ExpectSameGrid(many.SG3, one.SG3);
+        EXPECT_EQ(many.kindTotals, one.kindTotals);
+        ExpectSameGrid(many.byLayer, one.byLayer);
+        ExpectSameGrid(many.byColour, one.byColour);
         if (stopAt > 0) {
             TJGdata prefix = store;
             prefix.EntN = stopAt * 100;
             const AreaRunResult first = RunAreas(prefix, choices, nullptr, 1);
-            EXPECT_EQ(many.labels, first.labels);
-            ExpectSameGrid(many.SG1, first.SG1);
+            EXPECT_EQ(many.kindTotals, first.kindTotals);
+            ExpectSameGrid(many.byLayer, first.byLayer);
         }
     }
 }

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(Tables, LayerTable) {
-    const ResultGrid& g = r.SG1;
+    const ResultGrid& g = r.byLayer;
     ASSERT_EQ(g.RowCount(), 290);
     ExpectHeadings(g);
     EXPECT_EQ(g.Cell(0, 1), u"0-0");
@@ -59,7 +59,7 @@ TEST_F(Tables, LayerTable) {
 }
 
 TEST_F(Tables, GroupTable) {
-    const ResultGrid& g = r.SG2;
+    const ResultGrid& g = r.byGroup;
     ASSERT_EQ(g.RowCount(), 18);
     ExpectHeadings(g);
     EXPECT_EQ(g.Cell(0, 1), u"[0]");
@@ -72,7 +72,7 @@ TEST_F(Tables, GroupTable) {
 }
 
 TEST_F(Tables, ColourTable) {
-    const ResultGrid& g = r.SG3;
+    const ResultGrid& g = r.byColour;
     ASSERT_EQ(g.RowCount(), 268);
     ExpectHeadings(g);
     EXPECT_EQ(g.Cell(0, 1), u"線色1");

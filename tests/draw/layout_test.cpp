@@ -58,14 +58,14 @@ TEST(CurrentTextStyle, TheFilesKindOrFreeSizeAndAFallbackForNoSize) {
 TEST(PageTable, RowsOfZerosAreLeftOutTotalsStay) {
     AreaRunResult r;
     for (std::int32_t k = 1; k <= kKindCount; ++k)
-        r.labels[static_cast<std::size_t>(k - 1)] =
+        r.kindTotals[static_cast<std::size_t>(k - 1)] =
             Text(KindCaption(k)) + (k == 2   ? u"12.50 [㎡]"
                                     : k == 7 ? u"0.25 [㎡]"
                                              : u"0.00 [㎡]");
-    PrepareGroupTable(r.SG2, u"[㎡]");
+    PrepareGroupTable(r.byGroup, u"[㎡]");
     for (std::int32_t row = 1; row < kGroupTableRows; ++row)
         for (std::int32_t c = 1; c <= kKindCount; ++c)
-            r.SG2.SetCell(c, row, row == 3 && c == 5 ? u"1.25" : u"0.00");
+            r.byGroup.SetCell(c, row, row == 3 && c == 5 ? u"1.25" : u"0.00");
     AreaChoices choices;
     choices.unit = 1;
     choices.decimals = 2;

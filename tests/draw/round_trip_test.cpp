@@ -290,7 +290,7 @@ TEST(SolidLabels, EachSitsInItsSolidAndTheyAddUpToThePage) {
     // labels lies within half a thousandth per label of the page's total.
     const AreaRunResult run = RunAreas(original, AreaChoices());
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
-        const Text& caption = run.labels[static_cast<std::size_t>(c - 1)];
+        const Text& caption = run.kindTotals[static_cast<std::size_t>(c - 1)];
         const double total = TextToFloat(
             caption.substr(KindCaption(c).size(), caption.find(u' ') - KindCaption(c).size()));
         EXPECT_NEAR(sums[static_cast<std::size_t>(c)], total,

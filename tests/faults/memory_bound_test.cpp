@@ -72,8 +72,9 @@ TEST(MemoryBound, MaximumDivisionsOnEllipticalPartialRings) {
             const long after = PeakResidentKb();
             if (result.divisions != 999999 || before < 0 || after < 0)
                 return 3;
-            std::printf("%ld %s\n", after - before,
-                        std::string(result.labels[6].begin(), result.labels[6].end()).c_str());
+            std::printf(
+                "%ld %s\n", after - before,
+                std::string(result.kindTotals[6].begin(), result.kindTotals[6].end()).c_str());
             return 0;
         },
         600);

@@ -108,7 +108,7 @@ TEST_F(SelectionFormTest, WithoutArgumentsJwcTempBesideTheProgramIsReadAndKept) 
     CopySample(At("JWC_TEMP.TXT"));
     auto form = ShowAndRun({});
     EXPECT_EQ(view.status, kRunDone);
-    EXPECT_NE(form->LastRun.labels[1], u"四角形ソリッド面積：0.000 [mm2]");
+    EXPECT_NE(form->LastRun.kindTotals[1], u"四角形ソリッド面積：0.000 [mm2]");
     EXPECT_TRUE(fs::exists(At("JWC_TEMP.TXT")));
 }
 
@@ -119,9 +119,9 @@ TEST_F(SelectionFormTest, OwnCopyIsReadThenRemoved) {
     EXPECT_FALSE(fs::exists(copy));
     EXPECT_EQ(view.status, kRunDone);
     // Read before it went: a second run recomputes the same selection.
-    const auto first = form->LastRun.labels;
+    const auto first = form->LastRun.kindTotals;
     form->Button3Click();
-    EXPECT_EQ(form->LastRun.labels, first);
+    EXPECT_EQ(form->LastRun.kindTotals, first);
     EXPECT_NE(first[1], u"四角形ソリッド面積：0.000 [mm2]");
 }
 
@@ -165,7 +165,7 @@ TEST_F(SelectionFormTest, ProblemsWithTheSelectionAreSaidInsteadOfSuccess) {
         auto form = ShowAndRun(c.args);
         EXPECT_EQ(view.status, c.status);
         // The zeros are shown all the same, and the window stays usable.
-        EXPECT_EQ(form->LastRun.labels[1], u"四角形ソリッド面積：0.000 [mm2]");
+        EXPECT_EQ(form->LastRun.kindTotals[1], u"四角形ソリッド面積：0.000 [mm2]");
         EXPECT_TRUE(view.errors.empty());
         form->Button3Click();
         EXPECT_EQ(view.status, c.status);

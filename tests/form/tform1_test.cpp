@@ -215,12 +215,12 @@ TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
     EXPECT_TRUE(view.statusLog[2].starts_with(u"面積集計実行中(ESC:中断)：1／"));
     EXPECT_EQ(view.status, kRunDone);
     for (std::size_t k = 0; k < 7; ++k) {
-        EXPECT_EQ(view.labels[k], form->LastRun.labels[k]);
+        EXPECT_EQ(view.labels[k], form->LastRun.kindTotals[k]);
         EXPECT_TRUE(view.labels[k].ends_with(u" [mm2]"));
     }
     EXPECT_EQ(view.grids[0].Cell(0, 289), u"合計[mm2]");
     EXPECT_EQ(view.grids[1].Cell(0, 16), u"[F]");
-    EXPECT_EQ(view.grids[2].RowCount(), form->LastRun.SG3.RowCount());
+    EXPECT_EQ(view.grids[2].RowCount(), form->LastRun.byColour.RowCount());
     EXPECT_TRUE(view.errors.empty());
 }
 
@@ -327,7 +327,7 @@ TEST_F(FormTest, EscKeyIsReadAtMostOncePerIntervalAndStopsTheRun) {
         form->KeyInterval = c.interval;
         form->Button3Click();
         EXPECT_EQ(reads, c.reads);
-        EXPECT_EQ(form->LastRun.labels[0], c.triangles);
+        EXPECT_EQ(form->LastRun.kindTotals[0], c.triangles);
     }
     SetEscapeProbe(SystemEscapeProbe());
 }
@@ -414,11 +414,11 @@ TEST_F(FormTest, ConnectingLocksTheChoiceAndTheExportTakesTheLastRun) {
     office.selection = {1, 1};
     form->Button4Click();
     EXPECT_EQ(office.Text(2, 1), u"0-0");
-    EXPECT_EQ(office.Text(2, 3), form->LastRun.SG1.Cell(1, 1));
-    EXPECT_EQ(office.Text(290, 3), form->LastRun.SG1.Cell(1, 289));
+    EXPECT_EQ(office.Text(2, 3), form->LastRun.byLayer.Cell(1, 1));
+    EXPECT_EQ(office.Text(290, 3), form->LastRun.byLayer.Cell(1, 289));
     view.page = 0;
     form->Button4Click();
-    const Text& caption = form->LastRun.labels[0];
+    const Text& caption = form->LastRun.kindTotals[0];
     EXPECT_EQ(office.Text(1, 2), caption.substr(caption.find(u"面積：") + 3));
     EXPECT_EQ(view.status, u"");
     EXPECT_TRUE(view.errors.empty());

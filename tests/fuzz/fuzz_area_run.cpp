@@ -38,10 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const sa::AreaRunResult result = sa::RunAreas(store, choices);
 
     Check(result.divisions == bounded[pick >> 6]);
-    Check(result.SG1.RowCount() == 290 && result.SG2.RowCount() == 18);
+    Check(result.byLayer.RowCount() == 290 && result.byGroup.RowCount() == 18);
     // The colour table: the fixed rows, one row per distinct RGB colour, the total.
-    Check(result.SG3.RowCount() >= 268 && result.SG3.RowCount() <= 268 + store.EntN);
-    for (const std::u16string& label : result.labels)
+    Check(result.byColour.RowCount() >= 268 && result.byColour.RowCount() <= 268 + store.EntN);
+    for (const std::u16string& label : result.kindTotals)
         Check(!label.empty());
     return 0;
 }
