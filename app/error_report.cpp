@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "error_text.h"
+#include "qt_text.h"
+
 namespace sa {
 
 void ShowErrorReport(QWidget* owner, const QString& text) {
@@ -14,14 +17,7 @@ void ShowErrorReport(QWidget* owner, const QString& text) {
 }
 
 QString ErrorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        return text.isEmpty() ? QStringLiteral("Error") : text;
-    } catch (...) {
-        return QStringLiteral("Unknown error");
-    }
+    return ToQ(ErrorReportText(error));
 }
 
 } // namespace sa

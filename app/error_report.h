@@ -17,8 +17,8 @@ namespace sa {
 // name.
 void ShowErrorReport(QWidget* owner, const QString& text);
 
-// The text of an error: what() read as UTF-8, or a fixed text for errors that
-// are not std::exception.
+// The text of an error: what() read as UTF-8, or the window's one fixed text
+// when it has none (error_text.h).
 QString ErrorText(std::exception_ptr error);
 
 template <class Handler> void RunReported(QWidget* owner, Handler&& handler) noexcept {

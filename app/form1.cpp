@@ -63,8 +63,9 @@ void QtForm1::ConnectHandlers() {
             [this] { Reported([this] { Form1.ButtonExeClick(); }); });
     connect(Button4, &QPushButton::clicked, this,
             [this] { Reported([this] { Form1.Button4Click(); }); });
-    connect(Edit1, &QLineEdit::textEdited, this,
-            [this](const QString& text) { Form1.Edit1Changed(FromQ(text)); });
+    connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
+        Reported([this, text] { Form1.Edit1Changed(FromQ(text)); });
+    });
 }
 
 void QtForm1::showEvent(QShowEvent* event) {

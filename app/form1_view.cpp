@@ -58,26 +58,20 @@ void QtForm1::SetRadioButtons(const std::array<bool, 3>& checked) {
         r->setAutoExclusive(true);
 }
 
-QComboBox* QtForm1::Combo(FormCombo box) const {
-    switch (box) {
-    case FormCombo::ComboBox1:
-        return ComboBox1;
-    case FormCombo::ComboBox2:
-        return ComboBox2;
-    case FormCombo::ComboBox3:
-        return ComboBox3;
-    case FormCombo::ComboBox4:
-        return ComboBox4;
-    }
-    return ComboBox1;
+namespace {
+
+QComboBox* ComboOf(const QtForm1& form, FormCombo box) {
+    return static_cast<QComboBox*>(form.Control(ControlOf(box)));
 }
 
+} // namespace
+
 std::int32_t QtForm1::ComboIndex(FormCombo box) {
-    return Combo(box)->currentIndex();
+    return ComboOf(*this, box)->currentIndex();
 }
 
 void QtForm1::SetComboIndex(FormCombo box, std::int32_t index) {
-    Combo(box)->setCurrentIndex(index);
+    ComboOf(*this, box)->setCurrentIndex(index);
 }
 
 Text QtForm1::Edit1Text() {
@@ -111,31 +105,7 @@ void QtForm1::SetFileCaption(const Text& text) {
 }
 
 void QtForm1::SetEnabled(FormControl control, bool enabled) {
-    QWidget* widget = nullptr;
-    switch (control) {
-    case FormControl::Button4:
-        widget = Button4;
-        break;
-    case FormControl::GroupBox1:
-        widget = GroupBox1;
-        break;
-    case FormControl::RadioButton1:
-        widget = RadioButton1;
-        break;
-    case FormControl::RadioButton2:
-        widget = RadioButton2;
-        break;
-    case FormControl::RadioButton3:
-        widget = RadioButton3;
-        break;
-    case FormControl::ButtonExe:
-        widget = ButtonExe;
-        break;
-    case FormControl::LabelFName:
-        widget = LabelFName;
-        break;
-    }
-    widget->setEnabled(enabled);
+    Control(control)->setEnabled(enabled);
 }
 
 std::int32_t QtForm1::ActivePage() {

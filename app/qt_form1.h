@@ -85,6 +85,8 @@ public:
     // Built when first needed: building it looks its icons up in the icon
     // themes, most of the time the window takes to open.
     QFileDialog* OpenDialog1 = nullptr;
+    // Any control by its row in the window's description.
+    QWidget* Control(FormControl control) const { return controls_[Index(control)]; }
 
     // TForm1View.
     std::array<bool, 3> RadioButtons() override;
@@ -121,13 +123,9 @@ protected:
 
 private:
     void BuildControls();
-    void BuildPanel4();
-    void BuildPanel3();
-    void BuildPages();
-    void SetTabOrder();
+    QWidget* BuildControl(const FormRow& row, QWidget* parent);
     void ConnectHandlers();
     QFileDialog* OpenDialog();
-    QComboBox* Combo(FormCombo box) const;
     // Runs a handler through the standard error report (error_report.h).
     template <class Handler> void Reported(Handler handler);
 
@@ -136,6 +134,8 @@ private:
     // Every grid column as wide as its widest text (at least the default).
     static void FitGridColumns(TStringGrid* grid);
 
+    // Every control by its row, the window itself at Form1.
+    std::array<QWidget*, kFormControlCount> controls_{};
     // LabelFName's whole text; the label may show it shortened.
     Text fileCaption_;
     bool shown_ = false;

@@ -7,6 +7,7 @@
 
 #include "codepage.h"
 #include "counted_solid.h"
+#include "error_text.h"
 #include "escape_key.h"
 #include "files.h"
 #include "save_failure_text.h"
@@ -115,10 +116,6 @@ Text RunEndStatus(bool stoppedWithEsc) {
     return stoppedWithEsc ? kRunStoppedText : kRunDoneText;
 }
 
-std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight) {
-    return std::clamp(pageWidth - labelsRight - kMemo1Gap, kMemo1MinWidth, kMemo1Width);
-}
-
 std::int32_t ComboItemCount(FormCombo box) {
     switch (box) {
     case FormCombo::ComboBox1:
@@ -152,11 +149,8 @@ TForm1::~TForm1() = default;
 template <class Handler> void TForm1::Reported(Handler handler) {
     try {
         handler();
-    } catch (const std::exception& e) {
-        const std::string what = e.what();
-        view_.ShowError(what.empty() ? Text(u"エラーが発生しました。") : DecodeUtf8(what));
     } catch (...) {
-        view_.ShowError(u"エラーが発生しました。");
+        view_.ShowError(ErrorReportText(std::current_exception()));
     }
 }
 

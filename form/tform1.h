@@ -26,40 +26,12 @@ namespace sa {
 
 class TJGdata;
 
-// The window's title, also the application's name.
-inline constexpr char16_t kFormTitle[] = u"mirt－ソリッド面積集計→EXCEL";
-
-// The items of the four list boxes, in their order.
-inline constexpr std::array<const char16_t*, 2> kComboBox1Items = {
-    u"各値を丸めず各合計を算出し、丸める", u"各値を丸めて各合計を算出"};
-inline constexpr std::array<const char16_t*, 2> kComboBox2Items = {u"mm", u"ｍ"};
-inline constexpr std::array<const char16_t*, 3> kComboBox3Items = {u"切り捨て", u"切り上げ",
-                                                                   u"四捨五入"};
-inline constexpr std::array<const char16_t*, 9> kComboBox4Items = {u"0", u"1", u"2", u"3", u"4",
-                                                                   u"5", u"6", u"7", u"8"};
+// The number of items of a list box (the settings file checks its choices
+// against the same counts).
 std::int32_t ComboItemCount(FormCombo box);
 static_assert(kComboItemCounts ==
               std::array<std::int32_t, 4>{kComboBox1Items.size(), kComboBox2Items.size(),
                                           kComboBox3Items.size(), kComboBox4Items.size()});
-
-// The captions of LabelS1..LabelS7 before any run.
-inline constexpr std::array<const char16_t*, 7> kKindCaptions = {
-    u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
-    u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積："};
-
-// Memo1 lies along page 1's right edge, kMemo1Width wide. When a page-1 value
-// needs the room it gives way, down to kMemo1MinWidth, so that the labels end
-// kMemo1Gap left of it: the width for a page pageWidth wide whose labels end
-// at labelsRight (all at 96 dpi).
-inline constexpr std::int32_t kMemo1Width = 209;
-inline constexpr std::int32_t kMemo1MinWidth = 80;
-inline constexpr std::int32_t kMemo1Gap = 8;
-std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight);
-
-// Row counts of the grids as the window is built (SG3 takes its own on the
-// first run).
-inline constexpr std::int32_t kGridColumns = 8;
-inline constexpr std::array<std::int32_t, 3> kInitialGridRows = {290, 18, 269};
 
 // What the window shows before its first run: the captions alone and grids
 // without a text.
@@ -127,7 +99,7 @@ public:
 
     // Edit1 refuses a seventh typed character; a longer text set by the
     // program is still shown whole, and the user can shorten it.
-    static constexpr std::int32_t kEdit1Limit = 6;
+    static constexpr std::int32_t kEdit1Limit = kEdit1MaxLength;
     void SetEdit1Text(const Text& text);
 
     // The spreadsheet: a host of the caller's instead of the factory's (tests),

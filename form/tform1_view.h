@@ -8,25 +8,12 @@
 #include <optional>
 #include <vector>
 
+#include "form1_layout.h"
 #include "result_grid.h"
 #include "text_number.h"
 #include "window_place.h"
 
 namespace sa {
-
-// The controls whose enabled state the logic switches.
-enum class FormControl {
-    Button4,
-    GroupBox1,
-    RadioButton1,
-    RadioButton2,
-    RadioButton3,
-    ButtonExe,
-    LabelFName
-};
-
-// The four drop-down lists, by their numbers.
-enum class FormCombo { ComboBox1 = 1, ComboBox2 = 2, ComboBox3 = 3, ComboBox4 = 4 };
 
 class TForm1View {
 public:
@@ -47,6 +34,7 @@ public:
     // LabelFName.
     virtual Text FileCaption() = 0;
     virtual void SetFileCaption(const Text& text) = 0;
+    // Any control of the window (not Form1 itself).
     virtual void SetEnabled(FormControl control, bool enabled) = 0;
 
     // The result pages: 0 labels, 1 SG1, 2 SG2, 3 SG3.

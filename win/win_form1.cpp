@@ -9,8 +9,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 
-#include "codepage.h"
+#include "error_text.h"
 #include "excel_connection.h"
 #include "form1_ids.h"
 #include "path_elide.h"
@@ -100,10 +101,8 @@ template <class Handler> void WinForm1::Reported(Handler handler) {
     // TForm1 reports its own errors; this catches what a view call throws.
     try {
         handler();
-    } catch (const std::exception& e) {
-        ShowError(DecodeUtf8(e.what()));
     } catch (...) {
-        ShowError(u"エラーが発生しました。");
+        ShowError(ErrorReportText(std::current_exception()));
     }
 }
 
@@ -151,8 +150,9 @@ LRESULT WinForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case DM_GETDEFID: {
         // Enter presses the focused button, else "ＯＫ".
         const HWND focus = GetFocus();
-        const int id = focus && IsChild(Handle, focus) && IsPushButton(focus) ? GetDlgCtrlID(focus)
-                                                                              : kIdButton1;
+        const int id = focus && IsChild(Handle, focus) && IsPushButton(focus)
+                           ? GetDlgCtrlID(focus)
+                           : ControlId(FormControl::Button1);
         return MAKELRESULT(id, DC_HASDEFID);
     }
     case WM_CTLCOLORSTATIC:
@@ -203,28 +203,30 @@ void WinForm1::OnCommand(int id, int code, HWND control) {
         }
         return;
     }
-    if (id == kIdEdit1 && code == EN_CHANGE) {
+    const std::optional<FormControl> from = ControlOfId(id);
+    if (!from)
+        return; // IDOK and IDCANCEL (Enter and Esc without a default button)
+    if (*from == FormControl::Edit1 && code == EN_CHANGE) {
         if (!settingEdit1_)
             Reported([this] { Form1.Edit1Changed(FromW(WindowText(Edit1))); });
         return;
     }
     if (code != BN_CLICKED)
         return;
-    // IDOK and IDCANCEL (Enter and Esc without a default button) do nothing.
-    switch (id) {
-    case kIdButton1:
+    switch (*from) {
+    case FormControl::Button1:
         Reported([this] { Form1.Button1Click(); });
         break;
-    case kIdButton2:
+    case FormControl::Button2:
         Reported([this] { Form1.Button2Click(); });
         break;
-    case kIdButton3:
+    case FormControl::Button3:
         Reported([this] { Form1.Button3Click(); });
         break;
-    case kIdButtonExe:
+    case FormControl::ButtonExe:
         Reported([this] { Form1.ButtonExeClick(); });
         break;
-    case kIdButton4:
+    case FormControl::Button4:
         Reported([this] { Form1.Button4Click(); });
         break;
     default:
@@ -234,7 +236,7 @@ void WinForm1::OnCommand(int id, int code, HWND control) {
 
 HBRUSH WinForm1::ControlColor(HDC dc, HWND control) {
     if (control == Memo1) {
-        SetBkColor(dc, RGB(187, 235, 244));
+        SetBkColor(dc, ColorOf(kLightBlue));
         SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
         return lightBlue_;
     }
@@ -242,7 +244,7 @@ HBRUSH WinForm1::ControlColor(HDC dc, HWND control) {
     const HWND parent = GetParent(control);
     const bool green = parent == Panel1 || parent == Panel2 || parent == Handle;
     SetBkMode(dc, TRANSPARENT);
-    SetBkColor(dc, green ? RGB(192, 220, 192) : GetSysColor(COLOR_BTNFACE));
+    SetBkColor(dc, green ? ColorOf(kPaleGreen) : GetSysColor(COLOR_BTNFACE));
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     return green ? paleGreen_ : GetSysColorBrush(COLOR_BTNFACE);
 }
@@ -338,27 +340,13 @@ void WinForm1::SetRadioButtons(const std::array<bool, 3>& checked) {
                      checked[static_cast<std::size_t>(k)] ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-HWND WinForm1::Combo(FormCombo box) const {
-    switch (box) {
-    case FormCombo::ComboBox1:
-        return ComboBox1;
-    case FormCombo::ComboBox2:
-        return ComboBox2;
-    case FormCombo::ComboBox3:
-        return ComboBox3;
-    case FormCombo::ComboBox4:
-        return ComboBox4;
-    }
-    return ComboBox1;
-}
-
 std::int32_t WinForm1::ComboIndex(FormCombo box) {
-    const LRESULT index = SendMessageW(Combo(box), CB_GETCURSEL, 0, 0);
+    const LRESULT index = SendMessageW(Control(ControlOf(box)), CB_GETCURSEL, 0, 0);
     return index == CB_ERR ? -1 : static_cast<std::int32_t>(index);
 }
 
 void WinForm1::SetComboIndex(FormCombo box, std::int32_t index) {
-    SendMessageW(Combo(box), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    SendMessageW(Control(ControlOf(box)), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 Text WinForm1::Edit1Text() {
@@ -444,31 +432,7 @@ Text WinForm1::FileCaptionTip() const {
 }
 
 void WinForm1::SetEnabled(FormControl control, bool enabled) {
-    HWND hwnd = nullptr;
-    switch (control) {
-    case FormControl::Button4:
-        hwnd = Button4;
-        break;
-    case FormControl::GroupBox1:
-        hwnd = GroupBox1;
-        break;
-    case FormControl::RadioButton1:
-        hwnd = RadioButton1;
-        break;
-    case FormControl::RadioButton2:
-        hwnd = RadioButton2;
-        break;
-    case FormControl::RadioButton3:
-        hwnd = RadioButton3;
-        break;
-    case FormControl::ButtonExe:
-        hwnd = ButtonExe;
-        break;
-    case FormControl::LabelFName:
-        hwnd = LabelFName;
-        break;
-    }
-    EnableWindow(hwnd, enabled ? TRUE : FALSE);
+    EnableWindow(Control(control), enabled ? TRUE : FALSE);
 }
 
 std::int32_t WinForm1::ActivePage() {

@@ -63,6 +63,8 @@ public:
     WinStringGrid* SG3 = nullptr;
     static constexpr UINT_PTR kTimer1 = 1;
 
+    // Any control by its row in the window's description; Form1 is Handle.
+    HWND Control(FormControl control) const { return controls_[Index(control)]; }
     // The controls that take the focus, in their tab order.
     std::vector<HWND> TabOrder() const;
     // The window's dpi (96 at 100 %).
@@ -110,20 +112,14 @@ private:
     void OnCommand(int id, int code, HWND control);
     HBRUSH ControlColor(HDC dc, HWND control);
 
-    HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, int id, int left,
-               int top, int width, int height, DWORD exStyle = 0);
-    HWND Container(HWND parent, int id, const wchar_t* caption, bool paleGreen, int left, int top,
-                   int width, int height, bool groupFrame = false);
-    HWND Label(HWND parent, int id, const wchar_t* text, int left, int top);
-    HWND Button(HWND parent, int id, const wchar_t* text, int left, int top, int width, int height,
-                bool isDefault = false);
-    template <std::size_t N>
-    HWND Combo(HWND parent, int id, const std::array<const char16_t*, N>& items, int current,
-               int left, int top, int width);
+    HWND Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style,
+               FormControl control, DWORD exStyle = 0);
+    // A panel, a page or the group box.
+    HWND Container(HWND parent, const FormRow& row);
+    HWND BuildControl(const FormRow& row, HWND parent);
+    void Place(const FormRow& row, HWND hwnd);
     void BuildControls();
-    void BuildPages();
-    void BuildPanel4();
-    void BuildPanel3();
+    void NameControls();
 
     // Fonts, sizes and places for the window's dpi.
     void ApplyDpi(int dpi);
@@ -139,9 +135,10 @@ private:
     int Px(int logical) const { return MulDiv(logical, dpi_, 96); }
     void ShowPage(int page);
     void MoveFocus(bool backwards);
-    HWND Combo(FormCombo box) const;
     template <class Handler> void Reported(Handler handler);
 
+    std::array<HWND, kFormControlCount> controls_{};
+    std::vector<WinStringGrid*> grids_; // SG1 .. SG3, as built
     std::wstring exePath_;
     Text fileCaption_ = u"ファイル名：";
     HWND fileTip_ = nullptr;
@@ -154,6 +151,10 @@ private:
     bool settingEdit1_ = false; // Edit1's text set by the program, not typed
     HWND lastFocus_ = nullptr;  // the focus to give back when the window is active again
 };
+
+inline COLORREF ColorOf(LayoutColour c) {
+    return RGB(c.red, c.green, c.blue);
+}
 
 // The dpi of a window (96 where the system cannot tell).
 int GetDpiForWindowOr96(HWND hwnd);

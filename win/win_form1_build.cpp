@@ -1,5 +1,5 @@
-// The window's controls: names, texts, item lists, initial choices, colours
-// and pixel positions at 96 dpi, scaled to the window's dpi.
+// The window's controls, built from the rows of its description
+// (form1_layout.h) at 96 dpi and scaled to the window's dpi.
 
 #include <windows.h>
 
@@ -7,6 +7,8 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <span>
+#include <string>
 
 #include "form1_ids.h"
 #include "win_form1.h"
@@ -16,8 +18,6 @@ namespace sa {
 
 namespace {
 
-constexpr COLORREF kPaleGreen = RGB(192, 220, 192);
-constexpr COLORREF kLightBlue = RGB(187, 235, 244);
 constexpr wchar_t kFormClass[] = L"TForm1";
 constexpr wchar_t kPanelClass[] = L"TPanel";
 
@@ -25,48 +25,15 @@ const wchar_t* W(const char16_t* s) {
     return reinterpret_cast<const wchar_t*>(s);
 }
 
-constexpr const wchar_t* kMemoLines[] = {
-    L"ソリッド図形",
-    L"（三角形、四角形、円、扇形、",
-    L"　弓形、円外側、円環）",
-    L"の面積集計を行います。",
-    L"　",
-    L"楕円・楕円弧の場合",
-    L"指定分割数による線形補間",
-    L"により面積計算を行います。",
-    L"その為、その分 実際の面積",
-    L"より小さくなります。",
-    L"（円外側は大きくなります）",
-    L"分割数を多くすれば　差は",
-    L"小さくなりますが計算速度が",
-    L"遅くなります。",
-    L"入力範囲：8～999999",
-    L"　",
-    L"重なりについて考慮しません",
-    L"ので御注意下さい。",
-    L"　",
-    L"レイヤ別の面積表示、",
-    L"レイヤＧ別の面積表示、",
-    L"線色別の面積表示、",
-    L"を行う事が出来ます",
-    L"　",
-    L"※Excel で罫線等は作図",
-    L"　しません。文字のみです。",
-    L"※Excelでの書式設定は",
-    L"　表示形式の分類を",
-    L"　「文字列」としています。",
-    L"　",
-    L"　",
-    L"◆ブロック図形内のものは",
-    L"　処理出来ませんので",
-    L"　御注意下さい。",
-    L"　ブロック編集内で行う",
-    L"　場合には、本ソフトを",
-    L"　Jw_cadのインストール・",
-    L"　フォルダに配置して",
-    L"　実行を行う必要がある",
-    L"　場合があります。",
-};
+std::wstring Lines(std::span<const char16_t* const> lines) {
+    std::wstring text;
+    for (const char16_t* line : lines) {
+        if (!text.empty())
+            text += L"\r\n";
+        text += W(line);
+    }
+    return text;
+}
 
 // A panel, a page or the group box: a plain background, a bevel or a group
 // frame, and its caption. Its children's notifications go on to the window.
@@ -197,12 +164,13 @@ void WinForm1::RegisterClasses(HINSTANCE instance) {
 HWND WinForm1::Create(int showCommand) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClasses(instance);
-    paleGreen_ = CreateSolidBrush(kPaleGreen);
-    lightBlue_ = CreateSolidBrush(kLightBlue);
+    paleGreen_ = CreateSolidBrush(ColorOf(kPaleGreen));
+    lightBlue_ = CreateSolidBrush(ColorOf(kLightBlue));
     // Fixed border; system menu and minimise only.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
-    Handle = CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, W(kFormTitle), style, CW_USEDEFAULT,
-                             CW_USEDEFAULT, 500, 513, nullptr, nullptr, instance, this);
+    Handle =
+        CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, W(kFormTitle), style, CW_USEDEFAULT,
+                        CW_USEDEFAULT, kFormWidth, kFormHeight, nullptr, nullptr, instance, this);
     if (!Handle)
         return nullptr;
     BuildControls();
@@ -211,191 +179,197 @@ HWND WinForm1::Create(int showCommand) {
     return Handle;
 }
 
-HWND WinForm1::Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, int id,
-                     int left, int top, int width, int height, DWORD exStyle) {
-    const HWND hwnd = CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
-                                      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                      GetModuleHandleW(nullptr), nullptr);
-    placed_.push_back({hwnd, {left, top, width, height}, false});
-    return hwnd;
+HWND WinForm1::Child(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style,
+                     FormControl control, DWORD exStyle) {
+    return CreateWindowExW(exStyle, cls, text, WS_CHILD | style, 0, 0, 0, 0, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(control))),
+                           GetModuleHandleW(nullptr), nullptr);
 }
 
-HWND WinForm1::Container(HWND parent, int id, const wchar_t* caption, bool paleGreen, int left,
-                         int top, int width, int height, bool groupFrame) {
-    auto* look = new ContainerLook{paleGreen ? kPaleGreen : GetSysColor(COLOR_BTNFACE),
-                                   paleGreen ? paleGreen_ : GetSysColorBrush(COLOR_BTNFACE),
-                                   !groupFrame && id != kIdTabSheet1 && id != kIdTabSheet2 &&
-                                       id != kIdTabSheet3 && id != kIdTabSheet4,
-                                   groupFrame, &font_};
-    const HWND hwnd = CreateWindowExW(
-        WS_EX_CONTROLPARENT, kPanelClass, caption,
-        WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), look);
-    placed_.push_back({hwnd, {left, top, width, height}, false});
-    return hwnd;
+HWND WinForm1::Container(HWND parent, const FormRow& row) {
+    const bool paleGreen = row.parent == FormControl::Form1;
+    const bool groupFrame = row.kind == ControlKind::GroupBox;
+    auto* look =
+        new ContainerLook{paleGreen ? ColorOf(kPaleGreen) : GetSysColor(COLOR_BTNFACE),
+                          paleGreen ? paleGreen_ : GetSysColorBrush(COLOR_BTNFACE),
+                          !groupFrame && row.kind != ControlKind::TabSheet, groupFrame, &font_};
+    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, W(row.caption),
+                           WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
+                           parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row.control))),
+                           GetModuleHandleW(nullptr), look);
 }
 
-HWND WinForm1::Label(HWND parent, int id, const wchar_t* text, int left, int top) {
-    const HWND hwnd = Child(parent, L"STATIC", text, SS_LEFT | SS_NOPREFIX, id, left, top, 0, 0);
-    placed_.back().autoSize = true;
-    return hwnd;
+HWND WinForm1::BuildControl(const FormRow& row, HWND parent) {
+    const DWORD visible = row.visible ? WS_VISIBLE : 0;
+    const DWORD tabStop = row.tabStop ? WS_TABSTOP : 0;
+    switch (row.kind) {
+    case ControlKind::Panel:
+    case ControlKind::GroupBox:
+        return Container(parent, row);
+    case ControlKind::PageControl:
+        return Child(parent, WC_TABCONTROLW, L"",
+                     visible | tabStop | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, row.control,
+                     WS_EX_CONTROLPARENT);
+    case ControlKind::TabSheet: {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(W(row.caption));
+        const LRESULT count = SendMessageW(parent, TCM_GETITEMCOUNT, 0, 0);
+        SendMessageW(parent, TCM_INSERTITEMW, static_cast<WPARAM>(count),
+                     reinterpret_cast<LPARAM>(&item));
+        return Container(parent, row);
+    }
+    case ControlKind::Label: {
+        // SS_NOTIFY: LabelFName sees the mouse, so that its tooltip shows.
+        const DWORD notify = row.control == FormControl::LabelFName ? SS_NOTIFY : 0;
+        return Child(parent, L"STATIC", W(row.caption),
+                     visible | (row.centred ? SS_CENTER : SS_LEFT) | SS_NOPREFIX | notify,
+                     row.control);
+    }
+    case ControlKind::Memo: {
+        // Read-only, no word wrap, a vertical scroll bar; it does not take
+        // Enter or Tab.
+        const HWND memo = Child(parent, L"EDIT", Lines(row.items).c_str(),
+                                visible | tabStop | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
+                                    ES_AUTOHSCROLL | ES_AUTOVSCROLL,
+                                row.control, WS_EX_CLIENTEDGE);
+        SetWindowSubclass(memo, MemoProc, 1, 0);
+        return memo;
+    }
+    case ControlKind::StringGrid: {
+        WinStringGrid* grid =
+            WinStringGrid::Create(parent, ControlId(row.control), kGridColumns, row.rows, font_);
+        grids_.push_back(grid);
+        return grid->Handle();
+    }
+    case ControlKind::ComboBox: {
+        const HWND box = Child(parent, WC_COMBOBOXW, L"",
+                               visible | tabStop | WS_VSCROLL | CBS_DROPDOWNLIST, row.control);
+        for (const char16_t* item : row.items)
+            SendMessageW(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item)));
+        SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(row.selected), 0);
+        return box;
+    }
+    case ControlKind::Edit: {
+        const HWND edit = Child(parent, L"EDIT", W(row.caption), visible | tabStop | ES_AUTOHSCROLL,
+                                row.control, WS_EX_CLIENTEDGE);
+        SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(row.maxLength), 0);
+        // A count is typed in plain digits: no input method for this box.
+        ImmAssociateContext(edit, nullptr);
+        return edit;
+    }
+    case ControlKind::Button:
+        // BS_NOTIFY: the focus moving onto a button makes it the default one.
+        return Child(parent, L"BUTTON", W(row.caption),
+                     visible | tabStop | BS_NOTIFY |
+                         (row.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                     row.control);
+    case ControlKind::RadioButton: {
+        const HWND radio =
+            Child(parent, L"BUTTON", W(row.caption), visible | BS_AUTORADIOBUTTON, row.control);
+        SendMessageW(radio, BM_SETCHECK, row.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+        return radio;
+    }
+    }
+    return nullptr;
 }
 
-HWND WinForm1::Button(HWND parent, int id, const wchar_t* text, int left, int top, int width,
-                      int height, bool isDefault) {
-    // BS_NOTIFY: the focus moving onto a button makes it the default one.
-    return Child(parent, L"BUTTON", text,
-                 WS_TABSTOP | BS_NOTIFY | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), id, left,
-                 top, width, height);
-}
-
-template <std::size_t N>
-HWND WinForm1::Combo(HWND parent, int id, const std::array<const char16_t*, N>& items, int current,
-                     int left, int top, int width) {
-    // The height is the dropped list's; the box itself takes the font's.
-    const HWND hwnd = Child(parent, WC_COMBOBOXW, L"", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
-                            id, left, top, width, 24 + 18 * static_cast<int>(N));
-    for (const char16_t* item : items)
-        SendMessageW(hwnd, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(item)));
-    SendMessageW(hwnd, CB_SETCURSEL, static_cast<WPARAM>(current), 0);
-    return hwnd;
+void WinForm1::Place(const FormRow& row, HWND hwnd) {
+    const RECT at96{row.rect.left, row.rect.top, row.rect.width, row.rect.height};
+    switch (row.placing) {
+    case Placing::Fixed:
+        if (row.kind == ControlKind::ComboBox) {
+            // The height is the dropped list's; the box itself takes the font's.
+            const int listHeight = 24 + 18 * static_cast<int>(row.items.size());
+            placed_.push_back({hwnd, {at96.left, at96.top, at96.right, listHeight}, false});
+        } else {
+            placed_.push_back({hwnd, at96, false});
+        }
+        break;
+    case Placing::TextSized:
+        placed_.push_back({hwnd, at96, true});
+        break;
+    default:
+        // Inside a page: placed by LayoutPages.
+        break;
+    }
 }
 
 void WinForm1::BuildControls() {
-    Panel1 = Container(Handle, kIdPanel1, L"", true, 0, 0, 500, 472);
-    Panel2 = Container(Handle, kIdPanel2, L"", true, 0, 472, 500, 41);
-
-    // Panel1 from the top: the pages, the run settings, the spreadsheet area
-    // (inside its one-pixel bevel). Created in their tab order.
-    BuildPages();
-    Panel4 = Container(Panel1, kIdPanel4, L"", false, 1, 204, 498, 94);
-    BuildPanel4();
-    Panel3 = Container(Panel1, kIdPanel3, L"", false, 1, 298, 498, 173);
-    BuildPanel3();
-
-    Button1 = Button(Panel2, kIdButton1, L"ＯＫ (&Y)", 4, 4, 85, 35, true);
-    // The cancel button exists but is never shown, so Esc closes nothing.
-    Button2 = Button(Panel2, kIdButton2, L"キャンセル (&N)", 100, 4, 130, 35);
-    SetWindowLongPtrW(Button2, GWL_STYLE,
-                      GetWindowLongPtrW(Button2, GWL_STYLE) & ~(WS_TABSTOP | WS_VISIBLE));
+    // Created in the rows' order, which is the tab order: the dialog manager
+    // moves through a radio group and its mnemonics in this order too.
+    controls_[Index(FormControl::Form1)] = Handle;
+    bool radioGroupOpen = false;
+    for (const FormRow& row : FormRows()) {
+        const HWND hwnd = BuildControl(row, controls_[Index(row.parent)]);
+        controls_[Index(row.control)] = hwnd;
+        Place(row, hwnd);
+        if (!row.enabled)
+            EnableWindow(hwnd, FALSE);
+        // One radio group: WS_GROUP and the tab stop on its first button, and
+        // WS_GROUP on the next control that takes the focus.
+        const bool radio = row.kind == ControlKind::RadioButton;
+        if (radio != radioGroupOpen && (radio || row.tabStop)) {
+            const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+            SetWindowLongPtrW(hwnd, GWL_STYLE, style | WS_GROUP | (radio ? WS_TABSTOP : 0));
+            radioGroupOpen = radio;
+        }
+    }
+    NameControls();
+    ShowPage(RowOf(FormControl::PageControl1).selected);
 
     dpi_ = 0;
     ApplyDpi(GetDpiForWindowOr96(Handle));
 }
 
-void WinForm1::BuildPages() {
-    PageControl1 =
-        Child(Panel1, WC_TABCONTROLW, L"", WS_TABSTOP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
-              kIdPageControl1, 1, 1, 498, 203, WS_EX_CONTROLPARENT);
-    const wchar_t* captions[4] = {L"Page(&1)", L"Page(&2)", L"Page(&3)", L"Page(&4)"};
-    for (int k = 0; k < 4; ++k) {
-        TCITEMW item{};
-        item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(captions[k]);
-        SendMessageW(PageControl1, TCM_INSERTITEMW, static_cast<WPARAM>(k),
-                     reinterpret_cast<LPARAM>(&item));
-        // Placed by LayoutPages in the tab control's display area.
-        TabSheet[static_cast<std::size_t>(k)] =
-            Container(PageControl1, kIdTabSheet1 + k, L"", false, 0, 0, 0, 0);
-        placed_.pop_back();
-    }
-
-    static constexpr const wchar_t* kLabelCaptions[7] = {
-        L"三角形ソリッド面積：", L"四角形ソリッド面積：", L"全円ソリッド面積：",
-        L"扇形ソリッド面積：",   L"弓形ソリッド面積：",   L"円外側ソリッド面積：",
-        L"円環ソリッド面積："};
-    for (int k = 0; k < 7; ++k)
-        LabelS[static_cast<std::size_t>(k)] =
-            Label(TabSheet[0], kIdLabelS1 + k, kLabelCaptions[k], 8, 8 + 24 * k);
-    std::wstring memo;
-    for (const wchar_t* line : kMemoLines) {
-        if (!memo.empty())
-            memo += L"\r\n";
-        memo += line;
-    }
-    // Read-only, no word wrap, a vertical scroll bar, no tab stop; placed
-    // along the page's right edge by LayoutPages.
-    Memo1 = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", memo.c_str(),
-                            WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_MULTILINE | ES_READONLY |
-                                ES_AUTOHSCROLL | ES_AUTOVSCROLL,
-                            0, 0, 0, 0, TabSheet[0],
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdMemo1)),
-                            GetModuleHandleW(nullptr), nullptr);
-    SetWindowSubclass(Memo1, MemoProc, 1, 0);
-
-    struct GridPage {
-        HWND* panel;
-        int panelId;
-        const wchar_t* caption;
-        WinStringGrid** grid;
-        int gridId;
-        std::int32_t rows;
-    };
-    const GridPage pages[3] = {
-        {&Panel5, kIdPanel5, L"レイヤグループ・レイヤ別表示", &SG1, kIdSG1, kInitialGridRows[0]},
-        {&Panel6, kIdPanel6, L"レイヤグループ別表示", &SG2, kIdSG2, kInitialGridRows[1]},
-        {&Panel7, kIdPanel7, L"線色別表示", &SG3, kIdSG3, kInitialGridRows[2]},
-    };
-    for (int k = 0; k < 3; ++k) {
-        const GridPage& p = pages[k];
-        const HWND sheet = TabSheet[static_cast<std::size_t>(k + 1)];
-        *p.panel = Container(sheet, p.panelId, p.caption, false, 0, 0, 0, 0);
-        placed_.pop_back();
-        *p.grid = WinStringGrid::Create(sheet, p.gridId, kGridColumns, p.rows, font_);
-    }
-    ShowPage(0);
-}
-
-void WinForm1::BuildPanel4() {
-    ComboBox1 = Combo(Panel4, kIdComboBox1, kComboBox1Items, 0, 8, 6, 313);
-    ComboBox3 = Combo(Panel4, kIdComboBox3, kComboBox3Items, 2, 9, 34, 106);
-    Label6 = Label(Panel4, kIdLabel6, L"小数点以下桁数：", 121, 38);
-    ComboBox4 = Combo(Panel4, kIdComboBox4, kComboBox4Items, 3, 240, 34, 81);
-    Label7 = Label(Panel4, kIdLabel7, L"楕円・楕円弧の分割数：", 87, 66);
-    Edit1 = Child(Panel4, L"EDIT", L"12", WS_TABSTOP | ES_AUTOHSCROLL, kIdEdit1, 241, 62, 81, 25,
-                  WS_EX_CLIENTEDGE);
-    SendMessageW(Edit1, EM_SETLIMITTEXT, 6, 0);
-    // A count is typed in plain digits: no input method for this box.
-    ImmAssociateContext(Edit1, nullptr);
-    Label5 = Label(Panel4, kIdLabel5, L"単位：", 338, 10);
-    ComboBox2 = Combo(Panel4, kIdComboBox2, kComboBox2Items, 0, 382, 6, 67);
-    Button3 = Button(Panel4, kIdButton3, L"再計算", 338, 47, 153, 41);
-}
-
-void WinForm1::BuildPanel3() {
-    GroupBox1 = Container(Panel3, kIdGroupBox1, L"いずれかを選択し実行して下さい", false, 8, 4, 322,
-                          113, true);
-    // One group: WS_GROUP on the first radio button and on the control after
-    // the last.
-    RadioButton1 =
-        Child(GroupBox1, L"BUTTON", L"新規でEXCEL起動", WS_GROUP | WS_TABSTOP | BS_AUTORADIOBUTTON,
-              kIdRadioButton1, 8, 24, 177, 17);
-    SendMessageW(RadioButton1, BM_SETCHECK, BST_CHECKED, 0);
-    RadioButton2 = Child(GroupBox1, L"BUTTON", L"ファイル選択をしてEXCEL起動", BS_AUTORADIOBUTTON,
-                         kIdRadioButton2, 8, 48, 218, 17);
-    LabelFName = Label(GroupBox1, kIdLabelFName, L"ファイル名：", 24, 69);
-    // SS_NOTIFY: the label sees the mouse, so that its tooltip shows.
-    SetWindowLongPtrW(LabelFName, GWL_STYLE, GetWindowLongPtrW(LabelFName, GWL_STYLE) | SS_NOTIFY);
-    RadioButton3 = Child(GroupBox1, L"BUTTON", L"既に起動しているEXCELと接続", BS_AUTORADIOBUTTON,
-                         kIdRadioButton3, 8, 88, 219, 17);
-    ButtonExe = Button(GroupBox1, kIdButtonExe, L"実行", 232, 16, 81, 41);
-    SetWindowLongPtrW(ButtonExe, GWL_STYLE, GetWindowLongPtrW(ButtonExe, GWL_STYLE) | WS_GROUP);
-
-    Button4 = Button(Panel3, kIdButton4, L"現在PageをEXCELへ", 336, 19, 155, 41);
-    EnableWindow(Button4, FALSE);
-    Label14 = Label(Panel3, kIdLabel14, L"EXCELが起動したら／EXCELと接続したら、", 8, 120);
-    Label15 =
-        Label(Panel3, kIdLabel15,
-              L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 136);
-    // The status line: bottom-aligned inside the bevel, full width, centred.
-    LabelM =
-        Child(Panel3, L"STATIC", L"", SS_CENTER | SS_NOPREFIX, kIdLabelM, 1, 173 - 1 - 16, 496, 16);
+void WinForm1::NameControls() {
+    const auto at = [this](FormControl c) { return controls_[Index(c)]; };
+    Panel1 = at(FormControl::Panel1);
+    Panel2 = at(FormControl::Panel2);
+    Panel3 = at(FormControl::Panel3);
+    Panel4 = at(FormControl::Panel4);
+    Panel5 = at(FormControl::Panel5);
+    Panel6 = at(FormControl::Panel6);
+    Panel7 = at(FormControl::Panel7);
+    Button1 = at(FormControl::Button1);
+    Button2 = at(FormControl::Button2);
+    Button3 = at(FormControl::Button3);
+    Button4 = at(FormControl::Button4);
+    ButtonExe = at(FormControl::ButtonExe);
+    ComboBox1 = at(FormControl::ComboBox1);
+    ComboBox2 = at(FormControl::ComboBox2);
+    ComboBox3 = at(FormControl::ComboBox3);
+    ComboBox4 = at(FormControl::ComboBox4);
+    Edit1 = at(FormControl::Edit1);
+    GroupBox1 = at(FormControl::GroupBox1);
+    RadioButton1 = at(FormControl::RadioButton1);
+    RadioButton2 = at(FormControl::RadioButton2);
+    RadioButton3 = at(FormControl::RadioButton3);
+    LabelFName = at(FormControl::LabelFName);
+    Label5 = at(FormControl::Label5);
+    Label6 = at(FormControl::Label6);
+    Label7 = at(FormControl::Label7);
+    Label14 = at(FormControl::Label14);
+    Label15 = at(FormControl::Label15);
+    LabelM = at(FormControl::LabelM);
+    for (std::size_t k = 0; k < LabelS.size(); ++k)
+        LabelS[k] = controls_[Index(FormControl::LabelS1) + k];
+    Memo1 = at(FormControl::Memo1);
+    PageControl1 = at(FormControl::PageControl1);
+    for (std::size_t k = 0; k < TabSheet.size(); ++k)
+        TabSheet[k] = controls_[Index(FormControl::TabSheet1) + k];
+    SG1 = grids_.at(0);
+    SG2 = grids_.at(1);
+    SG3 = grids_.at(2);
 }
 
 std::vector<HWND> WinForm1::TabOrder() const {
-    return {PageControl1, SG1->Handle(), SG2->Handle(), SG3->Handle(), ComboBox1,    ComboBox3,
-            ComboBox4,    Edit1,         ComboBox2,     Button3,       RadioButton1, RadioButton2,
-            RadioButton3, ButtonExe,     Button4,       Button1};
+    std::vector<HWND> order;
+    for (const FormRow& row : FormRows())
+        if (row.tabStop)
+            order.push_back(controls_[Index(row.control)]);
+    return order;
 }
 
 int GetDpiForWindowOr96(HWND hwnd) {
@@ -494,21 +468,35 @@ void WinForm1::LayoutPages() {
     RECT area;
     GetClientRect(PageControl1, &area);
     SendMessageW(PageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
-    const int width = area.right - area.left;
-    const int height = area.bottom - area.top;
-    for (HWND sheet : TabSheet)
-        SetWindowPos(sheet, HWND_TOP, area.left, area.top, width, height, SWP_NOACTIVATE);
-    // Memo1 along the right edge of page 1, full height.
-    SetWindowPos(Memo1, nullptr, width - Px(kMemo1Width), 0, Px(kMemo1Width), height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    FitMemo1();
-    const HWND panels[3] = {Panel5, Panel6, Panel7};
-    WinStringGrid* const grids[3] = {SG1, SG2, SG3};
-    for (int k = 0; k < 3; ++k) {
-        SetWindowPos(panels[k], nullptr, 0, 0, width, Px(25), SWP_NOZORDER | SWP_NOACTIVATE);
-        SetWindowPos(grids[k]->Handle(), nullptr, 0, Px(25), width, height - Px(25),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+    // In the rows' order: a page is placed before the controls on it.
+    for (const FormRow& row : FormRows()) {
+        if (row.placing == Placing::Fixed || row.placing == Placing::TextSized)
+            continue;
+        const HWND hwnd = controls_[Index(row.control)];
+        RECT page{};
+        GetClientRect(GetParent(hwnd), &page);
+        const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+        switch (row.placing) {
+        case Placing::FillsPage:
+            SetWindowPos(hwnd, HWND_TOP, area.left, area.top, area.right - area.left,
+                         area.bottom - area.top, SWP_NOACTIVATE);
+            break;
+        case Placing::RightEdge:
+            SetWindowPos(hwnd, nullptr, page.right - Px(row.rect.width), 0, Px(row.rect.width),
+                         page.bottom, flags);
+            break;
+        case Placing::TopBand:
+            SetWindowPos(hwnd, nullptr, 0, 0, page.right, Px(row.rect.height), flags);
+            break;
+        case Placing::BelowBand:
+            SetWindowPos(hwnd, nullptr, 0, Px(row.rect.top), page.right,
+                         page.bottom - Px(row.rect.top), flags);
+            break;
+        default:
+            break;
+        }
     }
+    FitMemo1();
 }
 
 } // namespace sa

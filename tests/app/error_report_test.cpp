@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -57,6 +58,37 @@ TEST_F(ErrorReportTest, ErrorsOfOtherTypesAreReportedToo) {
     EXPECT_TRUE(*shown);
     EXPECT_FALSE(seen.text.isEmpty());
     EXPECT_TRUE(form->isVisible());
+}
+
+// A window whose Edit1 handler fails inside the view.
+class FailingEdit1Form : public QtForm1 {
+public:
+    using QtForm1::QtForm1;
+    void SetEdit1MaxLength(std::int32_t) override { throw std::runtime_error("Edit1 failed"); }
+};
+
+TEST_F(ErrorReportTest, AnErrorWhileTypingIntoEdit1IsReportedToo) {
+    FailingEdit1Form form(ExePath());
+    form.show();
+    SeenBox seen;
+    const auto shown = CloseNextBox(seen);
+    form.Edit1->setFocus();
+    QTest::keyClick(form.Edit1, Qt::Key_5);
+    EXPECT_TRUE(*shown);
+    EXPECT_EQ(seen.text, QStringLiteral("Edit1 failed"));
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(ErrorReportTest, AnErrorWithoutATextGetsTheOneFallbackText) {
+    struct Silent : std::exception {
+        const char* what() const noexcept override { return ""; }
+    };
+    const QString fallback = ToQ(u"エラーが発生しました。");
+    EXPECT_EQ(ErrorText(std::make_exception_ptr(Silent())), fallback);
+    EXPECT_EQ(ErrorText(std::make_exception_ptr(42)), fallback);
+    EXPECT_EQ(ErrorText(std::make_exception_ptr(std::runtime_error("ファイルがありません"))),
+              ToQ(u"ファイルがありません"));
 }
 
 TEST_F(ErrorReportTest, HandlerWithoutErrorShowsNothing) {

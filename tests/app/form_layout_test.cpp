@@ -1,6 +1,7 @@
 // The window as built: names, texts, item lists, initial choices, colours,
 // geometry, tab order and fonts.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "form1_layout.h"
 #include "panel.h"
 #include "qt_text.h"
 #include "window_fixture.h"
@@ -168,6 +170,176 @@ TEST_F(LayoutTest, TabOrderFollowsTheRows) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(form.Memo1->focusPolicy() & Qt::TabFocus, 0);
     EXPECT_EQ(form.Button2->focusPolicy(), Qt::NoFocus);
+}
+
+bool IsOfKind(QWidget* w, ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Panel:
+        return qobject_cast<TPanel*>(w) != nullptr;
+    case ControlKind::PageControl:
+        return qobject_cast<QTabWidget*>(w) != nullptr;
+    case ControlKind::TabSheet:
+        return w->metaObject() == &QWidget::staticMetaObject;
+    case ControlKind::Label:
+        return qobject_cast<QLabel*>(w) != nullptr;
+    case ControlKind::Memo:
+        return qobject_cast<QPlainTextEdit*>(w) != nullptr && w->focusPolicy() == Qt::ClickFocus;
+    case ControlKind::StringGrid:
+        return dynamic_cast<TStringGrid*>(w) != nullptr;
+    case ControlKind::ComboBox:
+        return qobject_cast<QComboBox*>(w) != nullptr;
+    case ControlKind::Edit:
+        return qobject_cast<QLineEdit*>(w) != nullptr;
+    case ControlKind::Button:
+        return qobject_cast<QPushButton*>(w) != nullptr;
+    case ControlKind::GroupBox:
+        return qobject_cast<QGroupBox*>(w) != nullptr;
+    case ControlKind::RadioButton:
+        return qobject_cast<QRadioButton*>(w) != nullptr;
+    }
+    return false;
+}
+
+// A control's caption as the user reads it (the memo: its lines).
+QString CaptionOf(QWidget* w, ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Panel:
+        return static_cast<TPanel*>(w)->Caption();
+    case ControlKind::Label:
+        return static_cast<QLabel*>(w)->text();
+    case ControlKind::Memo:
+        return static_cast<QPlainTextEdit*>(w)->toPlainText();
+    case ControlKind::Edit:
+        return static_cast<QLineEdit*>(w)->text();
+    case ControlKind::Button:
+    case ControlKind::RadioButton:
+        return static_cast<QAbstractButton*>(w)->text();
+    case ControlKind::GroupBox:
+        return static_cast<QGroupBox*>(w)->title();
+    default:
+        return {};
+    }
+}
+
+QString Joined(std::span<const char16_t* const> lines) {
+    QStringList list;
+    for (const char16_t* line : lines)
+        list << ToQ(line);
+    return list.join(QLatin1Char('\n'));
+}
+
+TEST_F(LayoutTest, EveryControlIsBuiltAsItsRowDescribesIt) {
+    QtForm1 form(ExePath());
+    std::vector<QWidget*> stops;
+    for (const FormRow& row : FormRows()) {
+        const QString name = ToQ(row.name);
+        SCOPED_TRACE(name.toStdString());
+        QWidget* w = form.findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w, form.Control(row.control));
+        EXPECT_TRUE(IsOfKind(w, row.kind));
+
+        QWidget* parent = form.Control(row.parent);
+        if (row.kind == ControlKind::TabSheet) {
+            auto* pages = static_cast<QTabWidget*>(parent);
+            const int index = pages->indexOf(w);
+            ASSERT_GE(index, 0);
+            EXPECT_EQ(pages->tabText(index), ToQ(row.caption));
+        } else {
+            EXPECT_EQ(w->parentWidget(), parent);
+        }
+
+        if (row.placing == Placing::Fixed) {
+            EXPECT_EQ(w->geometry(),
+                      QRect(row.rect.left, row.rect.top, row.rect.width, row.rect.height));
+        } else if (row.placing == Placing::TextSized) {
+            EXPECT_EQ(w->pos(), QPoint(row.rect.left, row.rect.top));
+            EXPECT_EQ(w->size(), static_cast<QLabel*>(w)->sizeHint());
+        }
+
+        if (row.kind == ControlKind::Memo) {
+            EXPECT_EQ(CaptionOf(w, row.kind), Joined(row.items));
+        } else if (row.kind != ControlKind::TabSheet) {
+            EXPECT_EQ(CaptionOf(w, row.kind), ToQ(row.caption));
+        }
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            EXPECT_EQ(box->count(), static_cast<int>(row.items.size()));
+            for (int i = 0; i < box->count(); ++i)
+                EXPECT_EQ(box->itemText(i), ToQ(row.items[static_cast<std::size_t>(i)]));
+            EXPECT_EQ(box->currentIndex(), row.selected);
+        }
+        if (auto* pages = qobject_cast<QTabWidget*>(w)) {
+            EXPECT_EQ(pages->currentIndex(), row.selected);
+        }
+        if (auto* grid = dynamic_cast<TStringGrid*>(w)) {
+            EXPECT_EQ(grid->ColCount(), kGridColumns);
+            EXPECT_EQ(grid->RowCount(), row.rows);
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            EXPECT_EQ(edit->maxLength(), row.maxLength);
+        }
+        if (auto* button = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(button->isDefault(), row.isDefault);
+        }
+        if (auto* radio = qobject_cast<QRadioButton*>(w)) {
+            EXPECT_EQ(radio->isChecked(), row.checked);
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(label->alignment() == Qt::AlignCenter, row.centred);
+        }
+        EXPECT_EQ(w->testAttribute(Qt::WA_Disabled), !row.enabled);
+        if (row.kind != ControlKind::TabSheet) { // only the page shown is visible
+            EXPECT_EQ(w->isHidden(), !row.visible);
+        }
+        EXPECT_EQ(w->focusPolicy() != Qt::NoFocus && w->focusPolicy() != Qt::ClickFocus,
+                  row.tabStop);
+        if (row.tabStop)
+            stops.push_back(row.kind == ControlKind::PageControl ? w->focusProxy() : w);
+    }
+
+    // Tab visits the controls that take it in the rows' order.
+    std::vector<QWidget*> seen;
+    QWidget* w = stops.front();
+    for (int guard = 0; guard < 500 && seen.size() < stops.size(); ++guard) {
+        if (std::find(stops.begin(), stops.end(), w) != stops.end() &&
+            std::find(seen.begin(), seen.end(), w) == seen.end())
+            seen.push_back(w);
+        w = w->nextInFocusChain();
+    }
+    EXPECT_EQ(seen, stops);
+}
+
+TEST_F(LayoutTest, ControlsOnThePagesArePlacedAsTheirRowsDescribe) {
+    auto form = ShowForm();
+    for (const FormRow& row : FormRows()) {
+        if (row.placing == Placing::Fixed || row.placing == Placing::TextSized)
+            continue;
+        SCOPED_TRACE(ToQ(row.name).toStdString());
+        QWidget* w = form->Control(row.control);
+        // A page lays its controls out once it is shown.
+        form->PageControl1->setCurrentWidget(row.kind == ControlKind::TabSheet ? w
+                                                                               : w->parentWidget());
+        QApplication::processEvents();
+        const QRect page = w->parentWidget()->rect();
+        switch (row.placing) {
+        case Placing::FillsPage:
+            EXPECT_EQ(w->geometry(), page);
+            break;
+        case Placing::RightEdge:
+            EXPECT_EQ(w->geometry(),
+                      QRect(page.width() - row.rect.width, 0, row.rect.width, page.height()));
+            break;
+        case Placing::TopBand:
+            EXPECT_EQ(w->geometry(), QRect(0, 0, page.width(), row.rect.height));
+            break;
+        case Placing::BelowBand:
+            EXPECT_EQ(w->geometry(),
+                      QRect(0, row.rect.top, page.width(), page.height() - row.rect.top));
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 TEST_F(LayoutTest, FontIsTahoma13PixelsWithAJapaneseFallback) {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <span>
 #include <thread>
 
 #include "escape_key.h"
@@ -98,6 +99,200 @@ std::vector<std::wstring> KindLabels(WinForm1& form) {
     for (HWND label : form.LabelS)
         texts.push_back(ReadWindowText(label));
     return texts;
+}
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t cls[64] = L"";
+    GetClassNameW(hwnd, cls, 64);
+    return cls;
+}
+
+bool IsOfKind(HWND hwnd, ControlKind kind) {
+    const std::wstring cls = ClassOf(hwnd);
+    const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+    const LONG_PTR type = style & BS_TYPEMASK;
+    switch (kind) {
+    case ControlKind::Panel:
+    case ControlKind::TabSheet:
+    case ControlKind::GroupBox:
+        return cls == L"TPanel";
+    case ControlKind::PageControl:
+        return lstrcmpiW(cls.c_str(), WC_TABCONTROLW) == 0;
+    case ControlKind::Label:
+        return lstrcmpiW(cls.c_str(), L"Static") == 0;
+    case ControlKind::Memo:
+        return lstrcmpiW(cls.c_str(), L"Edit") == 0 && (style & ES_MULTILINE) &&
+               (style & ES_READONLY);
+    case ControlKind::StringGrid:
+        return cls == WinStringGrid::kClassName;
+    case ControlKind::ComboBox:
+        return lstrcmpiW(cls.c_str(), WC_COMBOBOXW) == 0 && (style & 3) == CBS_DROPDOWNLIST;
+    case ControlKind::Edit:
+        return lstrcmpiW(cls.c_str(), L"Edit") == 0 && !(style & ES_MULTILINE);
+    case ControlKind::Button:
+        return lstrcmpiW(cls.c_str(), L"Button") == 0 &&
+               (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON);
+    case ControlKind::RadioButton:
+        return lstrcmpiW(cls.c_str(), L"Button") == 0 && type == BS_AUTORADIOBUTTON;
+    }
+    return false;
+}
+
+std::wstring Lines(std::span<const char16_t* const> lines, const wchar_t* separator) {
+    std::wstring text;
+    for (const char16_t* line : lines) {
+        if (!text.empty())
+            text += separator;
+        text += reinterpret_cast<const wchar_t*>(line);
+    }
+    return text;
+}
+
+std::wstring TabText(HWND pages, int index) {
+    wchar_t text[256] = L"";
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 256;
+    SendMessageW(pages, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return text;
+}
+
+// A window built but never shown, so that nothing of the start-up sequence
+// has changed it, against each row of its description.
+TEST(WinWindow, EveryControlIsBuiltAsItsRowDescribes) {
+    FormFolder folder("");
+    WinForm1 form(folder.ExePath());
+    ASSERT_NE(form.Create(SW_HIDE), nullptr);
+    ASSERT_EQ(form.Dpi(), 96);
+    const auto controls = ControlsByName(form.Handle);
+    RECT area;
+    GetClientRect(form.PageControl1, &area);
+    SendMessageW(form.PageControl1, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
+    std::vector<HWND> stops;
+    int pages = 0;
+    bool radioSeen = false;
+    for (const FormRow& row : FormRows()) {
+        const std::wstring name = reinterpret_cast<const wchar_t*>(row.name);
+        SCOPED_TRACE(Utf8(name));
+        ASSERT_EQ(controls.count(name), 1u);
+        const HWND hwnd = controls.at(name);
+        EXPECT_EQ(hwnd, form.Control(row.control));
+        EXPECT_TRUE(IsOfKind(hwnd, row.kind)) << Utf8(ClassOf(hwnd));
+        EXPECT_EQ(GetParent(hwnd), form.Control(row.parent));
+
+        const RECT rc = PlaceInParent(hwnd);
+        RECT parent;
+        GetClientRect(GetParent(hwnd), &parent);
+        const LONG width = rc.right - rc.left;
+        const LONG height = rc.bottom - rc.top;
+        switch (row.placing) {
+        case Placing::Fixed:
+            EXPECT_EQ(rc.left, row.rect.left);
+            EXPECT_EQ(rc.top, row.rect.top);
+            EXPECT_EQ(width, row.rect.width);
+            // A combo box is as high as its font; the row's height is Qt's.
+            if (row.kind != ControlKind::ComboBox) {
+                EXPECT_EQ(height, row.rect.height);
+            }
+            break;
+        case Placing::TextSized:
+            EXPECT_EQ(rc.left, row.rect.left);
+            EXPECT_EQ(rc.top, row.rect.top);
+            EXPECT_GT(width, 0);
+            break;
+        case Placing::FillsPage:
+            EXPECT_EQ(rc.left, area.left);
+            EXPECT_EQ(rc.top, area.top);
+            EXPECT_EQ(rc.right, area.right);
+            EXPECT_EQ(rc.bottom, area.bottom);
+            break;
+        case Placing::RightEdge:
+            EXPECT_EQ(rc.right, parent.right);
+            EXPECT_EQ(width, row.rect.width);
+            EXPECT_EQ(rc.top, 0);
+            EXPECT_EQ(rc.bottom, parent.bottom);
+            break;
+        case Placing::TopBand:
+            EXPECT_EQ(rc.left, 0);
+            EXPECT_EQ(rc.top, 0);
+            EXPECT_EQ(width, parent.right);
+            EXPECT_EQ(height, row.rect.height);
+            break;
+        case Placing::BelowBand:
+            EXPECT_EQ(rc.left, 0);
+            EXPECT_EQ(rc.top, row.rect.top);
+            EXPECT_EQ(width, parent.right);
+            EXPECT_EQ(rc.bottom, parent.bottom);
+            break;
+        }
+
+        const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+        switch (row.kind) {
+        case ControlKind::TabSheet:
+            EXPECT_EQ(Utf8(TabText(form.PageControl1, pages++)),
+                      Utf8(reinterpret_cast<const wchar_t*>(row.caption)));
+            break;
+        case ControlKind::Memo:
+            EXPECT_EQ(ReadWindowText(hwnd), Lines(row.items, L"\r\n"));
+            break;
+        case ControlKind::ComboBox: {
+            EXPECT_EQ(ComboItems(hwnd), [&] {
+                std::vector<std::wstring> items;
+                for (const char16_t* item : row.items)
+                    items.push_back(reinterpret_cast<const wchar_t*>(item));
+                return items;
+            }());
+            EXPECT_EQ(SendMessageW(hwnd, CB_GETCURSEL, 0, 0), row.selected);
+            break;
+        }
+        case ControlKind::PageControl:
+            EXPECT_EQ(SendMessageW(hwnd, TCM_GETCURSEL, 0, 0), row.selected);
+            break;
+        case ControlKind::StringGrid:
+            EXPECT_EQ(WinStringGrid::FromHandle(hwnd)->Grid().RowCount(), row.rows);
+            break;
+        case ControlKind::Edit:
+            EXPECT_EQ(SendMessageW(hwnd, EM_GETLIMITTEXT, 0, 0), row.maxLength);
+            EXPECT_EQ(Utf8(ReadWindowText(hwnd)),
+                      Utf8(reinterpret_cast<const wchar_t*>(row.caption)));
+            break;
+        case ControlKind::RadioButton:
+            EXPECT_EQ(SendMessageW(hwnd, BM_GETCHECK, 0, 0) == BST_CHECKED, row.checked);
+            EXPECT_EQ(Utf8(ReadWindowText(hwnd)),
+                      Utf8(reinterpret_cast<const wchar_t*>(row.caption)));
+            break;
+        case ControlKind::Button:
+            EXPECT_EQ((style & BS_TYPEMASK) == BS_DEFPUSHBUTTON, row.isDefault);
+            EXPECT_EQ(Utf8(ReadWindowText(hwnd)),
+                      Utf8(reinterpret_cast<const wchar_t*>(row.caption)));
+            break;
+        case ControlKind::Label:
+            EXPECT_EQ((style & SS_TYPEMASK) == SS_CENTER, row.centred);
+            EXPECT_EQ(Utf8(ReadWindowText(hwnd)),
+                      Utf8(reinterpret_cast<const wchar_t*>(row.caption)));
+            break;
+        default:
+            EXPECT_EQ(Utf8(ReadWindowText(hwnd)),
+                      Utf8(reinterpret_cast<const wchar_t*>(row.caption)));
+            break;
+        }
+        EXPECT_EQ(IsWindowEnabled(hwnd) != FALSE, row.enabled);
+        if (row.kind != ControlKind::TabSheet) { // only the page shown is visible
+            EXPECT_EQ((style & WS_VISIBLE) != 0, row.visible);
+        }
+        if (row.tabStop)
+            stops.push_back(hwnd);
+        // Of the radio group only the first button is a tab stop for the
+        // dialog manager; the window's own Tab moves to the checked one.
+        if (row.kind == ControlKind::RadioButton) {
+            EXPECT_EQ((style & WS_TABSTOP) != 0, !radioSeen);
+            radioSeen = true;
+        } else {
+            EXPECT_EQ((style & WS_TABSTOP) != 0, row.tabStop);
+        }
+    }
+    EXPECT_EQ(form.TabOrder(), stops);
 }
 
 TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
@@ -253,9 +448,10 @@ TEST(WinWindow, TabMovesTheFocusInTheTabOrder) {
     }
     // On page 2 the grid follows the page control.
     SendMessageW(form.PageControl1, TCM_SETCURSEL, 1, 0);
-    NMHDR hdr{form.PageControl1, static_cast<UINT_PTR>(kIdPageControl1),
+    NMHDR hdr{form.PageControl1, static_cast<UINT_PTR>(ControlId(FormControl::PageControl1)),
               static_cast<UINT>(TCN_SELCHANGE)};
-    SendMessageW(form.Handle, WM_NOTIFY, kIdPageControl1, reinterpret_cast<LPARAM>(&hdr));
+    SendMessageW(form.Handle, WM_NOTIFY, static_cast<WPARAM>(ControlId(FormControl::PageControl1)),
+                 reinterpret_cast<LPARAM>(&hdr));
     SetFocus(form.PageControl1);
     PressKey(form, VK_TAB);
     EXPECT_EQ(GetFocus(), form.SG1->Handle());
@@ -526,9 +722,10 @@ TEST(WinWindow, GridSelectsRangesWithMouseAndKeysAndScrolls) {
     FormFolder folder(Fixture());
     WinForm1& form = folder.Open();
     SendMessageW(form.PageControl1, TCM_SETCURSEL, 1, 0);
-    NMHDR hdr{form.PageControl1, static_cast<UINT_PTR>(kIdPageControl1),
+    NMHDR hdr{form.PageControl1, static_cast<UINT_PTR>(ControlId(FormControl::PageControl1)),
               static_cast<UINT>(TCN_SELCHANGE)};
-    SendMessageW(form.Handle, WM_NOTIFY, kIdPageControl1, reinterpret_cast<LPARAM>(&hdr));
+    SendMessageW(form.Handle, WM_NOTIFY, static_cast<WPARAM>(ControlId(FormControl::PageControl1)),
+                 reinterpret_cast<LPARAM>(&hdr));
     WinStringGrid& g = *form.SG1;
     const HWND h = g.Handle();
     // Cell (2, 2) sits right of the label column and below the heading row.

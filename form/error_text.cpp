@@ -1,0 +1,20 @@
+#include "error_text.h"
+
+#include <string_view>
+
+#include "codepage.h"
+
+namespace sa {
+
+Text ErrorReportText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        const std::string_view what = e.what();
+        return what.empty() ? Text(kErrorFallbackText) : DecodeUtf8(what);
+    } catch (...) {
+        return kErrorFallbackText;
+    }
+}
+
+} // namespace sa

@@ -1,0 +1,17 @@
+#pragma once
+// The text of the standard error report, the same in every window: an
+// error's own text, or one fixed text when it has none.
+
+#include <exception>
+
+#include "text_number.h"
+
+namespace sa {
+
+inline constexpr char16_t kErrorFallbackText[] = u"エラーが発生しました。";
+
+// what() read as UTF-8; kErrorFallbackText when it is empty or the error is
+// not a std::exception.
+Text ErrorReportText(std::exception_ptr error);
+
+} // namespace sa

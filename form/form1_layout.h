@@ -1,0 +1,172 @@
+#pragma once
+// The window as data: every control with its name, kind, parent, place,
+// caption or items and initial state, in the order the views build them
+// (which is also the tab order), and the memo's text. Both views build their
+// controls from these rows alone, so a layout change is one edit here.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace sa {
+
+// The window itself and every control on it, in the rows' order. The views
+// keep their controls in arrays indexed by this.
+enum class FormControl {
+    Form1,
+    Panel1,
+    Panel2,
+    PageControl1,
+    TabSheet1,
+    TabSheet2,
+    TabSheet3,
+    TabSheet4,
+    LabelS1,
+    LabelS2,
+    LabelS3,
+    LabelS4,
+    LabelS5,
+    LabelS6,
+    LabelS7,
+    Memo1,
+    Panel5,
+    SG1,
+    Panel6,
+    SG2,
+    Panel7,
+    SG3,
+    Panel4,
+    ComboBox1,
+    ComboBox3,
+    Label6,
+    ComboBox4,
+    Label7,
+    Edit1,
+    Label5,
+    ComboBox2,
+    Button3,
+    Panel3,
+    GroupBox1,
+    RadioButton1,
+    RadioButton2,
+    LabelFName,
+    RadioButton3,
+    ButtonExe,
+    Button4,
+    Label14,
+    Label15,
+    LabelM,
+    Button1,
+    Button2,
+};
+inline constexpr std::size_t kFormControlCount = static_cast<std::size_t>(FormControl::Button2) + 1;
+
+constexpr std::size_t Index(FormControl c) {
+    return static_cast<std::size_t>(c);
+}
+
+// The four drop-down lists, by their numbers.
+enum class FormCombo { ComboBox1 = 1, ComboBox2 = 2, ComboBox3 = 3, ComboBox4 = 4 };
+FormControl ControlOf(FormCombo box);
+
+enum class ControlKind {
+    Panel,       // a bevelled box, its caption centred
+    PageControl, // the tabs; its pages are the TabSheet rows below it
+    TabSheet,    // one page: its caption is the tab's
+    Label,
+    Memo,       // read-only lines of text, a vertical scroll bar
+    StringGrid, // kGridColumns columns, rows as given
+    ComboBox,   // a drop-down list to choose from, nothing typed
+    Edit,
+    Button,
+    GroupBox,    // a frame with its caption on the top edge
+    RadioButton, // one of the group's buttons is checked at a time
+};
+
+// How a control takes its rectangle (at 96 dpi, in its parent's client area).
+enum class Placing {
+    Fixed,     // rect as given
+    TextSized, // rect's top-left; as large as its caption
+    FillsPage, // the page control's display area
+    RightEdge, // along the parent's right edge, rect.width wide, full height
+    TopBand,   // along the parent's top, full width, rect.height high
+    BelowBand, // the parent below its top band (rect.top high)
+};
+
+struct LayoutRect {
+    std::int32_t left = 0, top = 0, width = 0, height = 0;
+};
+
+struct LayoutColour {
+    std::uint8_t red, green, blue;
+};
+
+struct FormRow {
+    FormControl control;
+    const char16_t* name;
+    ControlKind kind;
+    FormControl parent;
+    Placing placing = Placing::Fixed;
+    LayoutRect rect{};
+    const char16_t* caption = u"";
+    // A list's items, or the memo's lines.
+    std::span<const char16_t* const> items{};
+    std::int32_t selected = -1; // a list's item or the page shown; -1: none
+    std::int32_t rows = 0;      // a grid's rows as built
+    std::int32_t maxLength = 0; // an edit box: the most characters typed
+    bool enabled = true;
+    bool visible = true;
+    bool checked = false;
+    bool tabStop = false; // Tab visits it, in the rows' order
+    bool isDefault = false;
+    bool centred = false; // a label's text centred in a fixed rect
+};
+
+// Every control, parents before their children, in FormControl's order.
+std::span<const FormRow> FormRows();
+const FormRow& RowOf(FormControl control);
+
+// The window: its title (also the application's name), client size, font
+// and colours. Containers right on the window are pale green, the others
+// keep the toolkit's look; the memo is light blue.
+inline constexpr char16_t kFormTitle[] = u"mirt－ソリッド面積集計→EXCEL";
+inline constexpr std::int32_t kFormWidth = 500;
+inline constexpr std::int32_t kFormHeight = 513;
+inline constexpr char16_t kFormFontFamily[] = u"Tahoma";
+inline constexpr std::int32_t kFormFontPixels = 13;
+inline constexpr LayoutColour kPaleGreen{192, 220, 192};
+inline constexpr LayoutColour kLightBlue{187, 235, 244};
+
+// The items of the four list boxes, in their order.
+inline constexpr std::array<const char16_t*, 2> kComboBox1Items = {
+    u"各値を丸めず各合計を算出し、丸める", u"各値を丸めて各合計を算出"};
+inline constexpr std::array<const char16_t*, 2> kComboBox2Items = {u"mm", u"ｍ"};
+inline constexpr std::array<const char16_t*, 3> kComboBox3Items = {u"切り捨て", u"切り上げ",
+                                                                   u"四捨五入"};
+inline constexpr std::array<const char16_t*, 9> kComboBox4Items = {u"0", u"1", u"2", u"3", u"4",
+                                                                   u"5", u"6", u"7", u"8"};
+
+// The captions of LabelS1..LabelS7 before any run.
+inline constexpr std::array<const char16_t*, 7> kKindCaptions = {
+    u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
+    u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積："};
+
+// Edit1 refuses a seventh typed character.
+inline constexpr std::int32_t kEdit1MaxLength = 6;
+
+// Memo1 lies along page 1's right edge, kMemo1Width wide. When a page-1 value
+// needs the room it gives way, down to kMemo1MinWidth, so that the labels end
+// kMemo1Gap left of it: the width for a page pageWidth wide whose labels end
+// at labelsRight (all at 96 dpi).
+inline constexpr std::int32_t kMemo1Width = 209;
+inline constexpr std::int32_t kMemo1MinWidth = 80;
+inline constexpr std::int32_t kMemo1Gap = 8;
+std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight);
+
+// Row counts of the grids as the window is built (SG3 takes its own on the
+// first run).
+inline constexpr std::int32_t kGridColumns = 8;
+inline constexpr std::array<std::int32_t, 3> kInitialGridRows = {290, 18, 269};
+
+} // namespace sa
