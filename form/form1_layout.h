@@ -125,6 +125,7 @@ struct FormRow {
 
 // Every control, parents before their children, in FormControl's order.
 std::span<const FormRow> FormRows();
+// The row of a control (Form1, the window itself, has none).
 const FormRow& RowOf(FormControl control);
 
 // The window: its title (also the application's name), client size, font

@@ -140,7 +140,7 @@ private:
     std::array<HWND, kFormControlCount> controls_{};
     std::vector<WinStringGrid*> grids_; // SG1 .. SG3, as built
     std::wstring exePath_;
-    Text fileCaption_ = u"ファイル名：";
+    Text fileCaption_ = RowOf(FormControl::LabelFName).caption;
     HWND fileTip_ = nullptr;
     std::vector<Placed> placed_;
     HFONT font_ = nullptr;

@@ -31,9 +31,10 @@ public:
     void SetEnabled(FormControl control, bool enabled) override {
         this->enabled[control] = enabled;
     }
+    // As last set, else as the window's description builds it.
     bool Enabled(FormControl control) const {
         const auto it = enabled.find(control);
-        return it == enabled.end() || it->second;
+        return it == enabled.end() ? RowOf(control).enabled : it->second;
     }
 
     std::int32_t ActivePage() override { return page; }
@@ -75,7 +76,7 @@ public:
     Text edit1 = u"12";
     std::int32_t edit1MaxLength = 6;
     Text fileCaption = u"ファイル名：";
-    std::map<FormControl, bool> enabled{{FormControl::Button4, false}};
+    std::map<FormControl, bool> enabled;
     std::int32_t page = 0;
     std::array<Text, 7> labels;
     std::array<ResultGrid, 3> grids{ResultGrid(8, 290), ResultGrid(8, 18), ResultGrid(8, 269)};
