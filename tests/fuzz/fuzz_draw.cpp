@@ -18,7 +18,7 @@
 #include "draw_run.h"
 #include "files.h"
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bytes = "hp1 " + sa::EncodeUtf8(sa::FloatToText(x)) + " " +
                 sa::EncodeUtf8(sa::FloatToText(y)) + "\r\n" + bytes.substr(16);
     }
-    sa::TJGdata store;
+    sa::TJGwriter store;
     store.OpenTempBytes(bytes);
 
     sa::DrawRequest request;
