@@ -89,7 +89,7 @@ bool DrawSelectionFile(const Text& file, const DrawRequest& request, std::string
     if (store.SaveTempFile(file))
         return true;
     if (why)
-        *why = "cannot write the drawing into the selection file";
+        *why = "作図を選択範囲のファイルに書き込めません";
     return false;
 }
 

@@ -66,9 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int what = pick % 4;
     request.mode = what == 3 ? sa::DrawMode::Labels : sa::DrawMode::Table;
     request.page = what == 0 ? 1 : what == 1 ? 3 : 4;
-    request.choices.policy = (pick >> 2) & 1;
-    request.choices.unit = (pick >> 3) & 1;
-    request.choices.rounding = (pick >> 4) % 3;
+    request.choices.policy = static_cast<sa::RoundingPolicy>((pick >> 2) & 1);
+    request.choices.unit = static_cast<sa::AreaUnit>((pick >> 3) & 1);
+    request.choices.rounding = static_cast<sa::RoundingMode>((pick >> 4) % 3);
     request.choices.decimals = (pick >> 5);
     request.choices.divisions = u"8"; // elliptical outlines cost time in proportion
     const bool drawn = sa::DrawInto(store, request);
