@@ -28,10 +28,6 @@ constexpr std::int32_t kUnitWeight = 512;
 // Below this total weight starting helper threads costs more than it saves.
 constexpr std::int64_t kHelpersFrom = 4096;
 
-std::int32_t IndexOrZero(std::int32_t index) {
-    return index < 0 ? 0 : index;
-}
-
 void Show(AreaRunObserver* observer, const Text& text) {
     if (observer)
         observer->ShowStatus(text);
@@ -122,12 +118,12 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
     AreaRunResult result;
     Show(observer, u"面積集計を実行します");
 
-    const bool roundEach = IndexOrZero(choices.policy) == 1;
-    const bool metres = IndexOrZero(choices.unit) == 1;
-    const int mode = IndexOrZero(choices.rounding);
-    const int decimals = IndexOrZero(choices.decimals);
+    const bool roundEach = choices.policy == RoundingPolicy::RoundEachValue;
+    const bool metres = choices.unit == AreaUnit::SquareMetres;
+    const int mode = static_cast<int>(choices.rounding);
+    const int decimals = choices.decimals;
     const std::int32_t N = BoundedDivisions(choices.divisions);
-    const Text unitText = UnitText(metres ? 1 : 0);
+    const Text unitText = UnitText(choices.unit);
     result.divisions = N;
 
     for (std::int32_t k = 1; k <= kKindCount; ++k)

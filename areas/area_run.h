@@ -12,20 +12,12 @@
 #include <cstdint>
 #include <string>
 
+#include "area_choices.h"
 #include "result_grid.h"
 
 namespace sa {
 
 class TJGdata;
-
-// The user's five choices. An index of -1 (nothing chosen) counts as 0.
-struct AreaChoices {
-    std::int32_t policy = 0;            // 0 round only the sums, 1 round every value
-    std::int32_t unit = 0;              // 0 mm, 1 m
-    std::int32_t rounding = 2;          // RoundValue mode
-    std::int32_t decimals = 3;          // 0..8
-    std::u16string divisions = u"3600"; // the divisions as typed
-};
 
 // What the run tells its caller while it works.
 class AreaRunObserver {

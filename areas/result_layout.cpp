@@ -45,8 +45,8 @@ std::u16string_view KindHeading(std::int32_t col) {
     return kHeadings[col - 1];
 }
 
-Text UnitText(std::int32_t unit) {
-    return unit == 1 ? u"[㎡]" : u"[mm2]";
+Text UnitText(AreaUnit unit) {
+    return unit == AreaUnit::SquareMetres ? u"[㎡]" : u"[mm2]";
 }
 
 std::int32_t FixedColourRow(std::int32_t col) {

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "area_choices.h"
 #include "result_grid.h"
 #include "text_number.h"
 
@@ -30,8 +31,8 @@ constexpr std::int32_t kKindCount = 7; // the seven counted kinds, columns 1..7
 std::u16string_view KindCaption(std::int32_t kind);
 // Heading of grid column col, 1..7 ("三角SLD" ...).
 std::u16string_view KindHeading(std::int32_t col);
-// "[mm2]" for unit 0, "[㎡]" for unit 1.
-Text UnitText(std::int32_t unit);
+// "[mm2]" or "[㎡]".
+Text UnitText(AreaUnit unit);
 
 // Per-layer rows.
 constexpr std::int32_t kLayerTableRows = 290;

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "files.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
 }
 
 // A deterministic mix: the numbers only need to look like drawing data.
-void BuildStore(sa::TJGdata& g, int count) {
+void BuildStore(sa::TJGwriter& g, int count) {
     g.WidF = true;
     g.Zusun = true;
     std::int32_t polyline = 0;
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
             input = argv[k];
     }
 
-    sa::TJGdata g;
+    sa::TJGwriter g;
     const auto t0 = Clock::now();
     if (input.empty()) {
         BuildStore(g, 1000000);

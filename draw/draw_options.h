@@ -2,16 +2,15 @@
 // Command line of solid-area-draw:
 //   solid-area-draw --table [--page 1|3|4] [choices] [FILE]
 //   solid-area-draw --labels [choices] [FILE]
-//     choices: --policy 0|1  --unit 0|1  --rounding 0|1|2  --decimals 0..8
-//              --divisions TEXT
-// The choices given override those of the settings file.
+// The choices are the report's (choice_options.h); those given override the
+// settings file's.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "area_run.h"
+#include "choice_options.h"
 #include "draw_run.h"
 
 namespace sa {
@@ -19,8 +18,7 @@ namespace sa {
 struct DrawOptions {
     DrawMode mode = DrawMode::None;
     std::int32_t page = 0; // 0 when not given
-    std::optional<std::int32_t> policy, unit, rounding, decimals;
-    std::optional<Text> divisions;
+    ChoiceOptions choices;
     std::string file; // empty: JWC_TEMP.TXT beside the program
     bool help = false;
 };

@@ -11,7 +11,7 @@
 #include "solid_labels.h"
 #include "table_layout.h"
 #include "text_size.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
@@ -48,7 +48,7 @@ Text CannotReadText(const std::string& why) {
     return kCannotReadText + ReadingReasonText(why);
 }
 
-bool DrawInto(TJGdata& store, const DrawRequest& request) {
+bool DrawInto(TJGwriter& store, const DrawRequest& request) {
     const std::int32_t solids = CountedSolids(store);
     if (solids == 0) {
         WriteRefusal(store, kNoSolidsText);
@@ -80,7 +80,7 @@ bool DrawInto(TJGdata& store, const DrawRequest& request) {
 }
 
 bool DrawSelectionFile(const Text& file, const DrawRequest& request, std::string* why) {
-    TJGdata store;
+    TJGwriter store;
     std::string unread;
     if (store.OpenTempFile(file, &unread))
         DrawInto(store, request);
@@ -89,7 +89,7 @@ bool DrawSelectionFile(const Text& file, const DrawRequest& request, std::string
     if (store.SaveTempFile(file))
         return true;
     if (why)
-        *why = "cannot write the drawing into the selection file";
+        *why = "作図を選択範囲のファイルに書き込めません";
     return false;
 }
 

@@ -12,7 +12,7 @@
 
 namespace sa {
 
-class TJGdata;
+class TJGwriter;
 
 enum class DrawMode { None, Table, Labels };
 
@@ -37,7 +37,7 @@ Text CannotReadText(const std::string& why);
 // read) with the drawing asked for, or with the one "he" line that says why
 // there is none: no counted solid, or for the table no picked point 1 or a
 // table whose place is no finite number. True when drawn.
-bool DrawInto(TJGdata& store, const DrawRequest& request);
+bool DrawInto(TJGwriter& store, const DrawRequest& request);
 
 // Reads the selection file, draws into it and replaces it by the commands:
 // through a temporary file, so that the host never finds half a file and a

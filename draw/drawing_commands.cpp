@@ -1,10 +1,10 @@
 #include "drawing_commands.h"
 
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
-void WriteDrawing(TJGdata& store, const Drawing& drawing, const TextStyle& style,
+void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& style,
                   const Text& notice) {
     store.StopJwwGaibu();
     store.S_Init();
@@ -28,7 +28,7 @@ void WriteDrawing(TJGdata& store, const Drawing& drawing, const TextStyle& style
     store.S_Comment(notice);
 }
 
-void WriteRefusal(TJGdata& store, const Text& message) {
+void WriteRefusal(TJGwriter& store, const Text& message) {
     store.StopJwwGaibu();
     store.SendMem(u"he" + message);
 }

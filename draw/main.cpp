@@ -22,7 +22,7 @@ namespace {
 constexpr int kUsageError = 2;
 
 int Fail(const std::string& message, int status) {
-    std::fprintf(stderr, "solid-area-draw: %s\n", message.c_str());
+    sa::WriteText(stderr, "solid-area-draw: " + message + "\n");
     return status;
 }
 
@@ -33,11 +33,9 @@ int main(int argc, char** argv) {
     sa::DrawOptions options;
     std::string error;
     if (!sa::ParseDrawOptions(sa::ProgramArguments(argc, argv), options, error))
-        return Fail(error + " (see --help)", kUsageError);
-    if (options.help) {
-        std::fputs(sa::DrawUsage().c_str(), stdout);
-        return 0;
-    }
+        return Fail(error + " (--help で使い方を表示)", kUsageError);
+    if (options.help)
+        return sa::WriteText(stdout, sa::DrawUsage()) ? 0 : 1;
 
     // The window's settings file, whatever this program is called.
     const std::filesystem::path folder = sa::TextToPath(sa::ExecutablePath()).parent_path();

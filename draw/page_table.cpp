@@ -38,8 +38,8 @@ TableTexts GridTable(const ResultGrid& grid) {
 }
 
 TableTexts KindTable(const AreaRunResult& result, const AreaChoices& choices) {
-    const int decimals = std::max(0, choices.decimals);
-    const Text unit = UnitText(choices.unit == 1 ? 1 : 0);
+    const int decimals = choices.decimals;
+    const Text unit = UnitText(choices.unit);
     TableTexts table;
     double sum = 0;
     for (std::int32_t k = 1; k <= kKindCount; ++k) {

@@ -1,16 +1,24 @@
 #pragma once
-// The choices of the area run that a settings file stands for: what the
-// window's boxes hold once the file is applied. Programs without the window
-// (the drawing program) total with the same choices as the window.
+// The choices of the area run that the window's boxes stand for, and those
+// that a settings file stands for: what the boxes hold once the file is
+// applied. Programs without the window (the drawing program) total with the
+// same choices as the window.
+
+#include <array>
+#include <cstdint>
 
 #include "area_run.h"
 #include "dat_settings.h"
 
 namespace sa {
 
+// The boxes' indices (ComboBox1 to ComboBox4) and Edit1's text as the run's
+// choices. An index of -1 (nothing chosen) counts as the box's first item.
+AreaChoices BoxChoices(const std::array<std::int32_t, 4>& combo, const Text& divisions);
+
 // Lines 7 to 11 as the window's boxes take them: a combo index outside its
-// box's list selects nothing (-1, which the run counts as the first item);
-// the division count as its text.
+// box's list selects nothing, which counts as the first item; the division
+// count as its text.
 AreaChoices SettingsChoices(const DatSettings& s);
 
 } // namespace sa

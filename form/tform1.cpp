@@ -11,6 +11,7 @@
 #include "escape_key.h"
 #include "files.h"
 #include "save_failure_text.h"
+#include "settings_choices.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -268,12 +269,10 @@ void TForm1::CalcAreas() {
     if (!JG)
         return;
     view_.SetActivePage(0);
-    AreaChoices choices;
-    choices.policy = view_.ComboIndex(FormCombo::ComboBox1);
-    choices.unit = view_.ComboIndex(FormCombo::ComboBox2);
-    choices.rounding = view_.ComboIndex(FormCombo::ComboBox3);
-    choices.decimals = view_.ComboIndex(FormCombo::ComboBox4);
-    choices.divisions = view_.Edit1Text();
+    const AreaChoices choices =
+        BoxChoices({view_.ComboIndex(FormCombo::ComboBox1), view_.ComboIndex(FormCombo::ComboBox2),
+                    view_.ComboIndex(FormCombo::ComboBox3), view_.ComboIndex(FormCombo::ComboBox4)},
+                   view_.Edit1Text());
     StatusLineObserver observer(view_, ProgressInterval, KeyInterval);
     LastRun = RunAreas(*JG, choices, &observer);
     LastRunStopped = observer.Stopped();

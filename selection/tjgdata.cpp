@@ -1,4 +1,5 @@
-// The store itself: defaults, release, the order list and the attribute copy.
+// The store itself: defaults, release, the reset of the current attributes,
+// the order list and the attribute copy.
 // Reading the temp file lives in the reader_*.cpp files.
 
 #include "tjgdata.h"
@@ -8,6 +9,10 @@
 namespace sa {
 
 namespace {
+
+// The host's default font; the angle brackets belong to the name and a
+// half-width blank stands between ＭＳ and ゴシック.
+const std::u16string kDefaultFont = u"<ＭＳ ゴシック>";
 
 // The dimension line that a "cs" text gets when no dimension line preceded it.
 TJwwEntLine DefaultSunLine() {
@@ -81,7 +86,7 @@ void TJGdata::DataInit() {
     w_MjsD = 0;
     w_MjsC = 1;
     w_Mbs = 0;
-    w_Font = u"<ＭＳ ゴシック>";
+    w_Font = kDefaultFont;
     w_Attr = 0;
     w_CrvNo = 0;
     w_CrvFl = false;
@@ -144,6 +149,25 @@ void TJGdata::DataFree() {
     Empty(EntSldG);
     Empty(t_Mem);
     Empty(t_PLine);
+}
+
+void TJGdata::S_Init() {
+    w_FlgLGrp = w_FlgLay = w_FlgCol = w_FlgLtp = w_FlgWid = true;
+    w_FlgMjs = w_FlgMbs = w_FlgFont = w_FlgPCol = w_FlgSCol = true;
+    w_LGrp = 0;
+    w_Lay = 0;
+    w_Col = 1;
+    w_Ltp = 1;
+    w_Wid = 0;
+    w_Mjs = 1;
+    w_MjsW = 2.0;
+    w_MjsH = 2.0;
+    w_MjsD = 0.0;
+    w_MjsC = 1;
+    w_Mbs = 0;
+    w_Font = kDefaultFont;
+    w_PtCol = 1;
+    w_SlCol = 0;
 }
 
 void TJGdata::SetEntNo(std::int32_t a_yn, std::int32_t a_no) {

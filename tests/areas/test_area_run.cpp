@@ -42,7 +42,14 @@ std::string Label(const AreaRunResult& r, int kind) {
     return Utf8(r.kindTotals[kind - 1]);
 }
 
-AreaChoices Choose(int policy, int unit, int rounding, int decimals) {
+constexpr auto Sums = RoundingPolicy::RoundSums;
+constexpr auto EachValue = RoundingPolicy::RoundEachValue;
+constexpr auto Mm = AreaUnit::SquareMillimetres;
+constexpr auto M = AreaUnit::SquareMetres;
+constexpr auto Truncate = RoundingMode::Truncate;
+constexpr auto RoundHalf = RoundingMode::RoundHalf;
+
+AreaChoices Choose(RoundingPolicy policy, AreaUnit unit, RoundingMode rounding, int decimals) {
     AreaChoices c;
     c.policy = policy;
     c.unit = unit;
@@ -101,7 +108,7 @@ TEST(RunAreas, DivisionTextIsReadAndBounded) {
 TEST(RunAreas, DivisionsReachTheEllipses) {
     TJGdata store;
     test::AddCircleSolid(store, Where{}, test::CircleRecord(2, 0.5, 0, 0, 100));
-    AreaChoices c = Choose(0, 0, 2, 8);
+    AreaChoices c = Choose(Sums, Mm, RoundHalf, 8);
     c.divisions = u"abc"; // 8: the octagon 8 sin(pi/4) = 5.65685425
     EXPECT_EQ(Label(RunAreas(store, c), 3), "全円ソリッド面積：5.65685425 [mm2]");
 }
@@ -109,7 +116,7 @@ TEST(RunAreas, DivisionsReachTheEllipses) {
 TEST(RunAreas, SquareMetres) {
     TJGdata store;
     test::AddSquare(store, Where{}, 1000);
-    const AreaRunResult r = RunAreas(store, Choose(0, 1, 2, 3));
+    const AreaRunResult r = RunAreas(store, Choose(Sums, M, RoundHalf, 3));
     EXPECT_EQ(Label(r, 2), "四角形ソリッド面積：1.000 [㎡]");
     EXPECT_EQ(At(r.byLayer, 2, 1), "1.000");
     EXPECT_EQ(At(r.byLayer, 0, 289), "合計[㎡]");
@@ -144,11 +151,11 @@ TEST(RunAreas, PolicyDecidesWhetherSmallValuesSurvive) {
     TJGdata store;
     for (int i = 0; i < 3; ++i)
         test::AddTriangle(store, Where{}, 0, 0, 0.1, 0, 0, 0.08); // 0.004 each
-    const AreaRunResult sumsRounded = RunAreas(store, Choose(0, 0, 0, 2));
+    const AreaRunResult sumsRounded = RunAreas(store, Choose(Sums, Mm, Truncate, 2));
     EXPECT_EQ(Label(sumsRounded, 1), "三角形ソリッド面積：0.01 [mm2]");
     EXPECT_EQ(At(sumsRounded.byLayer, 1, 1), "0.01");
     EXPECT_EQ(At(sumsRounded.byColour, 1, 1), "0.01");
-    const AreaRunResult eachRounded = RunAreas(store, Choose(1, 0, 0, 2));
+    const AreaRunResult eachRounded = RunAreas(store, Choose(EachValue, Mm, Truncate, 2));
     EXPECT_EQ(Label(eachRounded, 1), "三角形ソリッド面積：0.00 [mm2]");
     EXPECT_EQ(At(eachRounded.byLayer, 1, 1), "0.00");
     EXPECT_EQ(At(eachRounded.byGroup, 1, 1), "0.00");
@@ -158,7 +165,7 @@ TEST(RunAreas, GroupTotalsRoundTheUnroundedLayerSums) {
     TJGdata store;
     test::AddTriangleOfArea(store, Where{0, 0, 1}, 0.6);
     test::AddTriangleOfArea(store, Where{0, 1, 1}, 0.6);
-    const AreaRunResult r = RunAreas(store, Choose(0, 0, 0, 0));
+    const AreaRunResult r = RunAreas(store, Choose(Sums, Mm, Truncate, 0));
     EXPECT_EQ(At(r.byLayer, 1, 1), "0");
     EXPECT_EQ(At(r.byLayer, 1, 2), "0");
     EXPECT_EQ(At(r.byLayer, 1, 17), "0");
@@ -175,7 +182,7 @@ TEST(RunAreas, SubtotalAndGrandTotalsAddRoundedValues) {
     TJGdata store;
     test::AddTriangleOfArea(store, Where{2, 0, 3}, 0.5);
     test::AddTriangleOfArea(store, Where{2, 7, 3}, 0.5);
-    const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 0));
+    const AreaRunResult r = RunAreas(store, Choose(Sums, Mm, RoundHalf, 0));
     EXPECT_EQ(At(r.byLayer, 1, 2 * 18 + 1), "1");
     EXPECT_EQ(At(r.byLayer, 1, 2 * 18 + 8), "1");
     EXPECT_EQ(At(r.byLayer, 1, 2 * 18 + 17), "2");
@@ -192,7 +199,7 @@ TEST(RunAreas, ShapeCodeOfCircleSolidsPicksTheColumn) {
     for (const auto& [fl, column] : cases) {
         TJGdata store;
         test::AddCircleSolid(store, Where{}, test::CircleRecord(1, 1, 0, kPi / 2, fl));
-        const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 8));
+        const AreaRunResult r = RunAreas(store, Choose(Sums, Mm, RoundHalf, 8));
         for (int c = 1; c <= 7; ++c)
             EXPECT_EQ(At(r.byLayer, c, 1) != "0.00000000", c == column)
                 << "fl " << fl << " col " << c;
@@ -272,23 +279,14 @@ TEST(RunAreas, SolidColoursGetRowsInFirstOccurrenceOrder) {
         EXPECT_EQ(At(r.byColour, c, 10), "0.000");
 }
 
-TEST(RunAreas, NoSelectionCountsAsTheFirstItem) {
-    TJGdata store;
-    test::AddTriangleOfArea(store, Where{}, 2.75);
-    const AreaRunResult r = RunAreas(store, Choose(-1, -1, -1, -1));
-    // Policy 0, mm, truncate, 0 decimals.
-    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：2 [mm2]");
-    EXPECT_EQ(At(r.byLayer, 1, 1), "2");
-}
-
 TEST(RunAreas, DecimalsShapeEveryNumber) {
     TJGdata store;
     test::AddTriangleOfArea(store, Where{}, 12.5);
-    const AreaRunResult d0 = RunAreas(store, Choose(0, 0, 2, 0));
+    const AreaRunResult d0 = RunAreas(store, Choose(Sums, Mm, RoundHalf, 0));
     EXPECT_EQ(Label(d0, 1), "三角形ソリッド面積：13 [mm2]");
     EXPECT_EQ(At(d0.byLayer, 1, 1), "13");
     EXPECT_EQ(At(d0.byLayer, 2, 1), "0");
-    const AreaRunResult d8 = RunAreas(store, Choose(0, 0, 2, 8));
+    const AreaRunResult d8 = RunAreas(store, Choose(Sums, Mm, RoundHalf, 8));
     EXPECT_EQ(Label(d8, 1), "三角形ソリッド面積：12.50000000 [mm2]");
     EXPECT_EQ(At(d8.byGroup, 2, 1), "0.00000000");
 }
@@ -298,7 +296,7 @@ TEST(RunAreas, CellSumsPassThroughFifteenDigitTexts) {
     // total the whole double.
     TJGdata store;
     test::AddTriangleOfArea(store, Where{}, 12345678.123456789);
-    const AreaRunResult r = RunAreas(store, Choose(0, 0, 2, 8));
+    const AreaRunResult r = RunAreas(store, Choose(Sums, Mm, RoundHalf, 8));
     EXPECT_EQ(At(r.byLayer, 1, 1), "12345678.12345680");
     EXPECT_EQ(At(r.byColour, 1, 1), "12345678.12345680");
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：12345678.12345679 [mm2]");
@@ -309,8 +307,8 @@ TEST(RunAreas, NegativeZeroIsNeverShown) {
     // that rounds to zero from below.
     TJGdata store;
     test::AddCircleSolid(store, Where{0, 0, 3}, test::CircleRecord(0.01, 1, 0, kPi, -1));
-    for (int policy : {0, 1}) {
-        const AreaRunResult r = RunAreas(store, Choose(policy, 0, 2, 3));
+    for (const RoundingPolicy policy : {Sums, EachValue}) {
+        const AreaRunResult r = RunAreas(store, Choose(policy, Mm, RoundHalf, 3));
         EXPECT_EQ(Label(r, 6), "円外側ソリッド面積：0.000 [mm2]");
         EXPECT_EQ(At(r.byLayer, 6, 1), "0.000");
         EXPECT_EQ(At(r.byLayer, 6, 17), "0.000");
@@ -375,7 +373,7 @@ TEST(RunAreas, RerunRebuildsTheColourRows) {
     TJGdata store;
     test::AddTriangle(store, Where{0, 0, 10, 255}, 0, 0, 4, 0, 0, 3);
     const AreaRunResult first = RunAreas(store, AreaChoices{});
-    const AreaRunResult second = RunAreas(store, Choose(0, 1, 2, 3));
+    const AreaRunResult second = RunAreas(store, Choose(Sums, M, RoundHalf, 3));
     EXPECT_EQ(first.byColour.RowCount(), 269);
     EXPECT_EQ(second.byColour.RowCount(), 269);
     EXPECT_EQ(At(second.byColour, 0, 268), "合計[㎡]");

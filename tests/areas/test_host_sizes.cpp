@@ -126,7 +126,7 @@ TEST(HostSizes, PaperAndRealSizeGiveTheRealAreas) {
         store.OpenTempBytes(HostFile(paperSize));
         ASSERT_EQ(store.Zusun, paperSize);
         AreaChoices choices;
-        choices.unit = 0;
+        choices.unit = AreaUnit::SquareMillimetres;
         choices.decimals = 3;
         const AreaRunResult r = RunAreas(store, choices);
 
@@ -164,7 +164,7 @@ TEST(HostSizes, RoomAtOneToHundredIsAHundredSquareMetres) {
         TJGdata store;
         store.OpenTempBytes(HostFile(paperSize));
         AreaChoices choices;
-        choices.unit = 1;
+        choices.unit = AreaUnit::SquareMetres;
         const AreaRunResult r = RunAreas(store, choices);
         EXPECT_EQ(r.byLayer.Cell(2, 1 * 18 + 2 + 1), u"100.000");
         EXPECT_EQ(r.kindTotals[1], u"四角形ソリッド面積：1100.000 [㎡]");

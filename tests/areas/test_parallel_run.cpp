@@ -167,7 +167,8 @@ TEST(ParallelRun, SameResultsOnAnyNumberOfThreads) {
     // included (the store is large enough for helpers), whatever N is.
     const TJGdata store = EllipseStore(6000);
     for (const char16_t* divisions : {u"8", u"63", u"64", u"333"}) {
-        for (const std::int32_t policy : {0, 1}) {
+        for (const RoundingPolicy policy :
+             {RoundingPolicy::RoundSums, RoundingPolicy::RoundEachValue}) {
             AreaChoices choices;
             choices.divisions = divisions;
             choices.decimals = 8;

@@ -103,7 +103,7 @@ TEST(ResultLayout, ColourTableDropsTheRowsOfAnEarlierRun) {
     PrepareColourTable(g);
     EXPECT_EQ(g.RowCount(), 267);
     EXPECT_EQ(AppendSolidColourRow(g, u"00FF00"), 267);
-    CloseColourTable(g, UnitText(1));
+    CloseColourTable(g, UnitText(AreaUnit::SquareMetres));
     EXPECT_EQ(g.RowCount(), 269);
     EXPECT_EQ(g.Cell(0, 268), u"合計[㎡]");
     EXPECT_EQ(g.Cell(1, 267), u"");

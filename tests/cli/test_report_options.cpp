@@ -15,9 +15,9 @@ TEST(ParseReportOptions, DefaultsAreTheWindowsDefaults) {
     ASSERT_TRUE(ParseReportOptions({"sel.txt"}, o, error));
     EXPECT_EQ(o.file, "sel.txt");
     EXPECT_EQ(o.page, 0);
-    EXPECT_EQ(o.choices.policy, 0);
-    EXPECT_EQ(o.choices.unit, 0);
-    EXPECT_EQ(o.choices.rounding, 2);
+    EXPECT_EQ(o.choices.policy, RoundingPolicy::RoundSums);
+    EXPECT_EQ(o.choices.unit, AreaUnit::SquareMillimetres);
+    EXPECT_EQ(o.choices.rounding, RoundingMode::RoundHalf);
     EXPECT_EQ(o.choices.decimals, 3);
     EXPECT_EQ(o.choices.divisions, u"3600");
 }
@@ -31,9 +31,9 @@ TEST(ParseReportOptions, EveryOptionInAnyOrder) {
         << error;
     EXPECT_EQ(o.file, "a b.txt");
     EXPECT_EQ(o.page, 3);
-    EXPECT_EQ(o.choices.policy, 1);
-    EXPECT_EQ(o.choices.unit, 1);
-    EXPECT_EQ(o.choices.rounding, 0);
+    EXPECT_EQ(o.choices.policy, RoundingPolicy::RoundEachValue);
+    EXPECT_EQ(o.choices.unit, AreaUnit::SquareMetres);
+    EXPECT_EQ(o.choices.rounding, RoundingMode::Truncate);
     EXPECT_EQ(o.choices.decimals, 8);
     EXPECT_EQ(o.choices.divisions, u"ｘ5"); // read and bounded by the run, not here
 }

@@ -67,7 +67,7 @@ TEST(PageTable, RowsOfZerosAreLeftOutTotalsStay) {
         for (std::int32_t c = 1; c <= kKindCount; ++c)
             r.byGroup.SetCell(c, row, row == 3 && c == 5 ? u"1.25" : u"0.00");
     AreaChoices choices;
-    choices.unit = 1;
+    choices.unit = AreaUnit::SquareMetres;
     choices.decimals = 2;
 
     const TableTexts page1 = PageTable(r, choices, 1);

@@ -5,6 +5,7 @@
 
 #include "dat_settings.h"
 #include "draw_options.h"
+#include "report_options.h"
 #include "settings_choices.h"
 
 namespace sa {
@@ -31,19 +32,20 @@ TEST_P(DrawCommandLine, AcceptsOrSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawCommandLine,
-    testing::Values(OptionCase{{"--table"}, nullptr}, OptionCase{{"--labels", "F.TXT"}, nullptr},
-                    OptionCase{{"--table", "--page", "4", "--unit", "1", "F"}, nullptr},
-                    OptionCase{{}, "say what to draw: --table or --labels"},
-                    OptionCase{{"F"}, "say what to draw: --table or --labels"},
-                    OptionCase{{"--table", "--labels"}, "--table and --labels exclude each other"},
-                    OptionCase{{"--table", "--page", "2"}, "bad value '2' for --page"},
-                    OptionCase{{"--table", "--page", "5"}, "bad value '5' for --page"},
-                    OptionCase{{"--labels", "--page", "1"}, "--page goes with --table only"},
-                    OptionCase{{"--table", "--decimals", "9"}, "bad value '9' for --decimals"},
-                    OptionCase{{"--table", "--unit"}, "option --unit needs a value"},
-                    OptionCase{{"--table", "-x"}, "unknown option -x"},
-                    OptionCase{{"--table", "--frob", "1"}, "unknown option --frob"},
-                    OptionCase{{"--table", "A", "B"}, "more than one FILE given"}));
+    testing::Values(
+        OptionCase{{"--table"}, nullptr}, OptionCase{{"--labels", "F.TXT"}, nullptr},
+        OptionCase{{"--table", "--page", "4", "--unit", "1", "F"}, nullptr},
+        OptionCase{{}, "作図するものを --table か --labels で指定して下さい"},
+        OptionCase{{"F"}, "作図するものを --table か --labels で指定して下さい"},
+        OptionCase{{"--table", "--labels"}, "--table と --labels は一緒に指定できません"},
+        OptionCase{{"--table", "--page", "2"}, "--page の値 '2' は使えません"},
+        OptionCase{{"--table", "--page", "5"}, "--page の値 '5' は使えません"},
+        OptionCase{{"--labels", "--page", "1"}, "--page は --table と一緒にだけ指定できます"},
+        OptionCase{{"--table", "--decimals", "9"}, "--decimals の値 '9' は使えません"},
+        OptionCase{{"--table", "--unit"}, "オプション --unit に値がありません"},
+        OptionCase{{"--table", "-x"}, "知らないオプションです: -x"},
+        OptionCase{{"--table", "--frob", "1"}, "知らないオプションです: --frob"},
+        OptionCase{{"--table", "A", "B"}, "ファイルは一つだけ指定して下さい"}));
 
 TEST(DrawChoices, SettingsFileThenTheOptionsOverIt) {
     DatSettings s;
@@ -54,9 +56,9 @@ TEST(DrawChoices, SettingsFileThenTheOptionsOverIt) {
     const DrawRequest r = RequestFor(options, SettingsChoices(s));
     EXPECT_EQ(r.mode, DrawMode::Table);
     EXPECT_EQ(r.page, 1);
-    EXPECT_EQ(r.choices.policy, 1);
-    EXPECT_EQ(r.choices.unit, 1);
-    EXPECT_EQ(r.choices.rounding, 0);
+    EXPECT_EQ(r.choices.policy, RoundingPolicy::RoundEachValue);
+    EXPECT_EQ(r.choices.unit, AreaUnit::SquareMetres);
+    EXPECT_EQ(r.choices.rounding, RoundingMode::Truncate);
     EXPECT_EQ(r.choices.decimals, 2); // the option's, not the file's 5
     EXPECT_EQ(r.choices.divisions, u"12");
 }
@@ -64,16 +66,73 @@ TEST(DrawChoices, SettingsFileThenTheOptionsOverIt) {
 TEST(DrawChoices, AnIndexOutsideItsListSelectsNothingAsInTheWindow) {
     DatSettings s;
     s.combo = {2, -1, 3, 9};
+    // Nothing chosen counts as each box's first item, as in the window's run.
     const AreaChoices c = SettingsChoices(s);
-    EXPECT_EQ(c.policy, -1);
-    EXPECT_EQ(c.unit, -1);
-    EXPECT_EQ(c.rounding, -1);
-    EXPECT_EQ(c.decimals, -1);
+    EXPECT_EQ(c.policy, RoundingPolicy::RoundSums);
+    EXPECT_EQ(c.unit, AreaUnit::SquareMillimetres);
+    EXPECT_EQ(c.rounding, RoundingMode::Truncate);
+    EXPECT_EQ(c.decimals, 0);
     // The defaults of a missing file are the window's.
     const AreaChoices d = SettingsChoices(DatSettings());
-    EXPECT_EQ(d.rounding, 2);
+    EXPECT_EQ(d.rounding, RoundingMode::RoundHalf);
     EXPECT_EQ(d.decimals, 3);
     EXPECT_EQ(d.divisions, u"3600");
+}
+
+// The two programs share their choices: every choice option, good or bad,
+// gives the drawing the choices and the message that the report gets.
+TEST(DrawChoices, TakenAsTheReportTakesThem) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--policy", "1"},
+        {"--policy", "2"},
+        {"--unit", "1"},
+        {"--unit", "x"},
+        {"--rounding", "0"},
+        {"--rounding", "1"},
+        {"--rounding", "3"},
+        {"--decimals", "0"},
+        {"--decimals", "8"},
+        {"--decimals", "03x"},
+        {"--policy", "-1"},
+        {"--divisions", "ｘ5"},
+        {"--unit", "1", "--rounding", "1", "--decimals", "7", "--policy", "1"},
+    };
+    for (const auto& given : cases) {
+        std::vector<std::string> reportArgs = given;
+        reportArgs.push_back("F");
+        std::vector<std::string> drawArgs = given;
+        drawArgs.insert(drawArgs.begin(), "--labels");
+        ReportOptions report;
+        std::string reportError;
+        const bool reportOk = ParseReportOptions(reportArgs, report, reportError);
+        DrawOptions draw;
+        std::string drawError;
+        const bool drawOk = ParseDrawOptions(drawArgs, draw, drawError);
+        SCOPED_TRACE(testing::PrintToString(given));
+        ASSERT_EQ(drawOk, reportOk);
+        EXPECT_EQ(drawError, reportError);
+        if (!drawOk)
+            continue;
+        // Over the window's defaults, as the report starts from them.
+        const AreaChoices c = RequestFor(draw, AreaChoices()).choices;
+        EXPECT_EQ(c.policy, report.choices.policy);
+        EXPECT_EQ(c.unit, report.choices.unit);
+        EXPECT_EQ(c.rounding, report.choices.rounding);
+        EXPECT_EQ(c.decimals, report.choices.decimals);
+        EXPECT_EQ(c.divisions, report.choices.divisions);
+    }
+}
+
+// The help speaks the user's words, in Japanese as the report's does, with
+// the option names as they are typed.
+TEST(DrawUsage, SpeaksTheUsersWordsWithTheOptionNames) {
+    const std::string usage = DrawUsage();
+    for (const char* name : {"使い方: solid-area-draw", "--table", "--labels", "--page 1|3|4",
+                             "--policy", "--unit", "--rounding", "--decimals", "--divisions",
+                             "--help", "solid-area.dat", "切り捨て", "四捨五入", "線色別"})
+        EXPECT_NE(usage.find(name), std::string::npos) << name;
+    for (const char* control : {"ComboBox", "Edit1", "index"})
+        EXPECT_EQ(usage.find(control), std::string::npos) << control;
 }
 
 } // namespace

@@ -513,5 +513,23 @@ TEST_F(FormTest, CloseAfterConnectingReleasesWithoutCallingTheSpreadsheet) {
     EXPECT_EQ(office.workbooksClosed, 0);
 }
 
+// A box with nothing chosen (-1) counts as its first item in the run: the
+// sums rounded, mm, truncated, no decimals.
+TEST_F(FormTest, ABoxWithNothingChosenCountsAsItsFirstItem) {
+    UseSampleSelection();
+    auto form = Show();
+    form->Timer1Timer();
+    const std::array<Text, 7> defaults = view.labels;
+    view.combo = {0, 0, 0, 0};
+    form->Button3Click();
+    const std::array<Text, 7> firstItems = view.labels;
+    view.combo = {-1, -1, -1, -1};
+    form->Button3Click();
+    EXPECT_EQ(view.labels, firstItems);
+    EXPECT_NE(view.labels, defaults);
+    EXPECT_EQ(view.labels[0], u"三角形ソリッド面積：3750000 [mm2]");
+    EXPECT_TRUE(view.errors.empty());
+}
+
 } // namespace
 } // namespace sa::test

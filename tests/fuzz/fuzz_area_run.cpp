@@ -27,9 +27,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
     sa::AreaChoices choices;
-    choices.policy = pick & 1;
-    choices.unit = (pick >> 1) & 1;
-    choices.rounding = (pick >> 2) % 3;
+    choices.policy = static_cast<sa::RoundingPolicy>(pick & 1);
+    choices.unit = static_cast<sa::AreaUnit>((pick >> 1) & 1);
+    choices.rounding = static_cast<sa::RoundingMode>((pick >> 2) % 3);
     choices.decimals = (pick >> 4) % 9;
     // "abc" reads as 0 and is raised to 8; 1000000 is lowered to 999999.
     const char16_t* divisions[4] = {u"abc", u"64", u"999999", u"1000000"};

@@ -18,7 +18,7 @@
 #include "draw_run.h"
 #include "files.h"
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace {
 
@@ -59,16 +59,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bytes = "hp1 " + sa::EncodeUtf8(sa::FloatToText(x)) + " " +
                 sa::EncodeUtf8(sa::FloatToText(y)) + "\r\n" + bytes.substr(16);
     }
-    sa::TJGdata store;
+    sa::TJGwriter store;
     store.OpenTempBytes(bytes);
 
     sa::DrawRequest request;
     const int what = pick % 4;
     request.mode = what == 3 ? sa::DrawMode::Labels : sa::DrawMode::Table;
     request.page = what == 0 ? 1 : what == 1 ? 3 : 4;
-    request.choices.policy = (pick >> 2) & 1;
-    request.choices.unit = (pick >> 3) & 1;
-    request.choices.rounding = (pick >> 4) % 3;
+    request.choices.policy = static_cast<sa::RoundingPolicy>((pick >> 2) & 1);
+    request.choices.unit = static_cast<sa::AreaUnit>((pick >> 3) & 1);
+    request.choices.rounding = static_cast<sa::RoundingMode>((pick >> 4) % 3);
     request.choices.decimals = (pick >> 5);
     request.choices.divisions = u"8"; // elliptical outlines cost time in proportion
     const bool drawn = sa::DrawInto(store, request);

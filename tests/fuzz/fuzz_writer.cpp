@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "files.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const std::uint8_t pick = data[0];
-    sa::TJGdata store;
+    sa::TJGwriter store;
     store.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
 
     store.S_Init();

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tjgdata.h"
+#include "tjgwriter.h"
 #include "writer_inspector.h"
 
 namespace sa {
@@ -12,7 +12,7 @@ namespace {
 using I = TJGdataInspector;
 
 TEST(AppendSetters, MapClampAndRememberDisplayColours) {
-    TJGdata g;
+    TJGwriter g;
     g.A_Col(10, 1);
     EXPECT_EQ(I::Col(g), 101);
     EXPECT_EQ(g.aCol, 0);
@@ -55,14 +55,14 @@ TEST(AppendSetters, AttributeBits) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {{24, 16}, {15, 15}, {32, 0},
                                                            {31, 23}, {-1, 23}, {9, 9}};
     for (const auto& [in, out] : cases) {
-        TJGdata g;
+        TJGwriter g;
         g.A_Attr(in);
         EXPECT_EQ(I::Attr(g), out) << "bits " << in;
     }
 }
 
 TEST(AppendSetters, TextKindStoresSizesForEveryKind) {
-    TJGdata g;
+    TJGwriter g;
     g.A_Mjs(4, 1.5, 2.5, 0.5, 10, 1);
     EXPECT_EQ(I::Mjs(g), 4);
     EXPECT_EQ(I::MjsW(g), 1.5);
@@ -80,7 +80,7 @@ TEST(AppendSetters, TextKindStoresSizesForEveryKind) {
 }
 
 TEST(AppendSetters, StoreWhatTheHostWasLastTold) {
-    TJGdata g;
+    TJGwriter g;
     g.S_Init();
     g.S_Col(1);
     g.StopJwwGaibu();
@@ -92,7 +92,7 @@ TEST(AppendSetters, StoreWhatTheHostWasLastTold) {
 }
 
 TEST(AppendShapes, DegenerateFiguresChangeNothing) {
-    TJGdata g;
+    TJGwriter g;
     g.A_Line(1, 1, 1 + 5e-11, 1);
     g.A_Circle(0, 0, 1e-10);
     g.A_Arc(0, 0, -1, 0, 1, 1, 0);
@@ -117,7 +117,7 @@ TEST(AppendShapes, DegenerateFiguresChangeNothing) {
 }
 
 TEST(AppendShapes, RecordsTakeTheCurrentState) {
-    TJGdata g;
+    TJGwriter g;
     g.A_LGrp(2);
     g.A_Lay(3);
     g.A_Col(4);
@@ -168,7 +168,7 @@ TEST(AppendShapes, RecordsTakeTheCurrentState) {
 }
 
 TEST(AppendShapes, TextsTakeTheirKind) {
-    TJGdata g;
+    TJGwriter g;
     g.Mojisyu[3] = TMojisyu{4, 5, 0.5, 6};
     g.A_Col(9);
     g.A_Mjs(3, 0, 0, 0, 0);
@@ -200,7 +200,7 @@ TEST(AppendShapes, TextsTakeTheirKind) {
 }
 
 TEST(AppendShapes, Dimensions) {
-    TJGdata g;
+    TJGwriter g;
     g.Mojisyu[3] = TMojisyu{4, 5, 0.5, 6};
     g.A_Col(9);
     g.A_Mjs(3, 0, 0, 0, 0);
@@ -231,7 +231,7 @@ TEST(AppendShapes, Dimensions) {
 }
 
 TEST(AppendShapes, ExplicitAttributesReplaceTheCurrentOnes) {
-    TJGdata g;
+    TJGwriter g;
     g.A_PCol(7);
     g.A_SCol(99);
     const TJwwEntAttr at{3, 1, 2, 5, 6, 7, 16};
@@ -248,7 +248,7 @@ TEST(AppendShapes, ExplicitAttributesReplaceTheCurrentOnes) {
 }
 
 TEST(AppendShapes, Solid4FallbacksAndTheirAttributes) {
-    TJGdata g;
+    TJGwriter g;
     g.A_Solid4(0, 0, 0, 0, 10, 10, 0, 10); // p2 on p1
     EXPECT_EQ(g.EntSld4N, 0);
     ASSERT_EQ(g.EntSld3N, 1);
@@ -273,7 +273,7 @@ TEST(AppendShapes, Solid4FallbacksAndTheirAttributes) {
 }
 
 TEST(AppendShapes, ArraysGrowInBlocksOfAThousand) {
-    TJGdata g;
+    TJGwriter g;
     for (int k = 0; k < 1000; ++k)
         g.A_Line(k, 0, k, 1);
     EXPECT_EQ(g.EntLine.size(), 1000u);

@@ -5,25 +5,25 @@
 
 #include <gtest/gtest.h>
 
-#include "tjgdata.h"
+#include "tjgwriter.h"
 #include "writer_inspector.h"
 
 namespace sa {
 namespace {
 
 struct Step {
-    std::function<void(TJGdata&)> call;
+    std::function<void(TJGwriter&)> call;
     Lines expect; // the lines this call adds
 };
 
 struct Sequence {
     const char* name;
-    std::function<void(TJGdata&)> setup;
+    std::function<void(TJGwriter&)> setup;
     std::vector<Step> steps;
 };
 
 void RunSequence(const Sequence& s) {
-    TJGdata g;
+    TJGwriter g;
     if (s.setup)
         s.setup(g);
     g.S_Init();
@@ -39,120 +39,120 @@ TEST(AttributeCommands, SuppressUnchangedValues) {
     const std::vector<Sequence> sequences = {
         {"layer group and layer",
          nullptr,
-         {{[](TJGdata& g) { g.S_LGrp(3); }, {"lg3"}},
-          {[](TJGdata& g) { g.S_LGrp(3); }, {}},
-          {[](TJGdata& g) { g.S_Lay(5); }, {"ly5"}},
-          {[](TJGdata& g) { g.S_Lay(5); }, {}},
+         {{[](TJGwriter& g) { g.S_LGrp(3); }, {"lg3"}},
+          {[](TJGwriter& g) { g.S_LGrp(3); }, {}},
+          {[](TJGwriter& g) { g.S_Lay(5); }, {"ly5"}},
+          {[](TJGwriter& g) { g.S_Lay(5); }, {}},
           // A new group makes the host forget the layer.
-          {[](TJGdata& g) { g.S_LGrp(4); }, {"lg4"}},
-          {[](TJGdata& g) { g.S_Lay(5); }, {"ly5"}},
-          {[](TJGdata& g) { g.S_LGrp(10); }, {"lgA"}},
-          {[](TJGdata& g) { g.S_Lay(15); }, {"lyF"}},
-          {[](TJGdata& g) { g.S_LGrp(255); }, {"lgFF"}},
-          {[](TJGdata& g) { g.S_LGrp(-1); }, {"lgFFFFFFFF"}},
-          {[](TJGdata& g) { g.S_Lay(-2); }, {"lyFFFFFFFE"}},
-          {[](TJGdata& g) { g.S_Lay(0); }, {"ly0"}}}},
+          {[](TJGwriter& g) { g.S_LGrp(4); }, {"lg4"}},
+          {[](TJGwriter& g) { g.S_Lay(5); }, {"ly5"}},
+          {[](TJGwriter& g) { g.S_LGrp(10); }, {"lgA"}},
+          {[](TJGwriter& g) { g.S_Lay(15); }, {"lyF"}},
+          {[](TJGwriter& g) { g.S_LGrp(255); }, {"lgFF"}},
+          {[](TJGwriter& g) { g.S_LGrp(-1); }, {"lgFFFFFFFF"}},
+          {[](TJGwriter& g) { g.S_Lay(-2); }, {"lyFFFFFFFE"}},
+          {[](TJGwriter& g) { g.S_Lay(0); }, {"ly0"}}}},
         {"solid colour against line colour",
          nullptr,
-         {{[](TJGdata& g) { g.S_Col(2); }, {"lc2"}},
-          {[](TJGdata& g) { g.S_Col(2); }, {}},
-          {[](TJGdata& g) { g.S_SCol(255); }, {"lc10 255"}},
-          {[](TJGdata& g) { g.S_SCol(255); }, {}},
+         {{[](TJGwriter& g) { g.S_Col(2); }, {"lc2"}},
+          {[](TJGwriter& g) { g.S_Col(2); }, {}},
+          {[](TJGwriter& g) { g.S_SCol(255); }, {"lc10 255"}},
+          {[](TJGwriter& g) { g.S_SCol(255); }, {}},
           // The solid colour set the line colour to 10.
-          {[](TJGdata& g) { g.S_Col(10); }, {}},
-          {[](TJGdata& g) { g.S_Col(2); }, {"lc2"}},
+          {[](TJGwriter& g) { g.S_Col(10); }, {}},
+          {[](TJGwriter& g) { g.S_Col(2); }, {"lc2"}},
           // Same RGB as last time, but the line colour moved away from 10.
-          {[](TJGdata& g) { g.S_SCol(255); }, {"lc10 255"}},
-          {[](TJGdata& g) { g.S_SCol(-5); }, {"lc10 0"}},
-          {[](TJGdata& g) { g.S_SCol(16777216); }, {}},
-          {[](TJGdata& g) { g.S_SCol(16777215); }, {"lc10 16777215"}},
-          {[](TJGdata& g) { g.S_SColRGB(300, 0, 1); }, {"lc10 65536"}},
-          {[](TJGdata& g) { g.S_SColRGB(1, 2, 3); }, {"lc10 197121"}},
-          {[](TJGdata& g) { g.S_SColRGB(1, 2, 3); }, {}}}},
+          {[](TJGwriter& g) { g.S_SCol(255); }, {"lc10 255"}},
+          {[](TJGwriter& g) { g.S_SCol(-5); }, {"lc10 0"}},
+          {[](TJGwriter& g) { g.S_SCol(16777216); }, {}},
+          {[](TJGwriter& g) { g.S_SCol(16777215); }, {"lc10 16777215"}},
+          {[](TJGwriter& g) { g.S_SColRGB(300, 0, 1); }, {"lc10 65536"}},
+          {[](TJGwriter& g) { g.S_SColRGB(1, 2, 3); }, {"lc10 197121"}},
+          {[](TJGwriter& g) { g.S_SColRGB(1, 2, 3); }, {}}}},
         {"a line colour of 10 clears the solid colour's flag",
          nullptr,
-         {{[](TJGdata& g) { g.S_Col(10); }, {"lc10"}},
-          {[](TJGdata& g) { g.S_SCol(0); }, {}},
-          {[](TJGdata& g) { g.S_SCol(1); }, {"lc10 1"}}}},
+         {{[](TJGwriter& g) { g.S_Col(10); }, {"lc10"}},
+          {[](TJGwriter& g) { g.S_SCol(0); }, {}},
+          {[](TJGwriter& g) { g.S_SCol(1); }, {"lc10 1"}}}},
         {"caller numbering in mode 1",
-         [](TJGdata& g) {
+         [](TJGwriter& g) {
              g.CurCol = 4;
              g.CurLtp = 6;
          },
-         {{[](TJGdata& g) { g.S_Col(10, 1); }, {"lc101"}},
-          {[](TJGdata& g) { g.S_Col(0, 1); }, {"lc4"}},
-          {[](TJGdata& g) { g.S_Col(101, 0); }, {"lc101"}},
-          {[](TJGdata& g) { g.S_Col(10, 1); }, {}},
-          {[](TJGdata& g) { g.S_Col(10, 2); }, {"lc10"}},
-          {[](TJGdata& g) { g.S_Ltp(19, 1); }, {"lt31"}},
-          {[](TJGdata& g) { g.S_Ltp(-1, 1); }, {"lt6"}},
-          {[](TJGdata& g) { g.S_Ltp(6); }, {}},
-          {[](TJGdata& g) { g.S_PCol(25, 1); }, {"pn116"}},
-          {[](TJGdata& g) { g.S_PCol(25, 0); }, {"pn25"}},
-          {[](TJGdata& g) { g.S_PCol(25); }, {}}}},
+         {{[](TJGwriter& g) { g.S_Col(10, 1); }, {"lc101"}},
+          {[](TJGwriter& g) { g.S_Col(0, 1); }, {"lc4"}},
+          {[](TJGwriter& g) { g.S_Col(101, 0); }, {"lc101"}},
+          {[](TJGwriter& g) { g.S_Col(10, 1); }, {}},
+          {[](TJGwriter& g) { g.S_Col(10, 2); }, {"lc10"}},
+          {[](TJGwriter& g) { g.S_Ltp(19, 1); }, {"lt31"}},
+          {[](TJGwriter& g) { g.S_Ltp(-1, 1); }, {"lt6"}},
+          {[](TJGwriter& g) { g.S_Ltp(6); }, {}},
+          {[](TJGwriter& g) { g.S_PCol(25, 1); }, {"pn116"}},
+          {[](TJGwriter& g) { g.S_PCol(25, 0); }, {"pn25"}},
+          {[](TJGwriter& g) { g.S_PCol(25); }, {}}}},
         {"widths only when the selection had them",
-         [](TJGdata& g) { g.WidF = false; },
-         {{[](TJGdata& g) { g.S_Wid(5); }, {}},
-          {[](TJGdata& g) { g.S_Wid(-1); }, {}},
-          {[](TJGdata& g) { g.S_Wid(40000); }, {}}}},
+         [](TJGwriter& g) { g.WidF = false; },
+         {{[](TJGwriter& g) { g.S_Wid(5); }, {}},
+          {[](TJGwriter& g) { g.S_Wid(-1); }, {}},
+          {[](TJGwriter& g) { g.S_Wid(40000); }, {}}}},
         {"width clamps",
-         [](TJGdata& g) {
+         [](TJGwriter& g) {
              g.WidF = true;
              g.CurWid = 3;
          },
-         {{[](TJGdata& g) { g.S_Wid(40000); }, {"lw0"}},
-          {[](TJGdata& g) { g.S_Wid(-1); }, {"lw3"}},
-          {[](TJGdata& g) { g.S_Wid(3); }, {}},
-          {[](TJGdata& g) { g.S_Wid(-2); }, {"lw0"}},
-          {[](TJGdata& g) { g.S_Wid(30000); }, {"lw30000"}},
-          {[](TJGdata& g) { g.S_Wid(30001); }, {"lw0"}}}},
+         {{[](TJGwriter& g) { g.S_Wid(40000); }, {"lw0"}},
+          {[](TJGwriter& g) { g.S_Wid(-1); }, {"lw3"}},
+          {[](TJGwriter& g) { g.S_Wid(3); }, {}},
+          {[](TJGwriter& g) { g.S_Wid(-2); }, {"lw0"}},
+          {[](TJGwriter& g) { g.S_Wid(30000); }, {"lw30000"}},
+          {[](TJGwriter& g) { g.S_Wid(30001); }, {"lw0"}}}},
         {"cc value",
          nullptr,
-         {{[](TJGdata& g) { g.S_Mbs(9); }, {"cc0"}},
-          {[](TJGdata& g) { g.S_Mbs(0); }, {}},
-          {[](TJGdata& g) { g.S_Mbs(8); }, {"cc8"}},
-          {[](TJGdata& g) { g.S_Mbs(-1); }, {"cc0"}}}},
+         {{[](TJGwriter& g) { g.S_Mbs(9); }, {"cc0"}},
+          {[](TJGwriter& g) { g.S_Mbs(0); }, {}},
+          {[](TJGwriter& g) { g.S_Mbs(8); }, {"cc8"}},
+          {[](TJGwriter& g) { g.S_Mbs(-1); }, {"cc0"}}}},
         {"fonts",
-         [](TJGdata& g) { g.CurFont = u"Arial Narrow"; },
-         {{[](TJGdata& g) { g.S_Font(kDefaultFont); }, {"cn\"$<ＭＳ ゴシック>"}},
-          {[](TJGdata& g) { g.S_Font(kDefaultFont); }, {}},
-          {[](TJGdata& g) { g.S_Font(u""); }, {"cn\"$Arial Narrow"}},
-          {[](TJGdata& g) { g.S_Font(u"<>"); }, {}},
-          {[](TJGdata& g) { g.S_Font(u"arial narrow"); }, {"cn\"$arial narrow"}}}},
+         [](TJGwriter& g) { g.CurFont = u"Arial Narrow"; },
+         {{[](TJGwriter& g) { g.S_Font(kDefaultFont); }, {"cn\"$<ＭＳ ゴシック>"}},
+          {[](TJGwriter& g) { g.S_Font(kDefaultFont); }, {}},
+          {[](TJGwriter& g) { g.S_Font(u""); }, {"cn\"$Arial Narrow"}},
+          {[](TJGwriter& g) { g.S_Font(u"<>"); }, {}},
+          {[](TJGwriter& g) { g.S_Font(u"arial narrow"); }, {"cn\"$arial narrow"}}}},
         {"text kinds and free sizes",
          nullptr,
-         {{[](TJGdata& g) { g.S_Mjs(3, 1, 1, 0, 2); }, {"cn3"}},
+         {{[](TJGwriter& g) { g.S_Mjs(3, 1, 1, 0, 2); }, {"cn3"}},
           // A kind brings its own sizes: other sizes change nothing.
-          {[](TJGdata& g) { g.S_Mjs(3, 9, 9, 9, 7); }, {}},
-          {[](TJGdata& g) { g.S_Mjs(0, 2.5, 2.5, 0, 2); }, {"cn0 2.5 2.5 0 2"}},
-          {[](TJGdata& g) { g.S_Mjs(0, 2.5, 2.5, 0, 2); }, {}},
-          {[](TJGdata& g) { g.S_Mjs(0, 2.5, 2.5, 0, 3); }, {"cn0 2.5 2.5 0 3"}},
-          {[](TJGdata& g) { g.S_Mjs(0, 2.5, 2.5, 1e-5, 3); }, {"cn0 2.5 2.5 1E-5 3"}},
-          {[](TJGdata& g) { g.S_Mjs(0, 2.5, 4, 1e-5, 3); }, {"cn0 2.5 4 1E-5 3"}},
-          {[](TJGdata& g) { g.S_Mjs(10, 0, 0, 0, 0); }, {"cn10"}},
+          {[](TJGwriter& g) { g.S_Mjs(3, 9, 9, 9, 7); }, {}},
+          {[](TJGwriter& g) { g.S_Mjs(0, 2.5, 2.5, 0, 2); }, {"cn0 2.5 2.5 0 2"}},
+          {[](TJGwriter& g) { g.S_Mjs(0, 2.5, 2.5, 0, 2); }, {}},
+          {[](TJGwriter& g) { g.S_Mjs(0, 2.5, 2.5, 0, 3); }, {"cn0 2.5 2.5 0 3"}},
+          {[](TJGwriter& g) { g.S_Mjs(0, 2.5, 2.5, 1e-5, 3); }, {"cn0 2.5 2.5 1E-5 3"}},
+          {[](TJGwriter& g) { g.S_Mjs(0, 2.5, 4, 1e-5, 3); }, {"cn0 2.5 4 1E-5 3"}},
+          {[](TJGwriter& g) { g.S_Mjs(10, 0, 0, 0, 0); }, {"cn10"}},
           // Back to free size with the remembered sizes: the kind changed.
-          {[](TJGdata& g) { g.S_Mjs(0, 2.5, 4, 1e-5, 3); }, {"cn0 2.5 4 1E-5 3"}},
-          {[](TJGdata& g) { g.S_Mjs(0, 1, 1, 0, 10, 1); }, {"cn0 1 1 0 101"}}}},
+          {[](TJGwriter& g) { g.S_Mjs(0, 2.5, 4, 1e-5, 3); }, {"cn0 2.5 4 1E-5 3"}},
+          {[](TJGwriter& g) { g.S_Mjs(0, 1, 1, 0, 10, 1); }, {"cn0 1 1 0 101"}}}},
         {"text kind outside 0..10 with a free-size current kind",
-         [](TJGdata& g) {
+         [](TJGwriter& g) {
              g.CurMjs = 0;
              g.CurMjsW = 4;
              g.CurMjsH = 5;
              g.CurMjsD = 0.5;
              g.CurMjsC = 6;
          },
-         {{[](TJGdata& g) { g.S_Mjs(11, 1, 1, 1, 1); }, {"cn0 4 5 0.5 6"}},
-          {[](TJGdata& g) { g.S_Mjs(-1, 2, 2, 2, 2); }, {}}}},
+         {{[](TJGwriter& g) { g.S_Mjs(11, 1, 1, 1, 1); }, {"cn0 4 5 0.5 6"}},
+          {[](TJGwriter& g) { g.S_Mjs(-1, 2, 2, 2, 2); }, {}}}},
         {"text kind outside 0..10 with a kind current",
-         [](TJGdata& g) { g.CurMjs = 3; },
-         {{[](TJGdata& g) { g.S_Mjs(11, 1, 1, 1, 1); }, {"cn3"}}}},
+         [](TJGwriter& g) { g.CurMjs = 3; },
+         {{[](TJGwriter& g) { g.S_Mjs(11, 1, 1, 1, 1); }, {"cn3"}}}},
     };
     for (const auto& s : sequences)
         RunSequence(s);
 }
 
 TEST(AttributeCommands, InitForcesEveryCommandOnce) {
-    TJGdata g;
+    TJGwriter g;
     g.WidF = true;
     g.S_Init();
     g.S_LGrp(0);
@@ -187,7 +187,7 @@ TEST(AttributeCommands, InitForcesEveryCommandOnce) {
 }
 
 TEST(AttributeCommands, InitRestoresStateTheReaderChanged) {
-    TJGdata g;
+    TJGwriter g;
     TJGdataInspector::FlgLGrp(g) = false;
     TJGdataInspector::LGrp(g) = 0;
     TJGdataInspector::Font(g) = u"x";
@@ -217,7 +217,7 @@ TEST(AttributeFlags, WriteBitsZeroToFourWithoutSuppression) {
         {33, {"z1"}}, {-1, {"z1", "z2", "z3", "z5"}},
     };
     for (const auto& c : cases) {
-        TJGdata g;
+        TJGwriter g;
         g.S_Attr(c.att);
         g.S_Attr(c.att); // never suppressed
         Lines twice = c.expect;
@@ -227,7 +227,7 @@ TEST(AttributeFlags, WriteBitsZeroToFourWithoutSuppression) {
 }
 
 TEST(AttributeFlags, FiveArgumentForms) {
-    TJGdata g;
+    TJGwriter g;
     g.S_Attr(true, false, true, true, true);
     EXPECT_EQ(TakeLines(g), (Lines{"z1", "z3", "z5"}));
     g.S_Attr(false, true, false, true, false);
@@ -239,7 +239,7 @@ TEST(AttributeFlags, FiveArgumentForms) {
 }
 
 TEST(CommandBuffer, HeaderLinesAndRawLines) {
-    TJGdata g;
+    TJGwriter g;
     g.AreaX1 = 0;
     g.AreaY1 = 1.5;
     g.AreaX2 = 1e20;
@@ -251,7 +251,7 @@ TEST(CommandBuffer, HeaderLinesAndRawLines) {
 }
 
 TEST(CommandBuffer, GrowsInBlocksOfAThousand) {
-    TJGdata g;
+    TJGwriter g;
     for (int k = 0; k < 1000; ++k)
         g.SendMem(u"x");
     EXPECT_EQ(g.t_MemN, 1000);
@@ -263,7 +263,7 @@ TEST(CommandBuffer, GrowsInBlocksOfAThousand) {
 }
 
 TEST(CommandBuffer, StopDiscardsLinesButKeepsTheState) {
-    TJGdata g;
+    TJGwriter g;
     g.S_Init();
     g.S_LGrp(3);
     g.StopJwwGaibu();

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 #include "writer_inspector.h"
 
 namespace sa {
@@ -16,7 +16,7 @@ struct MapCase {
 };
 
 TEST(GetColorItems, MapsCallerNumbersToHostNumbers) {
-    TJGdata g;
+    TJGwriter g;
     g.CurCol = 7;
     const MapCase cases[] = {{0, 7},    {-3, 7},   {1, 1},    {9, 9},
                              {10, 101}, {11, 102}, {25, 116}, {300, 391}};
@@ -25,7 +25,7 @@ TEST(GetColorItems, MapsCallerNumbersToHostNumbers) {
 }
 
 TEST(GetLtypeItems, SkipsTenAndTwentyToThirty) {
-    TJGdata g;
+    TJGwriter g;
     g.CurLtp = 4;
     const MapCase cases[] = {{-1, 4},  {0, 4},   {1, 1},   {9, 9},    {10, 11},
                              {18, 19}, {19, 31}, {20, 32}, {100, 112}};
@@ -34,7 +34,7 @@ TEST(GetLtypeItems, SkipsTenAndTwentyToThirty) {
 }
 
 TEST(GetColorDisp, FollowsThePaletteAndIsBlackOutsideIt) {
-    TJGdata g;
+    TJGwriter g;
     const MapCase cases[] = {
         {1, RGBValue(0, 192, 192)},
         {2, 0},
@@ -59,7 +59,7 @@ TEST(GetColorDisp, FollowsThePaletteAndIsBlackOutsideIt) {
 }
 
 TEST(GetColorDisp, CallerColourInModeOneIsMappedFirst) {
-    TJGdata g;
+    TJGwriter g;
     g.A_Col(10, 1); // host 101, black
     EXPECT_EQ(TJGdataInspector::Col(g), 101);
     EXPECT_EQ(g.aCol, 0);
@@ -68,7 +68,7 @@ TEST(GetColorDisp, CallerColourInModeOneIsMappedFirst) {
 }
 
 TEST(CopyEntAttr, CopiesAllSevenFields) {
-    TJGdata g;
+    TJGwriter g;
     TJwwEntAttr a1;
     const TJwwEntAttr a2{1, 2, 3, 4, 5, 6, 7};
     g.CopyEntAttr(a1, a2);

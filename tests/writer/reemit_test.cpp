@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "escape_key.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 #include "writer_inspector.h"
 
 namespace sa {
@@ -12,12 +12,12 @@ namespace {
 
 // A store whose writer state is fresh, as after start-up.
 struct Store {
-    TJGdata g;
+    TJGwriter g;
     Store() { g.S_Init(); }
 };
 
 // Lines of polyline `crv` appended with the current attributes.
-void AddLine(TJGdata& g, double x, std::int32_t crv) {
+void AddLine(TJGwriter& g, double x, std::int32_t crv) {
     g.A_Line(x, 0, x + 1, 0);
     g.EntLine[static_cast<std::size_t>(g.EntLineN) - 1].CrvNo = crv;
 }
@@ -191,7 +191,7 @@ TEST(ReEmission, SingleMemberAndAdjacentPolylines) {
 TEST(ReEmission, PolylineFormWithoutPolylineWritesTheFirstForm) {
     Store a;
     Store b;
-    for (TJGdata* g : {&a.g, &b.g}) {
+    for (TJGwriter* g : {&a.g, &b.g}) {
         g->A_Col(4);
         g->A_Attr(2);
         g->A_Line(0, 0, 1, 2);

@@ -14,7 +14,7 @@
 
 #include "files.h"
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 namespace {
@@ -203,7 +203,7 @@ std::vector<TJwwEntNo> ReEmissionOrder(const TJGdata& g) {
 
 // The text-kind table travels as header lines, so that kinds 1..10 mean the
 // same sizes and colours to the second reader.
-void SendTextKinds(TJGdata& g) {
+void SendTextKinds(TJGwriter& g) {
     const std::pair<const char16_t*, int> rows[] = {
         {u"hcw", 0}, {u"hch", 1}, {u"hcd", 2}, {u"hcc", 3}};
     for (const auto& [key, field] : rows) {
@@ -224,7 +224,7 @@ class RoundTrip : public ::testing::TestWithParam<bool> {};
 
 TEST_P(RoundTrip, ReEmittedSelectionReadsBackTheSame) {
     const bool utf8 = GetParam();
-    TJGdata original;
+    TJGwriter original;
     ASSERT_TRUE(original.OpenTempFile(PathToText(kFixture)));
     ASSERT_TRUE(original.MojiCode);
     ASSERT_GT(original.EntN, 30);

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "files.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 namespace {
@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(SaveTempFileTest, EmptyBufferWritesHq) {
-    TJGdata g;
+    TJGwriter g;
     const fs::path f = dir_ / "JWC_TEMP.TXT";
     EXPECT_TRUE(g.SaveTempFile(Name(f)));
     EXPECT_EQ(ReadBytes(f), "hq\r\n");
@@ -60,7 +60,7 @@ TEST_F(SaveTempFileTest, EmptyBufferWritesHq) {
 }
 
 TEST_F(SaveTempFileTest, LinesInTheEncodingOfTheSelection) {
-    TJGdata g;
+    TJGwriter g;
     g.SendMem(u"lg1");
     g.SendMem(u"ch 0 0 1 0 \"日本 ｶﾅ  ");
     g.SendMem(u"");
@@ -78,7 +78,7 @@ TEST_F(SaveTempFileTest, LinesInTheEncodingOfTheSelection) {
 }
 
 TEST_F(SaveTempFileTest, CharactersOutsideCodePage932AreSubstituted) {
-    TJGdata g;
+    TJGwriter g;
     g.SendMem(u"A\U0001F600B");
     g.SendMem(u"next");
     const fs::path f = dir_ / "out.txt";
@@ -93,7 +93,7 @@ TEST_F(SaveTempFileTest, CharactersOutsideCodePage932AreSubstituted) {
 }
 
 TEST_F(SaveTempFileTest, MissingFolderFailsAndCreatesNothing) {
-    TJGdata g;
+    TJGwriter g;
     g.SendMem(u"lg1");
     const fs::path f = dir_ / "missing" / "out.txt";
     EXPECT_FALSE(g.SaveTempFile(Name(f)));
@@ -109,7 +109,7 @@ TEST_F(SaveTempFileTest, MissingFolderFailsAndCreatesNothing) {
 TEST_F(SaveTempFileTest, FailedWriteKeepsTheEarlierFile) {
     const fs::path f = dir_ / "JWC_TEMP.TXT";
     WriteBytes(f, "old\r\n");
-    TJGdata g;
+    TJGwriter g;
     for (int k = 0; k < 2000; ++k)
         g.SendMem(u"0 0 100 100");
 
@@ -134,7 +134,7 @@ TEST_F(SaveTempFileTest, FailedWriteKeepsTheEarlierFile) {
 TEST_F(SaveTempFileTest, ReplacesAnEarlierFile) {
     const fs::path f = dir_ / "JWC_TEMP.TXT";
     WriteBytes(f, std::string(10000, 'x'));
-    TJGdata g;
+    TJGwriter g;
     g.SendMem(u"pl");
     g.SendMem(u"#");
     EXPECT_TRUE(g.SaveTempFile(Name(f)));

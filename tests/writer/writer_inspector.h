@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "codepage.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
@@ -43,7 +43,7 @@ inline Lines BufferLines(const TJGdata& g) {
 }
 
 // The lines written since the last call, emptying the buffer.
-inline Lines TakeLines(TJGdata& g) {
+inline Lines TakeLines(TJGwriter& g) {
     Lines out = BufferLines(g);
     g.StopJwwGaibu();
     return out;

@@ -5,11 +5,11 @@
 #include <cstdint>
 
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
-std::int32_t TJGdata::GetColorItems(std::int32_t col) const {
+std::int32_t TJGwriter::GetColorItems(std::int32_t col) const {
     if (col <= 0)
         return CurCol;
     if (col <= 9)
@@ -19,7 +19,7 @@ std::int32_t TJGdata::GetColorItems(std::int32_t col) const {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(col) + 91u);
 }
 
-std::int32_t TJGdata::GetLtypeItems(std::int32_t ltp) const {
+std::int32_t TJGwriter::GetLtypeItems(std::int32_t ltp) const {
     if (ltp <= 0)
         return CurLtp;
     if (ltp <= 9)
@@ -66,7 +66,7 @@ constexpr std::array<Rgb, 16> kExtended{{{0, 0, 0},
 
 } // namespace
 
-std::int32_t TJGdata::GetColorDisp(std::int32_t col) const {
+std::int32_t TJGwriter::GetColorDisp(std::int32_t col) const {
     const Rgb* c = nullptr;
     if (col >= 1 && col <= 9)
         c = &kBasic[static_cast<std::size_t>(col - 1)];
@@ -75,7 +75,7 @@ std::int32_t TJGdata::GetColorDisp(std::int32_t col) const {
     return c ? RGBValue(c->r, c->g, c->b) : 0;
 }
 
-void TJGdata::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const {
+void TJGwriter::CopyEntAttr(TJwwEntAttr& a1, const TJwwEntAttr& a2) const {
     a1 = a2;
 }
 

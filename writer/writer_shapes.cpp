@@ -6,7 +6,7 @@
 
 #include "geometry.h"
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 #include "writer_tolerance.h"
 
 namespace sa {
@@ -66,33 +66,33 @@ using writer::IsValidRing;
 using writer::IsZero;
 using writer::IsZeroVector;
 
-void TJGdata::S_Line(double x1, double y1, double x2, double y2) {
+void TJGwriter::S_Line(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2))
         return;
     // A line has no keyword: four numbers alone are a segment to the reader.
     SendMem(Fields(u"", {x1, y1, x2, y2}));
 }
 
-void TJGdata::S_PLineStart() {
+void TJGwriter::S_PLineStart() {
     SendMem(u"pl");
 }
 
-void TJGdata::S_PLineEnd() {
+void TJGwriter::S_PLineEnd() {
     SendMem(u"#");
 }
 
-void TJGdata::S_PLineReset() {
+void TJGwriter::S_PLineReset() {
     t_PLineN = 0;
     t_PLine.clear();
 }
 
-void TJGdata::S_PLineSet(double px1, double py1, double px2, double py2) {
+void TJGwriter::S_PLineSet(double px1, double py1, double px2, double py2) {
     ++t_PLineN;
     t_PLine.resize(static_cast<std::size_t>(t_PLineN));
     t_PLine.back() = TJwwPLine{px1, py1, px2, py2};
 }
 
-void TJGdata::S_PLine() {
+void TJGwriter::S_PLine() {
     if (t_PLineN <= 0)
         return;
     if (t_PLineN == 1) {
@@ -108,11 +108,11 @@ void TJGdata::S_PLine() {
     S_PLineEnd();
 }
 
-void TJGdata::S_Ten(double x, double y) {
+void TJGwriter::S_Ten(double x, double y) {
     SendMem(Fields(u"pt", {x, y}));
 }
 
-void TJGdata::S_Mark(double x, double y, double bai, double ang, std::int32_t cod) {
+void TJGwriter::S_Mark(double x, double y, double bai, double ang, std::int32_t cod) {
     if (cod < -7 || cod > 11)
         cod = -3;
     if (IsZero(bai))
@@ -120,20 +120,20 @@ void TJGdata::S_Mark(double x, double y, double bai, double ang, std::int32_t co
     SendMem(Fields(u"pt", {x, y, bai, ang}) + u" " + IntToText(cod));
 }
 
-void TJGdata::S_Circle(double x, double y, double r) {
+void TJGwriter::S_Circle(double x, double y, double r) {
     if (!IsPositive(r))
         return;
     SendMem(Fields(u"ci", {x, y, r}));
 }
 
-void TJGdata::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
+void TJGwriter::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
     if (!IsPositive(r) || IsZero(h))
         return;
     SendMem(Fields(u"ci", {x, y, r, sa, ea, h, ka}));
 }
 
-void TJGdata::S_Text(std::int32_t no, double x1, double y1, double x2, double y2,
-                     const std::u16string& m) {
+void TJGwriter::S_Text(std::int32_t no, double x1, double y1, double x2, double y2,
+                       const std::u16string& m) {
     if (IsZeroVector(x2, y2) || StripSpaces(m).empty())
         return;
     // The opening quote makes the rest of the line one field, blanks and all;
@@ -141,8 +141,8 @@ void TJGdata::S_Text(std::int32_t no, double x1, double y1, double x2, double y2
     SendMem(Fields(TextKeyword(no), {x1, y1, x2, y2}) + u" \"" + m);
 }
 
-void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, const std::u16string& m) {
+void TJGwriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                      double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || IsZeroVector(tx2, ty2))
         return;
     const std::u16string text =
@@ -152,20 +152,20 @@ void TJGdata::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     SendMem(Fields(u"cs", {tx1, ty1, tx2, ty2}) + u" \"" + text);
 }
 
-void TJGdata::S_Solid2(double x1, double y1, double x2, double y2) {
+void TJGwriter::S_Solid2(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2))
         return;
     SendMem(Fields(u"sl", {x1, y1, x2, y2}));
 }
 
-void TJGdata::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
+void TJGwriter::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1))
         return;
     SendMem(Fields(u"sl", {x1, y1, x2, y2, x3, y3}));
 }
 
-void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
-                       double y4) {
+void TJGwriter::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
+                         double x4, double y4) {
     // The first coincidence decides; a diagonal collapse leaves no area.
     if (Coincide(x2, y2, x1, y1))
         S_Solid3(x1, y1, x3, y3, x4, y4);
@@ -183,31 +183,31 @@ void TJGdata::S_Solid4(double x1, double y1, double x2, double y2, double x3, do
         SendMem(Fields(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
 }
 
-void TJGdata::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
-                       std::int32_t cod) {
+void TJGwriter::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
+                         std::int32_t cod) {
     const bool known = cod == 0 || cod == 5 || cod == 100 || cod == -1;
     if (!IsPositive(r) || IsZero(h) || !known)
         return;
     SendMem(Fields(u"sc", {x, y, r, h, ka, sa, da}) + u" " + IntToText(cod));
 }
 
-void TJGdata::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
-                       std::int32_t cod) {
+void TJGwriter::S_SolidD(double x, double y, double r, double h, double ka, double sa, double da,
+                         std::int32_t cod) {
     const bool known = cod == 0 || cod == 100;
     if (!IsPositive(r) || IsZero(h) || !known)
         return;
     SendMem(Fields(u"se", {x, y, r, h, ka, sa, da}) + u" " + IntToText(cod));
 }
 
-void TJGdata::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+void TJGwriter::S_SolidO(double x, double y, double r, double h, double ka, double sa, double da,
+                         double ri) {
     if (!IsValidRing(r, h, ri))
         return;
     SendMem(Fields(u"so", {x, y, r, h, ka, sa, da, ri}));
 }
 
-void TJGdata::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
-                       double ri) {
+void TJGwriter::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
+                         double ri) {
     if (!IsValidRing(r, h, ri))
         return;
     SendMem(Fields(u"sg", {x, y, r, h, ka, sa, da, ri}));

@@ -3,7 +3,7 @@
 // writing a line or touching a flag.
 
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
@@ -15,35 +15,35 @@ std::int32_t ClampOrZero(std::int32_t v, std::int32_t lo, std::int32_t hi) {
 
 } // namespace
 
-void TJGdata::A_LGrp(std::int32_t lgrp) {
+void TJGwriter::A_LGrp(std::int32_t lgrp) {
     w_LGrp = lgrp;
 }
 
-void TJGdata::A_Lay(std::int32_t lay) {
+void TJGwriter::A_Lay(std::int32_t lay) {
     w_Lay = lay;
 }
 
-void TJGdata::A_Col(std::int32_t col, std::int32_t mode) {
+void TJGwriter::A_Col(std::int32_t col, std::int32_t mode) {
     if (mode == 1)
         col = GetColorItems(col);
     w_Col = col;
     aCol = GetColorDisp(col);
 }
 
-void TJGdata::A_Ltp(std::int32_t ltp, std::int32_t mode) {
+void TJGwriter::A_Ltp(std::int32_t ltp, std::int32_t mode) {
     if (mode == 1)
         ltp = GetLtypeItems(ltp);
     w_Ltp = ltp;
 }
 
-void TJGdata::A_Wid(std::int32_t wid) {
+void TJGwriter::A_Wid(std::int32_t wid) {
     if (wid == -1)
         wid = CurWid;
     w_Wid = ClampOrZero(wid, 0, 30000);
 }
 
-void TJGdata::A_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int32_t col,
-                    std::int32_t mode) {
+void TJGwriter::A_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int32_t col,
+                      std::int32_t mode) {
     if (mode == 1)
         col = GetColorItems(col);
     if (mjs < 0 || mjs > 10) {
@@ -63,32 +63,32 @@ void TJGdata::A_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int3
     aCol = GetColorDisp(col);
 }
 
-void TJGdata::A_Mbs(std::int32_t mbs) {
+void TJGwriter::A_Mbs(std::int32_t mbs) {
     w_Mbs = ClampOrZero(mbs, 0, 8);
 }
 
-void TJGdata::A_Font(const std::u16string& fnt) {
+void TJGwriter::A_Font(const std::u16string& fnt) {
     w_Font = fnt.empty() || fnt == u"<>" ? CurFont : fnt;
 }
 
-void TJGdata::A_PCol(std::int32_t col, std::int32_t mode) {
+void TJGwriter::A_PCol(std::int32_t col, std::int32_t mode) {
     if (mode == 1)
         col = GetColorItems(col);
     w_PtCol = col;
     aCol = GetColorDisp(col);
 }
 
-void TJGdata::A_SCol(std::int32_t col) {
+void TJGwriter::A_SCol(std::int32_t col) {
     col = ClampOrZero(col, 0, 16777215);
     w_SlCol = col;
     aSCol = col;
 }
 
-void TJGdata::A_SColRGB(std::int32_t r, std::int32_t g, std::int32_t b) {
+void TJGwriter::A_SColRGB(std::int32_t r, std::int32_t g, std::int32_t b) {
     A_SCol(RGBValue(ClampOrZero(r, 0, 255), ClampOrZero(g, 0, 255), ClampOrZero(b, 0, 255)));
 }
 
-void TJGdata::A_Attr(std::int32_t att) {
+void TJGwriter::A_Attr(std::int32_t att) {
     std::int32_t bits = att & (1 | 2 | 4 | 8 | 16);
     if (bits & 16)
         bits &= ~8; // bit 4 supersedes bit 3, as in the "z" lines

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
@@ -26,13 +26,13 @@ template <class T> const T& At(const TBlockArray<T>& array, std::int32_t i) {
     return array[static_cast<std::size_t>(i)];
 }
 
-void SendLayer(TJGdata& g, const TJwwEntAttr& att, std::int32_t a1, std::int32_t a2) {
+void SendLayer(TJGwriter& g, const TJwwEntAttr& att, std::int32_t a1, std::int32_t a2) {
     g.S_LGrp(IsLayerNumber(a1) ? a1 : att.LGrp);
     g.S_Lay(IsLayerNumber(a2) ? a2 : att.Lay);
 }
 
 // Colour, line type and width of a line-drawn entity.
-void SendPen(TJGdata& g, const TJwwEntAttr& att, std::int32_t a3, std::int32_t a4,
+void SendPen(TJGwriter& g, const TJwwEntAttr& att, std::int32_t a3, std::int32_t a4,
              std::int32_t a5) {
     g.S_Col(Pick(a3, att.Col));
     g.S_Ltp(Pick(a4, att.Ltp));
@@ -42,7 +42,7 @@ void SendPen(TJGdata& g, const TJwwEntAttr& att, std::int32_t a3, std::int32_t a
 // A solid keeps its own RGB colour only when it was drawn in line colour 10;
 // a3 = 10 paints every solid in the RGB colour rgb, any other a3 in that line
 // colour.
-void SendSolidColour(TJGdata& g, const TJwwEntAttr& att, std::int32_t color, std::int32_t a3,
+void SendSolidColour(TJGwriter& g, const TJwwEntAttr& att, std::int32_t color, std::int32_t a3,
                      std::int32_t rgb) {
     if (a3 == kKeep) {
         if (att.Col == 10)
@@ -58,7 +58,7 @@ void SendSolidColour(TJGdata& g, const TJwwEntAttr& att, std::int32_t color, std
 
 // Text kind, "cc" value and font of a text. A recoloured text goes as a
 // free-size text with its own sizes, since a kind carries its own colour.
-void SendTextStyle(TJGdata& g, const TJwwEntText& t, std::int32_t colour, std::int32_t cc) {
+void SendTextStyle(TJGwriter& g, const TJwwEntText& t, std::int32_t colour, std::int32_t cc) {
     if (colour == kKeep)
         g.S_Mjs(t.cn, t.mw, t.mh, t.md, t.att.Col);
     else
@@ -69,8 +69,8 @@ void SendTextStyle(TJGdata& g, const TJwwEntText& t, std::int32_t colour, std::i
 
 } // namespace
 
-void TJGdata::S_EntLine(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                        std::int32_t a4, std::int32_t a5) {
+void TJGwriter::S_EntLine(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                          std::int32_t a4, std::int32_t a5) {
     const TJwwEntLine& p = At(EntLine, i);
     SendLayer(*this, p.att, a1, a2);
     SendPen(*this, p.att, a3, a4, a5);
@@ -78,8 +78,8 @@ void TJGdata::S_EntLine(std::int32_t i, std::int32_t a1, std::int32_t a2, std::i
     S_Line(p.x1, p.y1, p.x2, p.y2);
 }
 
-void TJGdata::S_EntLine(std::int32_t i, std::int32_t j, std::int32_t& cn, std::int32_t a1,
-                        std::int32_t a2, std::int32_t a3, std::int32_t a4, std::int32_t a5) {
+void TJGwriter::S_EntLine(std::int32_t i, std::int32_t j, std::int32_t& cn, std::int32_t a1,
+                          std::int32_t a2, std::int32_t a3, std::int32_t a4, std::int32_t a5) {
     const TJwwEntLine& p = At(EntLine, i);
     SendLayer(*this, p.att, a1, a2);
     SendPen(*this, p.att, a3, a4, a5);
@@ -102,8 +102,8 @@ void TJGdata::S_EntLine(std::int32_t i, std::int32_t j, std::int32_t& cn, std::i
     cn = 0;
 }
 
-void TJGdata::S_EntCircle(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4, std::int32_t a5) {
+void TJGwriter::S_EntCircle(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4, std::int32_t a5) {
     const TJwwEntCircle& p = At(EntCirc, i);
     SendLayer(*this, p.att, a1, a2);
     SendPen(*this, p.att, a3, a4, a5);
@@ -111,8 +111,8 @@ void TJGdata::S_EntCircle(std::int32_t i, std::int32_t a1, std::int32_t a2, std:
     S_Circle(p.cx, p.cy, p.cr);
 }
 
-void TJGdata::S_EntArc(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                       std::int32_t a4, std::int32_t a5) {
+void TJGwriter::S_EntArc(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                         std::int32_t a4, std::int32_t a5) {
     const TJwwEntArc& p = At(EntArc, i);
     SendLayer(*this, p.att, a1, a2);
     SendPen(*this, p.att, a3, a4, a5);
@@ -120,8 +120,8 @@ void TJGdata::S_EntArc(std::int32_t i, std::int32_t a1, std::int32_t a2, std::in
     S_Arc(p.cx, p.cy, p.cr, p.sa, p.ea, p.he, p.ka);
 }
 
-void TJGdata::S_EntTen(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                       std::int32_t a5) {
+void TJGwriter::S_EntTen(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                         std::int32_t a5) {
     const TJwwEntPnt& p = At(EntPnt, i);
     SendLayer(*this, p.att, a1, a2);
     S_PCol(Pick(a3, p.att.Col));
@@ -130,8 +130,8 @@ void TJGdata::S_EntTen(std::int32_t i, std::int32_t a1, std::int32_t a2, std::in
     S_Ten(p.px, p.py);
 }
 
-void TJGdata::S_EntMark(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                        std::int32_t a5) {
+void TJGwriter::S_EntMark(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                          std::int32_t a5) {
     const TJwwEntMark& p = At(EntMark, i);
     SendLayer(*this, p.att, a1, a2);
     S_PCol(Pick(a3, p.att.Col));
@@ -140,8 +140,8 @@ void TJGdata::S_EntMark(std::int32_t i, std::int32_t a1, std::int32_t a2, std::i
     S_Mark(p.px, p.py, p.bai, p.ang, p.cod);
 }
 
-void TJGdata::S_EntText(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                        std::int32_t a4) {
+void TJGwriter::S_EntText(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                          std::int32_t a4) {
     const TJwwEntText& p = At(EntText, i);
     SendLayer(*this, p.att, a1, a2);
     SendTextStyle(*this, p, a3, a4);
@@ -149,8 +149,8 @@ void TJGdata::S_EntText(std::int32_t i, std::int32_t a1, std::int32_t a2, std::i
     S_Text(p.no, p.x1, p.y1, p.x2, p.y2, p.st);
 }
 
-void TJGdata::S_EntDim(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                       std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7) {
+void TJGwriter::S_EntDim(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                         std::int32_t a4, std::int32_t a5, std::int32_t a6, std::int32_t a7) {
     const TJwwEntDim& p = At(EntDim, i);
     SendLayer(*this, p.att, a1, a2);
     SendPen(*this, p.lin.att, a3, a4, a5);
@@ -159,8 +159,8 @@ void TJGdata::S_EntDim(std::int32_t i, std::int32_t a1, std::int32_t a2, std::in
     S_Dim(p.lin.x1, p.lin.y1, p.lin.x2, p.lin.y2, p.txt.x1, p.txt.y1, p.txt.x2, p.txt.y2, p.txt.st);
 }
 
-void TJGdata::S_EntSolid2(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4, std::int32_t a5) {
+void TJGwriter::S_EntSolid2(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4, std::int32_t a5) {
     const TJwwEntSld2& p = At(EntSld2, i);
     SendLayer(*this, p.att, a1, a2);
     SendSolidColour(*this, p.att, p.Color, a3, a4);
@@ -169,8 +169,8 @@ void TJGdata::S_EntSolid2(std::int32_t i, std::int32_t a1, std::int32_t a2, std:
     S_Solid2(p.x1, p.y1, p.x2, p.y2);
 }
 
-void TJGdata::S_EntSolid3(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4) {
+void TJGwriter::S_EntSolid3(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4) {
     const TJwwEntSld3& p = At(EntSld3, i);
     SendLayer(*this, p.att, a1, a2);
     SendSolidColour(*this, p.att, p.Color, a3, a4);
@@ -178,8 +178,8 @@ void TJGdata::S_EntSolid3(std::int32_t i, std::int32_t a1, std::int32_t a2, std:
     S_Solid3(p.x1, p.y1, p.x2, p.y2, p.x3, p.y3);
 }
 
-void TJGdata::S_EntSolid4(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4) {
+void TJGwriter::S_EntSolid4(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4) {
     const TJwwEntSld4& p = At(EntSld4, i);
     SendLayer(*this, p.att, a1, a2);
     SendSolidColour(*this, p.att, p.Color, a3, a4);
@@ -187,8 +187,8 @@ void TJGdata::S_EntSolid4(std::int32_t i, std::int32_t a1, std::int32_t a2, std:
     S_Solid4(p.x1, p.y1, p.x2, p.y2, p.x3, p.y3, p.x4, p.y4);
 }
 
-void TJGdata::S_EntSolidC(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4) {
+void TJGwriter::S_EntSolidC(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4) {
     const TJwwEntSldC& p = At(EntSldC, i);
     SendLayer(*this, p.att, a1, a2);
     SendSolidColour(*this, p.att, p.Color, a3, a4);
@@ -196,8 +196,8 @@ void TJGdata::S_EntSolidC(std::int32_t i, std::int32_t a1, std::int32_t a2, std:
     S_SolidC(p.cx, p.cy, p.cr, p.he, p.ka, p.sa, p.da, p.fl);
 }
 
-void TJGdata::S_EntSolidD(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4, std::int32_t a5) {
+void TJGwriter::S_EntSolidD(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4, std::int32_t a5) {
     const TJwwEntSldC& p = At(EntSldE, i);
     SendLayer(*this, p.att, a1, a2);
     SendSolidColour(*this, p.att, p.Color, a3, a4);
@@ -206,8 +206,8 @@ void TJGdata::S_EntSolidD(std::int32_t i, std::int32_t a1, std::int32_t a2, std:
     S_SolidD(p.cx, p.cy, p.cr, p.he, p.ka, p.sa, p.da, p.fl);
 }
 
-void TJGdata::S_EntSolidO(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4) {
+void TJGwriter::S_EntSolidO(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4) {
     const TJwwEntSldD& p = At(EntSldO, i);
     SendLayer(*this, p.att, a1, a2);
     SendSolidColour(*this, p.att, p.Color, a3, a4);
@@ -215,8 +215,8 @@ void TJGdata::S_EntSolidO(std::int32_t i, std::int32_t a1, std::int32_t a2, std:
     S_SolidO(p.cx, p.cy, p.cr, p.he, p.ka, p.sa, p.da, p.ri);
 }
 
-void TJGdata::S_EntSolidG(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
-                          std::int32_t a4) {
+void TJGwriter::S_EntSolidG(std::int32_t i, std::int32_t a1, std::int32_t a2, std::int32_t a3,
+                            std::int32_t a4) {
     const TJwwEntSldD& p = At(EntSldG, i);
     SendLayer(*this, p.att, a1, a2);
     SendSolidColour(*this, p.att, p.Color, a3, a4);

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
@@ -33,7 +33,7 @@ const std::u16string kNoFont = u"<>";
 
 } // namespace
 
-void TJGdata::S_LGrp(std::int32_t lgrp) {
+void TJGwriter::S_LGrp(std::int32_t lgrp) {
     if (!w_FlgLGrp && lgrp == w_LGrp)
         return;
     SendMem(u"lg" + HexText(lgrp));
@@ -43,7 +43,7 @@ void TJGdata::S_LGrp(std::int32_t lgrp) {
     w_FlgLay = true;
 }
 
-void TJGdata::S_Lay(std::int32_t lay) {
+void TJGwriter::S_Lay(std::int32_t lay) {
     if (!w_FlgLay && lay == w_Lay)
         return;
     SendMem(u"ly" + HexText(lay));
@@ -51,7 +51,7 @@ void TJGdata::S_Lay(std::int32_t lay) {
     w_FlgLay = false;
 }
 
-void TJGdata::S_Col(std::int32_t col, std::int32_t mode) {
+void TJGwriter::S_Col(std::int32_t col, std::int32_t mode) {
     if (mode == 1)
         col = GetColorItems(col);
     if (!w_FlgCol && col == w_Col)
@@ -62,7 +62,7 @@ void TJGdata::S_Col(std::int32_t col, std::int32_t mode) {
     w_FlgSCol = false;
 }
 
-void TJGdata::S_Ltp(std::int32_t ltp, std::int32_t mode) {
+void TJGwriter::S_Ltp(std::int32_t ltp, std::int32_t mode) {
     if (mode == 1)
         ltp = GetLtypeItems(ltp);
     if (!w_FlgLtp && ltp == w_Ltp)
@@ -72,7 +72,7 @@ void TJGdata::S_Ltp(std::int32_t ltp, std::int32_t mode) {
     w_FlgLtp = false;
 }
 
-void TJGdata::S_Wid(std::int32_t wid) {
+void TJGwriter::S_Wid(std::int32_t wid) {
     // The host is told widths only when the selection itself carried one.
     if (!WidF)
         return;
@@ -86,8 +86,8 @@ void TJGdata::S_Wid(std::int32_t wid) {
     w_FlgWid = false;
 }
 
-void TJGdata::S_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int32_t col,
-                    std::int32_t mode) {
+void TJGwriter::S_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int32_t col,
+                      std::int32_t mode) {
     if (mode == 1)
         col = GetColorItems(col);
     if (mjs < 0 || mjs > 10) {
@@ -119,7 +119,7 @@ void TJGdata::S_Mjs(std::int32_t mjs, double mw, double mh, double md, std::int3
     w_FlgMjs = false;
 }
 
-void TJGdata::S_Mbs(std::int32_t mbs) {
+void TJGwriter::S_Mbs(std::int32_t mbs) {
     mbs = ClampOrZero(mbs, 0, 8);
     if (!w_FlgMbs && mbs == w_Mbs)
         return;
@@ -128,7 +128,7 @@ void TJGdata::S_Mbs(std::int32_t mbs) {
     w_FlgMbs = false;
 }
 
-void TJGdata::S_Font(const std::u16string& fnt) {
+void TJGwriter::S_Font(const std::u16string& fnt) {
     const std::u16string& font = fnt.empty() || fnt == kNoFont ? CurFont : fnt;
     if (!w_FlgFont && font == w_Font)
         return;
@@ -139,7 +139,7 @@ void TJGdata::S_Font(const std::u16string& fnt) {
     w_FlgFont = false;
 }
 
-void TJGdata::S_PCol(std::int32_t col, std::int32_t mode) {
+void TJGwriter::S_PCol(std::int32_t col, std::int32_t mode) {
     if (mode == 1)
         col = GetColorItems(col);
     if (!w_FlgPCol && col == w_PtCol)
@@ -149,7 +149,7 @@ void TJGdata::S_PCol(std::int32_t col, std::int32_t mode) {
     w_FlgPCol = false;
 }
 
-void TJGdata::S_SCol(std::int32_t col) {
+void TJGwriter::S_SCol(std::int32_t col) {
     col = ClampOrZero(col, 0, 16777215);
     // A solid colour travels as line colour 10 with the RGB number, so the
     // line-colour state decides as well.
@@ -162,11 +162,11 @@ void TJGdata::S_SCol(std::int32_t col) {
     w_FlgCol = false;
 }
 
-void TJGdata::S_SColRGB(std::int32_t r, std::int32_t g, std::int32_t b) {
+void TJGwriter::S_SColRGB(std::int32_t r, std::int32_t g, std::int32_t b) {
     S_SCol(RGBValue(ClampOrZero(r, 0, 255), ClampOrZero(g, 0, 255), ClampOrZero(b, 0, 255)));
 }
 
-void TJGdata::S_Attr(std::int32_t att) {
+void TJGwriter::S_Attr(std::int32_t att) {
     const bool z5 = (att & 16) != 0;
     if (att & 1)
         SendMem(u"z1");
@@ -181,12 +181,12 @@ void TJGdata::S_Attr(std::int32_t att) {
         SendMem(u"z5");
 }
 
-void TJGdata::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
+void TJGwriter::S_Attr(bool at1, bool at2, bool at3, bool at4, bool at5) {
     S_Attr((at1 ? 1 : 0) | (at2 ? 2 : 0) | (at3 ? 4 : 0) | (at4 ? 8 : 0) | (at5 ? 16 : 0));
 }
 
-void TJGdata::S_Attr(std::int32_t at1, std::int32_t at2, std::int32_t at3, std::int32_t at4,
-                     std::int32_t at5) {
+void TJGwriter::S_Attr(std::int32_t at1, std::int32_t at2, std::int32_t at3, std::int32_t at4,
+                       std::int32_t at5) {
     S_Attr(at1 != 0, at2 != 0, at3 != 0, at4 != 0, at5 != 0);
 }
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "text_number.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 #include "writer_tolerance.h"
 
 namespace sa {
@@ -22,7 +22,7 @@ using writer::IsZeroVector;
 // The common steps of every append: the order-list entry, the count, block
 // growth, then a zeroed record with the current attributes.
 template <class T>
-T& AppendRecord(TJGdata& g, std::int32_t kind, std::int32_t& count, TBlockArray<T>& array) {
+T& AppendRecord(TJGwriter& g, std::int32_t kind, std::int32_t& count, TBlockArray<T>& array) {
     g.SetEntNo(kind, count);
     ++count;
     GrowForCount(array, count);
@@ -53,8 +53,8 @@ bool IsSolidDCode(std::int32_t cod) {
 
 } // namespace
 
-void TJGdata::FillNewText(TJwwEntText& t, std::int32_t no, double x1, double y1, double x2,
-                          double y2, const std::u16string& st) const {
+void TJGwriter::FillNewText(TJwwEntText& t, std::int32_t no, double x1, double y1, double x2,
+                            double y2, const std::u16string& st) const {
     t.no = no;
     t.cc = w_Mbs;
     t.cn = w_Mjs;
@@ -79,7 +79,7 @@ void TJGdata::FillNewText(TJwwEntText& t, std::int32_t no, double x1, double y1,
     t.st = st;
 }
 
-void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
+void TJGwriter::A_Line(double ax1, double ay1, double ax2, double ay2) {
     if (Coincide(ax1, ay1, ax2, ay2))
         return;
     TJwwEntLine& r = AppendRecord(*this, kKindLine, EntLineN, EntLine);
@@ -89,13 +89,13 @@ void TJGdata::A_Line(double ax1, double ay1, double ax2, double ay2) {
     r.y2 = ay2;
 }
 
-void TJGdata::A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
+void TJGwriter::A_Line(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
     const std::int32_t before = EntLineN;
     A_Line(ax1, ay1, ax2, ay2);
     ApplyAttr(before, EntLineN, EntLine, at);
 }
 
-void TJGdata::A_Circle(double ax, double ay, double ar) {
+void TJGwriter::A_Circle(double ax, double ay, double ar) {
     if (!IsPositive(ar))
         return;
     TJwwEntCircle& r = AppendRecord(*this, kKindCircle, EntCircN, EntCirc);
@@ -104,14 +104,14 @@ void TJGdata::A_Circle(double ax, double ay, double ar) {
     r.cr = ar;
 }
 
-void TJGdata::A_Circle(TJwwEntAttr at, double ax, double ay, double ar) {
+void TJGwriter::A_Circle(TJwwEntAttr at, double ax, double ay, double ar) {
     const std::int32_t before = EntCircN;
     A_Circle(ax, ay, ar);
     ApplyAttr(before, EntCircN, EntCirc, at);
 }
 
-void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
-                    double aka) {
+void TJGwriter::A_Arc(double ax, double ay, double ar, double asa, double aea, double ah,
+                      double aka) {
     if (!IsPositive(ar))
         return;
     TJwwEntArc& r = AppendRecord(*this, kKindArc, EntArcN, EntArc);
@@ -125,15 +125,15 @@ void TJGdata::A_Arc(double ax, double ay, double ar, double asa, double aea, dou
     r.ka = aka;
 }
 
-void TJGdata::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea,
-                    double ah, double aka) {
+void TJGwriter::A_Arc(TJwwEntAttr at, double ax, double ay, double ar, double asa, double aea,
+                      double ah, double aka) {
     const std::int32_t before = EntArcN;
     A_Arc(ax, ay, ar, asa, aea, ah, aka);
     ApplyAttr(before, EntArcN, EntArc, at);
 }
 
-void TJGdata::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, double ay2,
-                     const std::u16string& am) {
+void TJGwriter::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, double ay2,
+                       const std::u16string& am) {
     if (ano < 0 || ano > 9)
         ano = 0;
     if (IsZeroVector(ax2, ay2) || StripSpaces(am).empty())
@@ -142,27 +142,27 @@ void TJGdata::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, doubl
     FillNewText(r, ano, ax1, ay1, ax2, ay2, am);
 }
 
-void TJGdata::A_Text(TJwwEntAttr at, std::int32_t ano, double ax1, double ay1, double ax2,
-                     double ay2, const std::u16string& am) {
+void TJGwriter::A_Text(TJwwEntAttr at, std::int32_t ano, double ax1, double ay1, double ax2,
+                       double ay2, const std::u16string& am) {
     const std::int32_t before = EntTextN;
     A_Text(ano, ax1, ay1, ax2, ay2, am);
     ApplyAttr(before, EntTextN, EntText, at);
 }
 
-void TJGdata::A_Ten(double ax, double ay) {
+void TJGwriter::A_Ten(double ax, double ay) {
     TJwwEntPnt& r = AppendRecord(*this, kKindPoint, EntPntN, EntPnt);
     r.att.Col = w_PtCol;
     r.px = ax;
     r.py = ay;
 }
 
-void TJGdata::A_Ten(TJwwEntAttr at, double ax, double ay) {
+void TJGwriter::A_Ten(TJwwEntAttr at, double ax, double ay) {
     const std::int32_t before = EntPntN;
     A_Ten(ax, ay);
     ApplyAttr(before, EntPntN, EntPnt, at);
 }
 
-void TJGdata::A_Mark(double ax, double ay, double abai, double aang, std::int32_t acod) {
+void TJGwriter::A_Mark(double ax, double ay, double abai, double aang, std::int32_t acod) {
     TJwwEntMark& r = AppendRecord(*this, kKindMark, EntMarkN, EntMark);
     r.att.Col = w_PtCol;
     r.px = ax;
@@ -172,15 +172,15 @@ void TJGdata::A_Mark(double ax, double ay, double abai, double aang, std::int32_
     r.cod = acod < -7 || acod > 11 ? -3 : acod;
 }
 
-void TJGdata::A_Mark(TJwwEntAttr at, double ax, double ay, double abai, double aang,
-                     std::int32_t acod) {
+void TJGwriter::A_Mark(TJwwEntAttr at, double ax, double ay, double abai, double aang,
+                       std::int32_t acod) {
     const std::int32_t before = EntMarkN;
     A_Mark(ax, ay, abai, aang, acod);
     ApplyAttr(before, EntMarkN, EntMark, at);
 }
 
-void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
-                    double tx2, double ty2, const std::u16string& m) {
+void TJGwriter::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
+                      double tx2, double ty2, const std::u16string& m) {
     if (Coincide(lx1, ly1, lx2, ly2) || IsZeroVector(tx2, ty2))
         return;
     const std::u16string text =
@@ -196,8 +196,8 @@ void TJGdata::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, 
     FillNewText(r.txt, 2, tx1, ty1, tx2, ty2, text);
 }
 
-void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
-                    double ty1, double tx2, double ty2, const std::u16string& m) {
+void TJGwriter::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double ly2, double tx1,
+                      double ty1, double tx2, double ty2, const std::u16string& m) {
     const std::int32_t before = EntDimN;
     A_Dim(lx1, ly1, lx2, ly2, tx1, ty1, tx2, ty2, m);
     if (!ApplyAttr(before, EntDimN, EntDim, at))
@@ -210,7 +210,7 @@ void TJGdata::A_Dim(TJwwEntAttr at, double lx1, double ly1, double lx2, double l
         r.txt.att.Col = Mojisyu[static_cast<std::size_t>(r.txt.cn)].MjsC;
 }
 
-void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
+void TJGwriter::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
     if (Coincide(ax1, ay1, ax2, ay2))
         return;
     TJwwEntSld2& r = AppendRecord(*this, kKindSolid2, EntSld2N, EntSld2);
@@ -221,13 +221,13 @@ void TJGdata::A_Solid2(double ax1, double ay1, double ax2, double ay2) {
     r.y2 = ay2;
 }
 
-void TJGdata::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
+void TJGwriter::A_Solid2(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2) {
     const std::int32_t before = EntSld2N;
     A_Solid2(ax1, ay1, ax2, ay2);
     ApplyAttr(before, EntSld2N, EntSld2, at);
 }
 
-void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
+void TJGwriter::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3) {
     if (Coincide(ax1, ay1, ax2, ay2) || Coincide(ax2, ay2, ax3, ay3) ||
         Coincide(ax3, ay3, ax1, ay1))
         return;
@@ -241,15 +241,15 @@ void TJGdata::A_Solid3(double ax1, double ay1, double ax2, double ay2, double ax
     r.y3 = ay3;
 }
 
-void TJGdata::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                       double ay3) {
+void TJGwriter::A_Solid3(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                         double ay3) {
     const std::int32_t before = EntSld3N;
     A_Solid3(ax1, ay1, ax2, ay2, ax3, ay3);
     ApplyAttr(before, EntSld3N, EntSld3, at);
 }
 
-void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
-                       double ax4, double ay4) {
+void TJGwriter::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax3, double ay3,
+                         double ax4, double ay4) {
     // The same fallbacks, in the same order, as the emitter.
     if (Coincide(ax2, ay2, ax1, ay1)) {
         A_Solid3(ax1, ay1, ax3, ay3, ax4, ay4);
@@ -277,8 +277,8 @@ void TJGdata::A_Solid4(double ax1, double ay1, double ax2, double ay2, double ax
     }
 }
 
-void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
-                       double ay3, double ax4, double ay4) {
+void TJGwriter::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, double ay2, double ax3,
+                         double ay3, double ax4, double ay4) {
     const std::int32_t before4 = EntSld4N;
     const std::int32_t before3 = EntSld3N;
     A_Solid4(ax1, ay1, ax2, ay2, ax3, ay3, ax4, ay4);
@@ -287,61 +287,61 @@ void TJGdata::A_Solid4(TJwwEntAttr at, double ax1, double ay1, double ax2, doubl
         ApplyAttr(before3, EntSld3N, EntSld3, at);
 }
 
-void TJGdata::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, std::int32_t acod) {
+void TJGwriter::A_SolidC(double ax, double ay, double ar, double ah, double aka, double asa,
+                         double ada, std::int32_t acod) {
     if (!IsPositive(ar) || IsZero(ah) || !IsSolidCCode(acod))
         return;
     TJwwEntSldC& r = AppendRecord(*this, kKindSolidC, EntSldCN, EntSldC);
     r = TJwwEntSldC{r.att, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod};
 }
 
-void TJGdata::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, std::int32_t acod) {
+void TJGwriter::A_SolidC(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                         double asa, double ada, std::int32_t acod) {
     const std::int32_t before = EntSldCN;
     A_SolidC(ax, ay, ar, ah, aka, asa, ada, acod);
     ApplyAttr(before, EntSldCN, EntSldC, at);
 }
 
-void TJGdata::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, std::int32_t acod) {
+void TJGwriter::A_SolidD(double ax, double ay, double ar, double ah, double aka, double asa,
+                         double ada, std::int32_t acod) {
     if (!IsPositive(ar) || IsZero(ah) || !IsSolidDCode(acod))
         return;
     TJwwEntSldC& r = AppendRecord(*this, kKindSolidE, EntSldEN, EntSldE);
     r = TJwwEntSldC{r.att, w_SlCol, ax, ay, ar, ah, aka, asa, ada, acod};
 }
 
-void TJGdata::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, std::int32_t acod) {
+void TJGwriter::A_SolidD(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                         double asa, double ada, std::int32_t acod) {
     const std::int32_t before = EntSldEN;
     A_SolidD(ax, ay, ar, ah, aka, asa, ada, acod);
     ApplyAttr(before, EntSldEN, EntSldE, at);
 }
 
-void TJGdata::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
+void TJGwriter::A_SolidO(double ax, double ay, double ar, double ah, double aka, double asa,
+                         double ada, double ari) {
     if (!IsValidRing(ar, ah, ari))
         return;
     TJwwEntSldD& r = AppendRecord(*this, kKindSolidO, EntSldON, EntSldO);
     r = TJwwEntSldD{r.att, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari};
 }
 
-void TJGdata::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, double ari) {
+void TJGwriter::A_SolidO(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                         double asa, double ada, double ari) {
     const std::int32_t before = EntSldON;
     A_SolidO(ax, ay, ar, ah, aka, asa, ada, ari);
     ApplyAttr(before, EntSldON, EntSldO, at);
 }
 
-void TJGdata::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
-                       double ada, double ari) {
+void TJGwriter::A_SolidG(double ax, double ay, double ar, double ah, double aka, double asa,
+                         double ada, double ari) {
     if (!IsValidRing(ar, ah, ari))
         return;
     TJwwEntSldD& r = AppendRecord(*this, kKindSolidG, EntSldGN, EntSldG);
     r = TJwwEntSldD{r.att, w_SlCol, ax, ay, ar, ah, aka, asa, ada, ari};
 }
 
-void TJGdata::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
-                       double asa, double ada, double ari) {
+void TJGwriter::A_SolidG(TJwwEntAttr at, double ax, double ay, double ar, double ah, double aka,
+                         double asa, double ada, double ari) {
     const std::int32_t before = EntSldGN;
     A_SolidG(ax, ay, ar, ah, aka, asa, ada, ari);
     ApplyAttr(before, EntSldGN, EntSldG, at);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "escape_key.h"
-#include "tjgdata.h"
+#include "tjgwriter.h"
 
 namespace sa {
 
@@ -23,7 +23,7 @@ struct Overrides {
 
 // Every kind but line segments, which the two runs treat differently. Block
 // inserts are not re-sent.
-void SendOther(TJGdata& g, const TJwwEntNo& e, const Overrides& o) {
+void SendOther(TJGwriter& g, const TJwwEntNo& e, const Overrides& o) {
     switch (e.yn) {
     case kKindCircle:
         g.S_EntCircle(e.no, o.a1, o.a2, o.a3, o.a4, o.a5);
@@ -71,7 +71,7 @@ void SendOther(TJGdata& g, const TJwwEntNo& e, const Overrides& o) {
 
 // The end of every run: empty the buffer after a stop, then leave the host on
 // the selection's own layer group and layer.
-void FinishRun(TJGdata& g, bool stopped) {
+void FinishRun(TJGwriter& g, bool stopped) {
     if (stopped)
         g.StopJwwGaibu();
     g.S_LGrp(g.CurLGrp);
@@ -80,8 +80,8 @@ void FinishRun(TJGdata& g, bool stopped) {
 
 } // namespace
 
-void TJGdata::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
-                       std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8) {
+void TJGwriter::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
+                         std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8) {
     const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
     if (Zusun)
         SendMem(u"bz");
@@ -100,8 +100,8 @@ void TJGdata::S_EntAll(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::i
     FinishRun(*this, stopped);
 }
 
-void TJGdata::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
-                        std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8) {
+void TJGwriter::S_EntAllp(std::int32_t a1, std::int32_t a2, std::int32_t a3, std::int32_t a4,
+                          std::int32_t a5, std::int32_t a6, std::int32_t a7, std::int32_t a8) {
     const Overrides o{a1, a2, a3, a4, a5, a6, a7, a8};
     if (Zusun)
         SendMem(u"bz");
