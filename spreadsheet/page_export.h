@@ -21,32 +21,33 @@ class ExcelConnection;
 inline constexpr char16_t kExportStatusText[] = u"EXCELへデータ送信中です";
 
 // What the window shows at the moment of the export. The pointers must be set
-// for the page being exported (grids for pages 1 to 3, the name tables for
-// pages 1 and 2; the store's LayName has 256 entries, LGrpName 16).
+// for the page being exported (the tables for pages 2 to 4, the name lists
+// for pages 2 and 3; the store has 256 layer names, group * 16 + layer, and
+// 16 layer group names).
 struct ExportSource {
-    std::int32_t activePage = 0;            // 0 labels, 1 SG1, 2 SG2, 3 SG3
-    std::array<std::u16string, 7> captions; // LabelS1 .. LabelS7
-    const ResultGrid* sg1 = nullptr;
-    const ResultGrid* sg2 = nullptr;
-    const ResultGrid* sg3 = nullptr;
-    const std::vector<std::u16string>* layName = nullptr;  // store's LayName
-    const std::vector<std::u16string>* lGrpName = nullptr; // store's LGrpName
+    std::int32_t activePage = 0;              // 0 kind totals, 1 by layer, 2 by group, 3 by colour
+    std::array<std::u16string, 7> kindTotals; // each kind's caption, total and unit
+    const ResultGrid* byLayer = nullptr;
+    const ResultGrid* byGroup = nullptr;
+    const ResultGrid* byColour = nullptr;
+    const std::vector<std::u16string>* layerNames = nullptr; // the store's LayName
+    const std::vector<std::u16string>* groupNames = nullptr; // the store's LGrpName
 };
 
-// Sets LabelM's text and repaints it at once.
+// Shows a status-line text at once (the export does not return to the event
+// loop until it ends).
 using StatusLine = std::function<void(const std::u16string&)>;
 
-// The "現在PageをEXCELへ" handler: nothing when no application is held;
-// otherwise shows kExportStatusText, exports the active page and empties the
-// status line. A SpreadsheetError propagates out, leaving the cells written so
-// far and the status text as it was.
-void Button4Click(ExcelConnection& connection, const ExportSource& source,
-                  const StatusLine& status);
+// Exports the active page through the connection: nothing when it holds no
+// worksheet; otherwise shows kExportStatusText, writes the page and empties
+// the status line. A SpreadsheetError propagates out, leaving the cells
+// written so far and the status text as it was.
+void ExportPage(ExcelConnection& connection, const ExportSource& source, const StatusLine& status);
 
-// The export itself: reads the selection's first cell from app, then writes
+// The writing itself: reads the selection's first cell from app, then writes
 // the active page there, into the worksheet that holds the selection (sheet
 // when app cannot tell which). An active page index outside 0..3 writes
 // nothing after reading the selection.
-void ExportPage(Application& app, Worksheet& sheet, const ExportSource& source);
+void WritePage(Application& app, Worksheet& sheet, const ExportSource& source);
 
 } // namespace sa

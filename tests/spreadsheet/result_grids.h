@@ -1,5 +1,5 @@
 #pragma once
-// Result tables laid out as the area run leaves them, with recognisable
+// Result tables laid out by the area run's own layout, with recognisable
 // values, for the export tests.
 
 #include <array>
@@ -7,83 +7,52 @@
 #include <vector>
 
 #include "result_grid.h"
+#include "result_layout.h"
 #include "text_number.h"
 
 namespace sa::test {
-
-inline const std::array<std::u16string, 7> kHeadings = {
-    u"三角SLD", u"四角SLD", u"全円SLD", u"扇形SLD", u"弓形SLD", u"円外SLD", u"円環SLD"};
-
-inline std::u16string HexDigitText(int v) {
-    return std::u16string(1, u"0123456789ABCDEF"[v]);
-}
-
-inline void PutHeadings(ResultGrid& g) {
-    for (int c = 1; c <= 7; ++c) {
-        g.SetCell(c, 0, kHeadings[c - 1]);
-    }
-}
 
 // Value text of cell (c, r): distinct per cell and looking like a number.
 inline std::u16string ValueText(int c, int r) {
     return IntToText(r) + u"." + IntToText(c) + u"00";
 }
 
-inline ResultGrid LayerGrid() {
-    ResultGrid g(8, 290);
-    PutHeadings(g);
-    for (int grp = 0; grp < 16; ++grp) {
-        for (int lay = 0; lay < 16; ++lay) {
-            g.SetCell(0, grp * 18 + lay + 1, HexDigitText(grp) + u"-" + HexDigitText(lay));
-        }
-        g.SetCell(0, grp * 18 + 17, HexDigitText(grp) + u"－計");
-    }
-    g.SetCell(0, 289, u"合計[mm2]");
-    for (int r = 1; r < 290; ++r) {
-        if (r % 18 == 0) {
+// Every data cell of rows 1.. that has a label gets its ValueText.
+inline void FillValues(ResultGrid& g) {
+    for (int r = 1; r < g.RowCount(); ++r) {
+        if (g.Cell(0, r).empty()) {
             continue; // spacer rows stay empty
         }
         for (int c = 1; c < 8; ++c) {
             g.SetCell(c, r, ValueText(c, r));
         }
     }
+}
+
+inline ResultGrid LayerGrid() {
+    ResultGrid g(8, kLayerTableRows);
+    PrepareLayerTable(g, UnitText(0));
+    FillValues(g);
     return g;
 }
 
 inline ResultGrid GroupGrid() {
-    ResultGrid g(8, 18);
-    PutHeadings(g);
-    for (int grp = 0; grp < 16; ++grp) {
-        g.SetCell(0, grp + 1, u"[" + HexDigitText(grp) + u"]");
-    }
-    g.SetCell(0, 17, u"合計[mm2]");
-    for (int r = 1; r < 18; ++r) {
-        for (int c = 1; c < 8; ++c) {
-            g.SetCell(c, r, ValueText(c, r));
-        }
-    }
+    ResultGrid g(8, kGroupTableRows);
+    PrepareGroupTable(g, UnitText(0));
+    FillValues(g);
     return g;
 }
 
-// extraColours rows of colour-10 values before the total row.
+// extraColours (at most 16) rows of colour-10 solids, 0000F0 onwards, before
+// the total row.
 inline ResultGrid ColourGrid(int extraColours = 0) {
-    ResultGrid g(8, 268 + extraColours);
-    PutHeadings(g);
-    for (int n = 1; n <= 10; ++n) {
-        g.SetCell(0, n, u"線色" + IntToText(n));
-    }
-    for (int n = 1; n <= 256; ++n) {
-        g.SetCell(0, 10 + n, u"SXF" + IntToText(n));
-    }
+    ResultGrid g(8, 0);
+    PrepareColourTable(g);
     for (int k = 0; k < extraColours; ++k) {
-        g.SetCell(0, 267 + k, u"0000F" + HexDigitText(k));
+        AppendSolidColourRow(g, 0xF0 + k);
     }
-    g.SetCell(0, 267 + extraColours, u"合計[mm2]");
-    for (int r = 1; r < g.RowCount(); ++r) {
-        for (int c = 1; c < 8; ++c) {
-            g.SetCell(c, r, ValueText(c, r));
-        }
-    }
+    CloseColourTable(g, UnitText(0));
+    FillValues(g);
     return g;
 }
 
