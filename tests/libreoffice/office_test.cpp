@@ -338,12 +338,7 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
 
     office.PrepareProfile();
     office.StartLikeAUser();
-    std::optional<DesktopWindow> window;
-    for (auto end = std::chrono::steady_clock::now() + 90s;
-         !window && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms)) {
-        ASSERT_TRUE(office.KeepUserOfficeRunning()) << "the office ended";
-        window = host->FindMainWindow();
-    }
+    const std::optional<DesktopWindow> window = office.WaitForCalcWindow(*host);
     ASSERT_TRUE(window) << "no Calc window appeared";
     std::cout << "Calc window title: " << WindowTitle(*window) << "\n";
 
@@ -442,12 +437,7 @@ TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
     const auto host = MakeLibreOfficeHost(office.Settings(false));
     office.PrepareProfile();
     office.StartLikeAUser();
-    std::optional<DesktopWindow> window;
-    for (auto end = std::chrono::steady_clock::now() + 90s;
-         !window && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms)) {
-        ASSERT_TRUE(office.KeepUserOfficeRunning()) << "the office ended";
-        window = host->FindMainWindow();
-    }
+    const std::optional<DesktopWindow> window = office.WaitForCalcWindow(*host);
     ASSERT_TRUE(window) << "no Calc window appeared";
     // Openbox has framed it; then it is maximised (a first start of Calc may
     // be maximised already).
