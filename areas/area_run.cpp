@@ -79,9 +79,7 @@ FirstPass Prepare(const TJGdata& store, ResultGrid& colours) {
             const auto key = static_cast<std::uint32_t>(solid.color);
             auto it = colourRows.find(key);
             if (it == colourRows.end())
-                it = colourRows
-                         .emplace(key, AppendSolidColourRow(colours, SolidColourLabel(solid.color)))
-                         .first;
+                it = colourRows.emplace(key, AppendSolidColourRow(colours, solid.color)).first;
             colourRow = it->second;
         }
         const auto c = static_cast<std::int32_t>(pass.counted.size());

@@ -6,12 +6,14 @@ namespace sa {
 
 ResultGrid::ResultGrid(std::int32_t colCount, std::int32_t rowCount)
     : colCount_(colCount), rowCount_(rowCount),
-      cells_(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount)) {}
+      cells_(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount)),
+      keys_(static_cast<std::size_t>(rowCount)) {}
 
 void ResultGrid::SetRowCount(std::int32_t rows) {
     if (rows < 0)
         rows = 0;
     cells_.resize(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rows));
+    keys_.resize(static_cast<std::size_t>(rows));
     rowCount_ = rows;
 }
 
@@ -21,6 +23,14 @@ const std::u16string& ResultGrid::Cell(std::int32_t col, std::int32_t row) const
 
 void ResultGrid::SetCell(std::int32_t col, std::int32_t row, std::u16string text) {
     cells_[static_cast<std::size_t>(row) * colCount_ + col] = std::move(text);
+}
+
+const RowKey& ResultGrid::Key(std::int32_t row) const {
+    return keys_[static_cast<std::size_t>(row)];
+}
+
+void ResultGrid::SetKey(std::int32_t row, const RowKey& key) {
+    keys_[static_cast<std::size_t>(row)] = key;
 }
 
 } // namespace sa

@@ -1,12 +1,45 @@
 #pragma once
 // A table of cell texts laid out like the window's string grids: columns and
 // rows 0-based, row 0 and column 0 are the fixed heading row and label column.
+// Each row also carries what it stands for (RowKey), so that readers need not
+// decode its label.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace sa {
+
+// What a result row stands for. Rows that stand for no single layer group,
+// layer or colour (headings, subtotals, totals, spacers) keep the defaults.
+struct RowKey {
+    std::int32_t group = -1;      // layer group 0..15
+    std::int32_t layer = -1;      // layer 0..15 of that group
+    std::int32_t lineColour = -1; // line colour 1..10 or SXF 101..356
+    // The colour of a colour-10 solid row (its RGB value).
+    std::optional<std::int32_t> solidColour;
+
+    static RowKey Layer(std::int32_t group, std::int32_t layer) {
+        RowKey k;
+        k.group = group;
+        k.layer = layer;
+        return k;
+    }
+    static RowKey Group(std::int32_t group) { return Layer(group, -1); }
+    static RowKey LineColour(std::int32_t colour) {
+        RowKey k;
+        k.lineColour = colour;
+        return k;
+    }
+    // A row of colour-10 solids of one colour.
+    static RowKey SolidColour(std::int32_t rgb) {
+        RowKey k = LineColour(10);
+        k.solidColour = rgb;
+        return k;
+    }
+    friend bool operator==(const RowKey&, const RowKey&) = default;
+};
 
 class ResultGrid {
 public:
@@ -14,17 +47,20 @@ public:
 
     std::int32_t ColCount() const { return colCount_; }
     std::int32_t RowCount() const { return rowCount_; }
-    // Rows added are empty; rows dropped lose their texts.
+    // Rows added are empty, with default keys; rows dropped lose their texts.
     void SetRowCount(std::int32_t rows);
 
     // The caller keeps col and row inside the grid.
     const std::u16string& Cell(std::int32_t col, std::int32_t row) const;
     void SetCell(std::int32_t col, std::int32_t row, std::u16string text);
+    const RowKey& Key(std::int32_t row) const;
+    void SetKey(std::int32_t row, const RowKey& key);
 
 private:
     std::int32_t colCount_;
     std::int32_t rowCount_;
     std::vector<std::u16string> cells_; // row-major
+    std::vector<RowKey> keys_;          // one per row
 };
 
 } // namespace sa

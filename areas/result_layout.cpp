@@ -78,8 +78,10 @@ Text SolidColourLabel(std::int32_t color) {
 void PrepareLayerTable(ResultGrid& layers, const Text& unitText) {
     WriteHeadings(layers);
     for (std::int32_t g = 0; g < 16; ++g) {
-        for (std::int32_t l = 0; l < 16; ++l)
+        for (std::int32_t l = 0; l < 16; ++l) {
             layers.SetCell(0, LayerRow(g, l), HexDigit(g) + u"-" + HexDigit(l));
+            layers.SetKey(LayerRow(g, l), RowKey::Layer(g, l));
+        }
         layers.SetCell(0, GroupSubtotalRow(g), HexDigit(g) + u"－計");
     }
     layers.SetCell(0, kLayerTotalRow, TotalLabel(unitText));
@@ -88,8 +90,10 @@ void PrepareLayerTable(ResultGrid& layers, const Text& unitText) {
 
 void PrepareGroupTable(ResultGrid& groups, const Text& unitText) {
     WriteHeadings(groups);
-    for (std::int32_t g = 0; g < 16; ++g)
+    for (std::int32_t g = 0; g < 16; ++g) {
         groups.SetCell(0, GroupRow(g), u"[" + HexDigit(g) + u"]");
+        groups.SetKey(GroupRow(g), RowKey::Group(g));
+    }
     groups.SetCell(0, kGroupTotalRow, TotalLabel(unitText));
     EmptyDataCells(groups, 1, kGroupTotalRow);
 }
@@ -97,21 +101,34 @@ void PrepareGroupTable(ResultGrid& groups, const Text& unitText) {
 void PrepareColourTable(ResultGrid& colours) {
     colours.SetRowCount(kFirstSolidColourRow);
     WriteHeadings(colours);
-    for (std::int32_t n = 1; n <= 10; ++n)
+    for (std::int32_t n = 1; n <= 10; ++n) {
         colours.SetCell(0, n, u"線色" + IntToText(n));
-    for (std::int32_t n = 1; n <= 256; ++n)
+        colours.SetKey(n, RowKey::LineColour(n));
+    }
+    for (std::int32_t n = 1; n <= 256; ++n) {
         colours.SetCell(0, 10 + n, u"SXF" + IntToText(n));
+        colours.SetKey(10 + n, RowKey::LineColour(100 + n));
+    }
 }
 
-std::int32_t AppendSolidColourRow(ResultGrid& colours, const Text& label) {
+namespace {
+
+std::int32_t AppendRow(ResultGrid& colours, const Text& label, const RowKey& key) {
     const std::int32_t row = colours.RowCount();
     colours.SetRowCount(row + 1);
     colours.SetCell(0, row, label);
+    colours.SetKey(row, key);
     return row;
 }
 
+} // namespace
+
+std::int32_t AppendSolidColourRow(ResultGrid& colours, std::int32_t color) {
+    return AppendRow(colours, SolidColourLabel(color), RowKey::SolidColour(color));
+}
+
 void CloseColourTable(ResultGrid& colours, const Text& unitText) {
-    AppendSolidColourRow(colours, TotalLabel(unitText));
+    AppendRow(colours, TotalLabel(unitText), {});
     EmptyDataCells(colours, 1, colours.RowCount() - 1);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Layout of the result tables: the captions of the seven kinds, the column
 // headings, the row positions and labels, and the preparation that every run
-// starts with. The export decodes some row labels, so these texts and
-// positions are binding.
+// starts with. Every row of a layer group, layer or colour carries it as its
+// row key; the labels are for reading.
 //
 // Per layer group and layer (page 2): 290 rows. Row 0 headings; layer rows
 // "G-L"; a subtotal row "G－計" after each group's 16 layers; an empty spacer
@@ -61,16 +61,17 @@ std::int32_t FixedColourRow(std::int32_t col);
 // hexadecimal, at least six digits (0000FF).
 Text SolidColourLabel(std::int32_t color);
 
-// Headings, labels and total label written, data cells emptied. The row count
-// stays as it is (290).
+// Headings, labels, row keys and total label written, data cells emptied.
+// The row count stays as it is (290).
 void PrepareLayerTable(ResultGrid& layers, const Text& unitText);
 // The same for the 18 rows of the per-group table.
 void PrepareGroupTable(ResultGrid& groups, const Text& unitText);
 // Row count set to 267 (colour rows of an earlier run dropped); headings and
-// the 266 fixed labels written.
+// the 266 fixed labels and keys written.
 void PrepareColourTable(ResultGrid& colours);
-// Adds one colour-10 row at the end; returns its row.
-std::int32_t AppendSolidColourRow(ResultGrid& colours, const Text& label);
+// Adds the row of colour-10 solids of color at the end (labelled
+// SolidColourLabel(color)); returns its row.
+std::int32_t AppendSolidColourRow(ResultGrid& colours, std::int32_t color);
 // Adds the total row at the end and empties every data cell.
 void CloseColourTable(ResultGrid& colours, const Text& unitText);
 

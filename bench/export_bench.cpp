@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,23 +20,12 @@
 #include "libreoffice_host.h"
 #include "page_export.h"
 #include "result_grid.h"
+#include "result_layout.h"
 #include "text_number.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::u16string Hex(int v) {
-    return std::u16string(1, u"0123456789ABCDEF"[v]);
-}
-
-void Headings(sa::ResultGrid& g) {
-    const char16_t* h[] = {u"三角SLD", u"四角SLD", u"全円SLD", u"扇形SLD",
-                           u"弓形SLD", u"円外SLD", u"円環SLD"};
-    for (int c = 1; c <= 7; ++c) {
-        g.SetCell(c, 0, h[c - 1]);
-    }
-}
 
 void Values(sa::ResultGrid& g) {
     for (int r = 1; r < g.RowCount(); ++r) {
@@ -74,37 +64,31 @@ double Ms(Clock::duration d) {
 int main(int argc, char** argv) {
     const int repeats = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
 
-    sa::ResultGrid sg1(8, 290), sg2(8, 18), sg3(8, 268);
-    for (sa::ResultGrid* g : {&sg1, &sg2, &sg3}) {
-        Headings(*g);
+    // The tables as the area run lays them out, every data cell filled.
+    sa::ResultGrid byLayer(8, sa::kLayerTableRows), byGroup(8, sa::kGroupTableRows), byColour;
+    sa::PrepareLayerTable(byLayer, sa::UnitText(sa::AreaUnit::SquareMillimetres));
+    sa::PrepareGroupTable(byGroup, sa::UnitText(sa::AreaUnit::SquareMillimetres));
+    sa::PrepareColourTable(byColour);
+    sa::CloseColourTable(byColour, sa::UnitText(sa::AreaUnit::SquareMillimetres));
+    for (sa::ResultGrid* g : {&byLayer, &byGroup, &byColour}) {
         Values(*g);
     }
-    for (int grp = 0; grp < 16; ++grp) {
-        for (int lay = 0; lay < 16; ++lay) {
-            sg1.SetCell(0, grp * 18 + lay + 1, Hex(grp) + u"-" + Hex(lay));
-        }
-        sg1.SetCell(0, grp * 18 + 17, Hex(grp) + u"－計");
-        sg2.SetCell(0, grp + 1, u"[" + Hex(grp) + u"]");
-    }
-    for (int n = 1; n <= 266; ++n) {
-        sg3.SetCell(0, n, n <= 10 ? u"線色" + sa::IntToText(n) : u"SXF" + sa::IntToText(n - 10));
-    }
-    std::vector<std::u16string> layName(256), lGrpName(16);
+    std::vector<std::u16string> layerNames(256), groupNames(16);
     for (int i = 0; i < 256; ++i) {
-        layName[i] = u"レイヤ" + sa::IntToText(i);
+        layerNames[i] = u"レイヤ" + sa::IntToText(i);
     }
     for (int i = 0; i < 16; ++i) {
-        lGrpName[i] = u"グループ" + sa::IntToText(i);
+        groupNames[i] = u"グループ" + sa::IntToText(i);
     }
     sa::ExportSource source;
-    source.sg1 = &sg1;
-    source.sg2 = &sg2;
-    source.sg3 = &sg3;
-    source.layName = &layName;
-    source.lGrpName = &lGrpName;
+    source.byLayer = &byLayer;
+    source.byGroup = &byGroup;
+    source.byColour = &byColour;
+    source.layerNames = &layerNames;
+    source.groupNames = &groupNames;
     const char16_t* kinds[] = {u"三角形", u"四角形", u"全円", u"扇形", u"弓形", u"円外側", u"円環"};
     for (int k = 0; k < 7; ++k) {
-        source.captions[k] = std::u16string(kinds[k]) + u"ソリッド面積：12.500 [mm2]";
+        source.kindTotals[k] = std::u16string(kinds[k]) + u"ソリッド面積：12.500 [mm2]";
     }
 
     const auto folder =
@@ -124,13 +108,13 @@ int main(int argc, char** argv) {
                                                                  const std::u16string&) override {
                     return std::nullopt;
                 }
-                void SetFileCaption(const std::u16string&) override {}
+                void ShowChosenWorkbook(const std::u16string&) override {}
                 void ShowInformation(const std::u16string&, const std::u16string&) override {}
                 sa::DesktopRect ToolWindowFrame() override { return {0, 0, 500, 513}; }
-                void FinishConnection() override {}
+                void SetConnected(bool) override {}
             } view;
             const auto t0 = Clock::now();
-            connection.ButtonExeClick(sa::ConnectMode::NewWorkbook, sa::kNoFileCaption, u"/", view);
+            connection.Connect(sa::ConnectMode::NewWorkbook, std::nullopt, u"/", view);
             std::printf("start office + new workbook: %.0f ms\n", Ms(Clock::now() - t0));
 
             const char* names[] = {"page 1 (labels, 14 cells)", "page 2 (per layer, 2610 cells)",
@@ -141,7 +125,7 @@ int main(int argc, char** argv) {
                 double best = 1e9, total = 0;
                 for (int i = 0; i < repeats; ++i) {
                     const auto t = Clock::now();
-                    sa::Button4Click(connection, source, {});
+                    sa::ExportPage(connection, source, {});
                     const double ms = Ms(Clock::now() - t);
                     best = std::min(best, ms);
                     total += ms;
@@ -152,7 +136,7 @@ int main(int argc, char** argv) {
             source.activePage = 1;
             CellByCell slow(*connection.FWorkSheet);
             const auto t = Clock::now();
-            sa::ExportPage(*connection.FExcelObj, slow, source);
+            sa::WritePage(*connection.FExcelObj, slow, source);
             std::printf("%-28s cell by cell: %7.1f ms\n", "page 2 (per layer, 2610 cells)",
                         Ms(Clock::now() - t));
         } catch (const std::exception& e) {

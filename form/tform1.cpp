@@ -81,7 +81,7 @@ public:
                                                      const std::u16string& fileName) override {
         return view_.ChooseWorkbookFile(folder, fileName);
     }
-    void SetFileCaption(const std::u16string& path) override { view_.SetFileCaption(path); }
+    void ShowChosenWorkbook(const std::u16string& path) override { view_.SetFileCaption(path); }
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
         view_.ShowInformation(text, title);
     }
@@ -90,16 +90,14 @@ public:
         const ScreenSize size = view_.WindowFrameSize();
         return {at.x, at.y, size.width, size.height};
     }
-    void FinishConnection() override { LockConnectionChoice(view_, true); }
-
-    // Connected: the export is enabled and the way of connecting locked;
+    // Connected: Button4 is enabled and the way of connecting locked;
     // otherwise the other way round.
-    static void LockConnectionChoice(TForm1View& view, bool connected) {
-        view.SetEnabled(FormControl::Button4, connected);
+    void SetConnected(bool connected) override {
+        view_.SetEnabled(FormControl::Button4, connected);
         for (FormControl c :
              {FormControl::GroupBox1, FormControl::RadioButton1, FormControl::RadioButton2,
               FormControl::RadioButton3, FormControl::ButtonExe, FormControl::LabelFName})
-            view.SetEnabled(c, !connected);
+            view_.SetEnabled(c, !connected);
     }
 
 private:
@@ -112,6 +110,20 @@ Text FolderOf(const Text& path) {
 }
 
 } // namespace
+
+ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool /*radio3*/) {
+    if (radio1)
+        return ConnectMode::NewWorkbook;
+    if (radio2)
+        return ConnectMode::OpenFile;
+    return ConnectMode::AttachRunning;
+}
+
+std::optional<Text> ChosenWorkbook(const Text& fileCaption) {
+    if (fileCaption == kNoFileCaption)
+        return std::nullopt;
+    return fileCaption;
+}
 
 Text RunEndStatus(bool stoppedWithEsc) {
     return stoppedWithEsc ? kRunStoppedText : kRunDoneText;
@@ -308,7 +320,7 @@ void TForm1::ShowRestingStatus() {
 void TForm1::DropLostConnection() {
     connection_->Release();
     ShowRestingStatus();
-    ViewConnection::LockConnectionChoice(view_, false);
+    ViewConnection(view_).SetConnected(false);
 }
 
 // A spreadsheet failure: when the office has gone away the connection is
@@ -339,7 +351,7 @@ void TForm1::ButtonExeClick() {
         const std::array<bool, 3> radio = view_.RadioButtons();
         const ConnectMode mode = ModeFromRadioButtons(radio[0], radio[1], radio[2]);
         SpreadsheetCall([&] {
-            connection_->ButtonExeClick(mode, view_.FileCaption(), ExeDir, connectionView);
+            connection_->Connect(mode, ChosenWorkbook(view_.FileCaption()), ExeDir, connectionView);
         });
     });
 }
@@ -347,12 +359,12 @@ void TForm1::ButtonExeClick() {
 ExportSource TForm1::ExportSourceOfLastRun() const {
     ExportSource source;
     source.activePage = view_.ActivePage();
-    source.captions = LastRun.kindTotals;
-    source.sg1 = &LastRun.byLayer;
-    source.sg2 = &LastRun.byGroup;
-    source.sg3 = &LastRun.byColour;
-    source.layName = &JG->LayName;
-    source.lGrpName = &JG->LGrpName;
+    source.kindTotals = LastRun.kindTotals;
+    source.byLayer = &LastRun.byLayer;
+    source.byGroup = &LastRun.byGroup;
+    source.byColour = &LastRun.byColour;
+    source.layerNames = &JG->LayName;
+    source.groupNames = &JG->LGrpName;
     return source;
 }
 
@@ -363,8 +375,8 @@ void TForm1::Button4Click() {
         const ExportSource source = ExportSourceOfLastRun();
         try {
             SpreadsheetCall([&] {
-                sa::Button4Click(*connection_, source,
-                                 [this](const std::u16string& text) { view_.SetStatus(text); });
+                ExportPage(*connection_, source,
+                           [this](const std::u16string& text) { view_.SetStatus(text); });
             });
         } catch (...) {
             if (LastRunStopped)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "area_run.h"
 #include "dat_settings.h"
@@ -42,6 +43,15 @@ AreaRunResult InitialResult();
 inline constexpr char16_t kConnectionLostText[] =
     u"LibreOfficeとの接続が切れました。「実行」でもう一度接続して下さい。";
 inline constexpr char16_t kNoSpreadsheetText[] = u"このプログラムには表計算との連携がありません。";
+
+// LabelFName's caption while no workbook file has been chosen; the settings
+// file keeps the caption as it is shown.
+inline constexpr const char16_t* kNoFileCaption = kNoWorkbookLine;
+// The workbook file LabelFName names: nothing while it shows kNoFileCaption.
+std::optional<Text> ChosenWorkbook(const Text& fileCaption);
+// RadioButton1 gives NewWorkbook, else RadioButton2 OpenFile, else (the third
+// or none checked) AttachRunning.
+ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool radio3);
 
 // The status line at the end of a run: done, or stopped with Esc, when the
 // totals cover only the entries counted so far.

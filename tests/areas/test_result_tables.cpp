@@ -100,13 +100,56 @@ TEST(ResultLayout, SolidColourLabels) {
 TEST(ResultLayout, ColourTableDropsTheRowsOfAnEarlierRun) {
     ResultGrid g(8, 275);
     g.SetCell(0, 270, u"0000FF");
+    g.SetKey(268, RowKey::SolidColour(0xFF));
     PrepareColourTable(g);
     EXPECT_EQ(g.RowCount(), 267);
-    EXPECT_EQ(AppendSolidColourRow(g, u"00FF00"), 267);
+    EXPECT_EQ(AppendSolidColourRow(g, 0x00FF00), 267);
     CloseColourTable(g, UnitText(AreaUnit::SquareMetres));
     EXPECT_EQ(g.RowCount(), 269);
+    EXPECT_EQ(g.Cell(0, 267), u"00FF00");
+    EXPECT_EQ(g.Key(267), RowKey::SolidColour(0x00FF00));
     EXPECT_EQ(g.Cell(0, 268), u"合計[㎡]");
+    EXPECT_EQ(g.Key(268), RowKey{}) << "the total row kept a key of the earlier run";
     EXPECT_EQ(g.Cell(1, 267), u"");
+}
+
+// Each row says what it stands for, whatever its label looks like; rows of
+// no single group, layer or colour say nothing.
+TEST(ResultLayout, RowsCarryTheirGroupLayerAndColour) {
+    ResultGrid layers(8, kLayerTableRows);
+    PrepareLayerTable(layers, UnitText(AreaUnit::SquareMillimetres));
+    ResultGrid groups(8, kGroupTableRows);
+    PrepareGroupTable(groups, UnitText(AreaUnit::SquareMillimetres));
+    ResultGrid colours(8, 0);
+    PrepareColourTable(colours);
+    AppendSolidColourRow(colours, -1);
+    CloseColourTable(colours, UnitText(AreaUnit::SquareMillimetres));
+
+    const struct {
+        const char* what;
+        const ResultGrid& grid;
+        std::int32_t row;
+        RowKey key;
+    } cases[] = {
+        {"first layer", layers, LayerRow(0, 0), RowKey::Layer(0, 0)},
+        {"layer A-F", layers, LayerRow(10, 15), RowKey::Layer(10, 15)},
+        {"last layer", layers, LayerRow(15, 15), RowKey::Layer(15, 15)},
+        {"subtotal of group 3", layers, GroupSubtotalRow(3), {}},
+        {"spacer after group 3", layers, GroupSubtotalRow(3) + 1, {}},
+        {"layer total", layers, kLayerTotalRow, {}},
+        {"layer headings", layers, 0, {}},
+        {"group 0", groups, GroupRow(0), RowKey::Group(0)},
+        {"group F", groups, GroupRow(15), RowKey::Group(15)},
+        {"group total", groups, kGroupTotalRow, {}},
+        {"line colour 1", colours, FixedColourRow(1), RowKey::LineColour(1)},
+        {"line colour 10", colours, 10, RowKey::LineColour(10)},
+        {"SXF 1", colours, FixedColourRow(101), RowKey::LineColour(101)},
+        {"SXF 256", colours, FixedColourRow(356), RowKey::LineColour(356)},
+        {"colour-10 solid", colours, kFirstSolidColourRow, RowKey::SolidColour(-1)},
+        {"colour total", colours, kFirstSolidColourRow + 1, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.grid.Key(c.row), c.key) << c.what;
 }
 
 TEST(ResultLayout, RunningSumsAreTexts) {

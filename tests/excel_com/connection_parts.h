@@ -33,7 +33,7 @@ struct Tables : ExportTables {
 inline void CellByCellExport(FakeOffice& office, const ExportSource& source) {
     FakeApplication app(office);
     FakeWorksheet sheet(office);
-    ExportPage(app, sheet, source);
+    WritePage(app, sheet, source);
 }
 
 } // namespace sa::test

@@ -65,7 +65,7 @@ protected:
     }
 
     void Connect(ConnectMode mode) {
-        ASSERT_TRUE(connection->ButtonExeClick(mode, kNoFileCaption, u"C:\\tool\\", view));
+        ASSERT_TRUE(connection->Connect(mode, std::nullopt, u"C:\\tool\\", view));
     }
     std::vector<std::string> LogSince(std::size_t start) const {
         return {state->log.begin() + static_cast<std::ptrdiff_t>(start), state->log.end()};
@@ -89,7 +89,7 @@ TEST_F(ExcelComHost, NewWorkbookStartsExcelThroughTheProgId) {
 
 TEST_F(ExcelComHost, OpenFileOpensThePathAndActivatesTheFirstSheet) {
     view.answer = u"C:\\図面\\集計.xlsx";
-    ASSERT_TRUE(connection->ButtonExeClick(ConnectMode::OpenFile, kNoFileCaption, u"C:\\", view));
+    ASSERT_TRUE(connection->Connect(ConnectMode::OpenFile, std::nullopt, u"C:\\", view));
     EXPECT_EQ(state->log,
               (std::vector<std::string>{"create", "Application.Workbooks()",
                                         "Workbooks.Open(\"C:\\図面\\集計.xlsx\")",
@@ -203,7 +203,7 @@ TEST_F(ExcelComHost, RaiseWindowTitledRaisesOnlyThatWindow) {
 
 TEST_F(ExcelComHost, AttachWithoutExcelWindowSaysSo) {
     EXPECT_FALSE(host->FindMainWindow().has_value());
-    EXPECT_FALSE(connection->ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"", view));
+    EXPECT_FALSE(connection->Connect(ConnectMode::AttachRunning, std::nullopt, u"", view));
     EXPECT_EQ(view.messages, (std::vector<std::u16string>{u"エクセルは起動していません|情報"}));
     EXPECT_TRUE(state->log.empty());
 }
@@ -226,7 +226,7 @@ TEST_F(ExcelComHost, NoExcelInstalled) {
         ExcelConnection none(*missing);
         view.answer = u"C:\\a.xlsx";
         try {
-            none.ButtonExeClick(mode, kNoFileCaption, u"C:\\", view);
+            none.Connect(mode, std::nullopt, u"C:\\", view);
             FAIL() << "no error";
         } catch (const SpreadsheetError& e) {
             EXPECT_EQ(FirstLine(e.what()), e.UserText());
@@ -268,7 +268,7 @@ TEST_F(ExcelComHost, AliveAndLostConnection) {
         state->everyCallFails = c.result;
         EXPECT_EQ(connection->FExcelObj->Alive(), !c.lost) << std::hex << c.result;
         try {
-            ExportPage(*connection->FExcelObj, *connection->FWorkSheet, tables.Source(0));
+            WritePage(*connection->FExcelObj, *connection->FWorkSheet, tables.Source(0));
             ADD_FAILURE() << "no error";
         } catch (const SpreadsheetError& e) {
             EXPECT_EQ(e.ConnectionLost(), c.lost) << e.what();
@@ -298,7 +298,7 @@ TEST_F(ExcelComHost, EveryPageLeavesTheCellsOfTheCellByCellOrder) {
             state->selectionColumn = state->selectionLastColumn = at.column;
             const ExportSource source = tables.Source(page);
             const int before = state->invokes;
-            Button4Click(*connection, source, {});
+            ExportPage(*connection, source, {});
             const int calls = state->invokes - before;
 
             test::CellByCellExport(reference, source);
@@ -322,7 +322,7 @@ TEST_F(ExcelComHost, ExportCallsInOrder) {
     state->selectionRow = state->selectionLastRow = 3;
     state->selectionColumn = state->selectionLastColumn = 2;
     const std::size_t start = state->log.size();
-    Button4Click(*connection, tables.Source(0), {});
+    ExportPage(*connection, tables.Source(0), {});
     EXPECT_EQ(LogSince(start), (std::vector<std::string>{
                                    "Application.Selection()",
                                    "Range.Cells(1:I4)",
@@ -355,7 +355,7 @@ TEST_F(ExcelComHost, ExportWritesIntoTheSheetHoldingTheSelection) {
     s.selectionSheet = 2;
     s.selectionRow = s.selectionLastRow = 4;
     s.selectionColumn = s.selectionLastColumn = 2;
-    Button4Click(*connection, tables.Source(2), {});
+    ExportPage(*connection, tables.Source(2), {});
     EXPECT_TRUE(s.Sheet(0, 0).cells.empty());
     EXPECT_EQ(s.Sheet(1, 2).Text(4, 3), u"名前");
     EXPECT_EQ(s.Sheet(1, 2).Text(5, 2), u"[0]");
@@ -367,7 +367,7 @@ TEST_F(ExcelComHost, SelectionOfSeveralCellsUsesItsFirst) {
     state->selectionColumn = 4;
     state->selectionLastRow = 20;
     state->selectionLastColumn = 9;
-    Button4Click(*connection, tables.Source(0), {});
+    ExportPage(*connection, tables.Source(0), {});
     EXPECT_EQ(state->Sheet(0, 0).Text(6, 4), u"三角形ソリッド");
 }
 
@@ -375,7 +375,7 @@ TEST_F(ExcelComHost, SelectionThatIsNoCellsWritesNothing) {
     Connect(ConnectMode::NewWorkbook);
     state->selectionIsCells = false;
     try {
-        Button4Click(*connection, tables.Source(1), {});
+        ExportPage(*connection, tables.Source(1), {});
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
         EXPECT_EQ(e.UserText(), "エクセルで選択しているセルを読めませんでした。"
@@ -393,15 +393,15 @@ TEST_F(ExcelComHost, FailureAtAnyCallOfAnExport) {
     Connect(ConnectMode::NewWorkbook);
     state->failDescription = u"変更しようとしているセルは保護されたシートにあります。";
     const int start = state->invokes;
-    Button4Click(*connection, tables.Source(3), {});
+    ExportPage(*connection, tables.Source(3), {});
     const int calls = state->invokes - start;
     for (int n = 0; n < calls; ++n) {
         state->Sheet(0, 0).cells.clear();
         state->failAtInvoke = state->invokes + n;
         std::vector<std::u16string> status;
         try {
-            Button4Click(*connection, tables.Source(3),
-                         [&](const std::u16string& s) { status.push_back(s); });
+            ExportPage(*connection, tables.Source(3),
+                       [&](const std::u16string& s) { status.push_back(s); });
             ADD_FAILURE() << "no error at call " << n;
         } catch (const SpreadsheetError& e) {
             EXPECT_TRUE(IsPlainText(e.UserText())) << e.what();

@@ -45,14 +45,13 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
     const auto remote = MakeExcelComHost({test::kServerProgId16});
     auto connection = std::make_unique<ExcelConnection>(*remote);
     test::View view;
-    ASSERT_TRUE(
-        connection->ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"C:\\", view));
+    ASSERT_TRUE(connection->Connect(ConnectMode::NewWorkbook, std::nullopt, u"C:\\", view));
     com::Dispatch probe = Probe();
     probe.Call(u"TestSelect", 2, 3);
 
     const test::Tables tables;
     const auto start = std::chrono::steady_clock::now();
-    Button4Click(*connection, tables.Source(1), {});
+    ExportPage(*connection, tables.Source(1), {});
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     std::printf("page 2 into the stand-in Excel in another process: %.1f ms\n", took.count());
 
@@ -76,7 +75,7 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
 
     EXPECT_FALSE(connection->FExcelObj->Alive());
     try {
-        Button4Click(*connection, tables.Source(0), {});
+        ExportPage(*connection, tables.Source(0), {});
         ADD_FAILURE() << "no error";
     } catch (const SpreadsheetError& e) {
         EXPECT_TRUE(e.ConnectionLost()) << e.what();
@@ -84,11 +83,10 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
     }
 
     // Connecting again starts a new Excel, which takes the export.
-    ASSERT_TRUE(
-        connection->ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"C:\\", view));
+    ASSERT_TRUE(connection->Connect(ConnectMode::NewWorkbook, std::nullopt, u"C:\\", view));
     probe = Probe();
     probe.Call(u"TestSelect", 1, 1);
-    Button4Click(*connection, tables.Source(0), {});
+    ExportPage(*connection, tables.Source(0), {});
     EXPECT_NE(Text(probe.Get(u"TestCells")).find(u"三角形ソリッド"), std::u16string::npos);
 }
 
@@ -134,16 +132,16 @@ TEST_F(ExcelInAnotherProcess, DISABLED_ExportFigures) {
     const auto remote = MakeExcelComHost({test::kServerProgId16});
     ExcelConnection connection(*remote);
     test::View view;
-    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"C:\\", view));
+    ASSERT_TRUE(connection.Connect(ConnectMode::NewWorkbook, std::nullopt, u"C:\\", view));
     const test::Tables tables;
     PerCellSheet perCell(*connection.FWorkSheet);
     SelectionOnly selection(*connection.FExcelObj);
     for (int page = 0; page < 4; ++page) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
-        ExportPage(*connection.FExcelObj, *connection.FWorkSheet, tables.Source(page));
+        WritePage(*connection.FExcelObj, *connection.FWorkSheet, tables.Source(page));
         const auto bulk = Clock::now();
-        ExportPage(selection, perCell, tables.Source(page));
+        WritePage(selection, perCell, tables.Source(page));
         const std::chrono::duration<double, std::milli> bulkMs = bulk - start;
         const std::chrono::duration<double, std::milli> cellMs = Clock::now() - bulk;
         std::printf("page %d: in bulk %.1f ms, cell by cell %.1f ms\n", page + 1, bulkMs.count(),

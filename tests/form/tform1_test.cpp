@@ -502,6 +502,34 @@ TEST_F(FormTest, FileModeStartsInTheExecutablesFolderThenAtTheLastPath) {
     EXPECT_TRUE(view.Enabled(FormControl::Button4));
 }
 
+// The workbook named in LabelFName (kept from an earlier start) is where the
+// dialog opens; the caption for "no file" is never taken for a file name.
+TEST_F(FormTest, FileModeStartsAtTheWorkbookTheLabelNames) {
+    auto form = Show(true);
+    view.radio = {false, true, false};
+    view.fileCaption = u"/data/表/集計.xlsx";
+    form->ButtonExeClick(); // cancelled
+    ASSERT_EQ(view.dialogs.size(), 1u);
+    EXPECT_EQ(view.dialogs[0], u"/data/表/|集計.xlsx");
+    EXPECT_EQ(ChosenWorkbook(kNoFileCaption), std::nullopt);
+    EXPECT_EQ(ChosenWorkbook(u"/data/表/集計.xlsx"), Text(u"/data/表/集計.xlsx"));
+}
+
+TEST(ConnectMode, RadioButtonsChooseTheMode) {
+    struct Case {
+        bool r1, r2, r3;
+        ConnectMode mode;
+    } cases[] = {
+        {true, false, false, ConnectMode::NewWorkbook},
+        {false, true, false, ConnectMode::OpenFile},
+        {false, false, true, ConnectMode::AttachRunning},
+        {false, false, false, ConnectMode::AttachRunning},
+        {true, true, true, ConnectMode::NewWorkbook},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ModeFromRadioButtons(c.r1, c.r2, c.r3), c.mode);
+}
+
 TEST_F(FormTest, CloseAfterConnectingReleasesWithoutCallingTheSpreadsheet) {
     auto form = Show(true);
     form->ButtonExeClick();

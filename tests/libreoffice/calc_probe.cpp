@@ -132,6 +132,24 @@ std::vector<DocRef> SpreadsheetDocuments(const OfficeBridge& bridge) {
     return docs;
 }
 
+bool CalcDocumentFramed(const OfficeBridge& bridge) {
+    try {
+        for (const DocRef& doc : SpreadsheetDocuments(bridge)) {
+            const Reference<css::frame::XModel> model(doc, UNO_QUERY);
+            const auto controller =
+                model.is() ? model->getCurrentController() : Reference<css::frame::XController>();
+            const auto frame =
+                controller.is() ? controller->getFrame() : Reference<css::frame::XFrame>();
+            if (frame.is() && frame->getContainerWindow().is()) {
+                return true;
+            }
+        }
+    } catch (const css::uno::RuntimeException&) {
+        // A document that goes away while it is looked at.
+    }
+    return false;
+}
+
 DocRef NewDocument(const OfficeBridge& bridge) {
     const Reference<css::frame::XComponentLoader> loader(bridge.desktop, UNO_QUERY_THROW);
     return DocRef(loader->loadComponentFromURL("private:factory/scalc", "_blank", 0, {}),

@@ -20,15 +20,18 @@ public:
         ++dialogs;
         return answer;
     }
-    void SetFileCaption(const std::u16string& path) override { caption = path; }
+    void ShowChosenWorkbook(const std::u16string& path) override { shown = path; }
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
         messages.push_back(text + u"|" + title);
     }
     DesktopRect ToolWindowFrame() override { return {700, 40, 506, 545}; }
-    void FinishConnection() override { ++finished; }
+    void SetConnected(bool connected) override {
+        EXPECT_TRUE(connected) << "only the window drops a connection";
+        ++finished;
+    }
 
     std::optional<std::u16string> answer;
-    std::u16string dialogFolder, dialogFile, caption;
+    std::u16string dialogFolder, dialogFile, shown;
     std::vector<std::u16string> messages;
     int dialogs = 0;
     int finished = 0;
@@ -36,8 +39,8 @@ public:
 
 class Connection : public ::testing::Test {
 protected:
-    bool Click(ConnectMode mode, const std::u16string& fileCaption = kNoFileCaption) {
-        return connection.ButtonExeClick(mode, fileCaption, u"/opt/tool/", view);
+    bool Connect(ConnectMode mode, const std::optional<std::u16string>& chosen = std::nullopt) {
+        return connection.Connect(mode, chosen, u"/opt/tool/", view);
     }
 
     FakeOffice office;
@@ -46,24 +49,8 @@ protected:
     FakeView view;
 };
 
-TEST(ConnectModeTest, RadioButtonsChooseTheMode) {
-    struct Case {
-        bool r1, r2, r3;
-        ConnectMode mode;
-    } cases[] = {
-        {true, false, false, ConnectMode::NewWorkbook},
-        {false, true, false, ConnectMode::OpenFile},
-        {false, false, true, ConnectMode::AttachRunning},
-        {false, false, false, ConnectMode::AttachRunning},
-        {true, true, true, ConnectMode::NewWorkbook},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(ModeFromRadioButtons(c.r1, c.r2, c.r3), c.mode);
-    }
-}
-
 TEST_F(Connection, NewWorkbook) {
-    EXPECT_TRUE(Click(ConnectMode::NewWorkbook));
+    EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
     EXPECT_EQ(office.log,
               (std::vector<std::string>{"create app", "add", "first sheet", "visible"}));
     EXPECT_TRUE(office.visible);
@@ -77,7 +64,7 @@ TEST_F(Connection, NewWorkbookRetryKeepsTheApplicationAndAddsNothing) {
     connection.FWorkBook = connection.FExcelObj->AddWorkbook();
     connection.FWorkSheet = connection.FWorkBook->FirstWorksheet();
     office.log.clear();
-    EXPECT_TRUE(Click(ConnectMode::NewWorkbook));
+    EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
     EXPECT_TRUE(office.log.empty());
     EXPECT_EQ(office.workbooksAdded, 1);
     EXPECT_EQ(view.finished, 1);
@@ -88,7 +75,7 @@ TEST_F(Connection, NewWorkbookRetryAddsTheWorkbookAFailedAttemptLeftOut) {
     // finishing without one would enable an export that writes nowhere.
     connection.FExcelObj = host.CreateApplication();
     office.log.clear();
-    EXPECT_TRUE(Click(ConnectMode::NewWorkbook));
+    EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
     EXPECT_EQ(office.log, (std::vector<std::string>{"add", "first sheet", "visible"}));
     EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
     EXPECT_EQ(view.finished, 1);
@@ -113,7 +100,7 @@ TEST_F(Connection, RetryWithAnApplicationThatWentAwayStartsANewOne) {
         connection.FWorkBook = connection.FExcelObj->AddWorkbook();
         office.applicationAlive = false;
         office.log.clear();
-        EXPECT_TRUE(connection.ButtonExeClick(c.mode, kNoFileCaption, u"/", view));
+        EXPECT_TRUE(connection.Connect(c.mode, std::nullopt, u"/", view));
         EXPECT_EQ(office.log, c.log);
         EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
         EXPECT_EQ(view.finished, 1);
@@ -121,24 +108,26 @@ TEST_F(Connection, RetryWithAnApplicationThatWentAwayStartsANewOne) {
 }
 
 TEST_F(Connection, OpenFileDialogStartsInExeDirWithoutAPath) {
-    EXPECT_FALSE(Click(ConnectMode::OpenFile));
+    EXPECT_FALSE(Connect(ConnectMode::OpenFile));
     EXPECT_EQ(view.dialogFolder, u"/opt/tool/");
     EXPECT_EQ(view.dialogFile, u"");
     // Cancelled: nothing changes.
     EXPECT_TRUE(office.log.empty());
-    EXPECT_EQ(view.caption, u"");
+    EXPECT_EQ(view.shown, u"");
     EXPECT_FALSE(connection.HasApplication());
     EXPECT_EQ(view.finished, 0);
 }
 
 TEST_F(Connection, OpenFileDialogStartsAtTheLastPath) {
     struct Case {
-        const char16_t* caption;
+        const char16_t* chosen;
         const char16_t* folder;
         const char16_t* file;
     };
     const Case cases[] = {
         {u"/home/user/表/集計.xlsx", u"/home/user/表/", u"集計.xlsx"},
+        // No folder at all: the dialog's own choice of folder.
+        {u"集計.xlsx", u"", u"集計.xlsx"},
 #ifdef _WIN32
         // The dialog gives Windows paths with backslashes.
         {u"C:\\Users\\u\\表\\集計.xlsx", u"C:\\Users\\u\\表\\", u"集計.xlsx"},
@@ -149,16 +138,16 @@ TEST_F(Connection, OpenFileDialogStartsAtTheLastPath) {
 #endif
     };
     for (const Case& c : cases) {
-        Click(ConnectMode::OpenFile, c.caption);
-        EXPECT_EQ(view.dialogFolder, c.folder) << EncodeUtf8(c.caption);
-        EXPECT_EQ(view.dialogFile, c.file) << EncodeUtf8(c.caption);
+        Connect(ConnectMode::OpenFile, c.chosen);
+        EXPECT_EQ(view.dialogFolder, c.folder) << EncodeUtf8(c.chosen);
+        EXPECT_EQ(view.dialogFile, c.file) << EncodeUtf8(c.chosen);
     }
 }
 
 TEST_F(Connection, OpenFile) {
     view.answer = u"/data/book.xlsx";
-    EXPECT_TRUE(Click(ConnectMode::OpenFile));
-    EXPECT_EQ(view.caption, u"/data/book.xlsx");
+    EXPECT_TRUE(Connect(ConnectMode::OpenFile));
+    EXPECT_EQ(view.shown, u"/data/book.xlsx");
     EXPECT_EQ(office.opened, (std::vector<std::u16string>{u"/data/book.xlsx"}));
     EXPECT_EQ(office.log, (std::vector<std::string>{"create app", "open", "first sheet", "visible",
                                                     "activate sheet"}));
@@ -171,7 +160,7 @@ TEST_F(Connection, OpenFileAfterAFailedAttemptClosesThatWorkbookOnce) {
     office.log.clear();
     office.failOpen = true;
     view.answer = u"/data/book.xlsx";
-    EXPECT_THROW(Click(ConnectMode::OpenFile), SpreadsheetError);
+    EXPECT_THROW(Connect(ConnectMode::OpenFile), SpreadsheetError);
     EXPECT_EQ(office.log, (std::vector<std::string>{"raise Fake Calc", "close", "open"}));
     EXPECT_EQ(view.finished, 0);
     EXPECT_TRUE(connection.HasApplication());
@@ -179,14 +168,14 @@ TEST_F(Connection, OpenFileAfterAFailedAttemptClosesThatWorkbookOnce) {
     // The closed workbook is not closed a second time on the next try.
     office.log.clear();
     office.failOpen = false;
-    EXPECT_TRUE(Click(ConnectMode::OpenFile));
+    EXPECT_TRUE(Connect(ConnectMode::OpenFile));
     EXPECT_EQ(office.workbooksClosed, 1);
     EXPECT_EQ(office.log.front(), "open");
 }
 
 TEST_F(Connection, AttachWithoutARunningSpreadsheetShowsTheMessageOnly) {
     host.window.reset();
-    EXPECT_FALSE(Click(ConnectMode::AttachRunning));
+    EXPECT_FALSE(Connect(ConnectMode::AttachRunning));
     EXPECT_EQ(view.messages, (std::vector<std::u16string>{u"エクセルは起動していません|情報"}));
     EXPECT_TRUE(office.log.empty());
     EXPECT_FALSE(connection.HasApplication());
@@ -194,7 +183,7 @@ TEST_F(Connection, AttachWithoutARunningSpreadsheetShowsTheMessageOnly) {
 }
 
 TEST_F(Connection, AttachPlacesTheWindowAndTakesTheActiveWorkbook) {
-    EXPECT_TRUE(Click(ConnectMode::AttachRunning));
+    EXPECT_TRUE(Connect(ConnectMode::AttachRunning));
     EXPECT_EQ(office.log, (std::vector<std::string>{"place 7 700,40 506x545", "running app",
                                                     "first sheet", "visible", "activate sheet"}));
     EXPECT_TRUE(view.messages.empty());
@@ -203,14 +192,14 @@ TEST_F(Connection, AttachPlacesTheWindowAndTakesTheActiveWorkbook) {
 
 TEST_F(Connection, AttachFailureKeepsWhatWasAssignedAndDoesNotFinish) {
     office.activeWorkbook = false;
-    EXPECT_THROW(Click(ConnectMode::AttachRunning), SpreadsheetError);
+    EXPECT_THROW(Connect(ConnectMode::AttachRunning), SpreadsheetError);
     EXPECT_TRUE(connection.HasApplication());
     EXPECT_FALSE(connection.FWorkBook);
     EXPECT_EQ(view.finished, 0);
 }
 
 TEST_F(Connection, ReleaseDropsEveryReference) {
-    Click(ConnectMode::NewWorkbook);
+    Connect(ConnectMode::NewWorkbook);
     connection.Release();
     EXPECT_FALSE(connection.FExcelObj || connection.FWorkBook || connection.FWorkSheet);
     EXPECT_EQ(office.workbooksClosed, 0);

@@ -1,13 +1,15 @@
 #include "settings_choices.h"
 
-#include "tform1.h"
+#include <cstddef>
 
 namespace sa {
 
 namespace {
 
-std::int32_t InList(std::int32_t index, FormCombo box) {
-    return index >= 0 && index < ComboItemCount(box) ? index : -1;
+// The index when the k-th list holds it, else -1 (nothing chosen).
+std::int32_t InList(const DatSettings& s, std::size_t k) {
+    const std::int32_t index = s.combo[k];
+    return index >= 0 && index < kComboItemCounts[k] ? index : -1;
 }
 
 // The item's index, the first item's when nothing is chosen. The boxes list
@@ -29,10 +31,7 @@ AreaChoices BoxChoices(const std::array<std::int32_t, 4>& combo, const Text& div
 }
 
 AreaChoices SettingsChoices(const DatSettings& s) {
-    return BoxChoices(
-        {InList(s.combo[0], FormCombo::ComboBox1), InList(s.combo[1], FormCombo::ComboBox2),
-         InList(s.combo[2], FormCombo::ComboBox3), InList(s.combo[3], FormCombo::ComboBox4)},
-        s.divisions);
+    return BoxChoices({InList(s, 0), InList(s, 1), InList(s, 2), InList(s, 3)}, s.divisions);
 }
 
 } // namespace sa

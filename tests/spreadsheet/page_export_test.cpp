@@ -5,6 +5,7 @@
 #include "excel_connection.h"
 #include "fake_spreadsheet.h"
 #include "result_grids.h"
+#include "result_layout.h"
 #include "text_number.h"
 
 namespace sa {
@@ -15,21 +16,21 @@ using test::FakeOffice;
 using test::FakeWorksheet;
 
 struct Tables {
-    ResultGrid sg1 = test::LayerGrid();
-    ResultGrid sg2 = test::GroupGrid();
-    ResultGrid sg3 = test::ColourGrid();
-    std::vector<std::u16string> layName = test::LayerNames();
-    std::vector<std::u16string> lGrpName = test::GroupNames();
+    ResultGrid byLayer = test::LayerGrid();
+    ResultGrid byGroup = test::GroupGrid();
+    ResultGrid byColour = test::ColourGrid();
+    std::vector<std::u16string> layerNames = test::LayerNames();
+    std::vector<std::u16string> groupNames = test::GroupNames();
 
     ExportSource Source(int page) const {
         ExportSource s;
         s.activePage = page;
-        s.captions = test::Captions();
-        s.sg1 = &sg1;
-        s.sg2 = &sg2;
-        s.sg3 = &sg3;
-        s.layName = &layName;
-        s.lGrpName = &lGrpName;
+        s.kindTotals = test::Captions();
+        s.byLayer = &byLayer;
+        s.byGroup = &byGroup;
+        s.byColour = &byColour;
+        s.layerNames = &layerNames;
+        s.groupNames = &groupNames;
         return s;
     }
 };
@@ -37,7 +38,7 @@ struct Tables {
 void Export(FakeOffice& office, const ExportSource& source) {
     FakeApplication app(office);
     FakeWorksheet sheet(office);
-    ExportPage(app, sheet, source);
+    WritePage(app, sheet, source);
 }
 
 // The cell-by-cell export in its documented order, one call per property:
@@ -47,7 +48,6 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
     const int R = office.selection.row;
     const int C = office.selection.column;
     auto addr = [](int r, int c) { return ExcelColumnName(c) + IntToText(r); };
-    auto hex = [](const std::u16string& l, int i) { return TextToInt(u"$" + CharAt(l, i)); };
     if (s.activePage == 0) {
         const char16_t* names[] = {u"三角形ソリッド", u"四角形ソリッド", u"全円ソリッド",
                                    u"扇形ソリッド",   u"弓形ソリッド",   u"円外側ソリッド",
@@ -60,14 +60,16 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
             sheet.SetCellText(R + i, C, names[i]);
         }
         for (int k = 0; k <= 6; ++k) {
-            const int pos = TextPos(u"面積：", s.captions[k]);
+            const int pos = TextPos(u"面積：", s.kindTotals[k]);
             if (pos >= 0) {
-                sheet.SetCellText(R + k, C + 1, TextFrom(s.captions[k], pos + 3));
+                sheet.SetCellText(R + k, C + 1, TextFrom(s.kindTotals[k], pos + 3));
             }
         }
         return;
     }
-    const ResultGrid& g = s.activePage == 1 ? *s.sg1 : s.activePage == 2 ? *s.sg2 : *s.sg3;
+    const ResultGrid& g = s.activePage == 1   ? *s.byLayer
+                          : s.activePage == 2 ? *s.byGroup
+                                              : *s.byColour;
     const int NC = g.ColCount();
     const int NR = g.RowCount();
     if (s.activePage == 3) {
@@ -85,21 +87,13 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
     sheet.SetRangeTextFormat(addr(R, C), addr(R + NR - 1, C + NC));
     sheet.SetCellText(R, C + 1, u"名前");
     for (int r = 1; r < NR; ++r) {
-        const std::u16string l = g.Cell(0, r);
-        sheet.SetCellText(R + r, C, l);
+        const RowKey& key = g.Key(r);
+        sheet.SetCellText(R + r, C, g.Cell(0, r));
         sheet.SetCellText(R + r, C + 1, u"");
-        if (TextPos(u"計", l) < 0 && TextLength(l) == 3) {
-            if (s.activePage == 1) {
-                const int index = hex(l, 0) * 16 + hex(l, 2);
-                if (index >= 0 && index <= 255) {
-                    sheet.SetCellText(R + r, C + 1, (*s.layName)[index]);
-                }
-            } else {
-                const int index = hex(l, 1);
-                if (index >= 0 && index <= 15) {
-                    sheet.SetCellText(R + r, C + 1, (*s.lGrpName)[index]);
-                }
-            }
+        if (s.activePage == 1 && key.group >= 0 && key.layer >= 0) {
+            sheet.SetCellText(R + r, C + 1, (*s.layerNames)[key.group * 16 + key.layer]);
+        } else if (s.activePage == 2 && key.group >= 0 && key.layer < 0) {
+            sheet.SetCellText(R + r, C + 1, (*s.groupNames)[key.group]);
         }
     }
     for (int c = 1; c < NC; ++c) {
@@ -173,8 +167,8 @@ TEST_F(PageExport, CaptionWithoutAreaMarkerLeavesItsCell) {
     office.cells[{2, 2}].text = u"before";
     office.cells[{4, 2}].text = u"before";
     ExportSource source = tables.Source(0);
-    source.captions[1] = u"四角形ソリッド";
-    source.captions[3] = u"扇形ソリッド面積";
+    source.kindTotals[1] = u"四角形ソリッド";
+    source.kindTotals[3] = u"扇形ソリッド面積";
     Export(office, source);
     EXPECT_EQ(office.Text(1, 2), u"0.500 [mm2]");
     EXPECT_EQ(office.Text(2, 2), u"before");
@@ -245,20 +239,29 @@ TEST_F(PageExport, ColoursAtA1) {
     EXPECT_EQ(office.Cell(1, 9), nullptr);
 }
 
-TEST_F(PageExport, NamesDecodeEitherCaseAndSkipOtherLabels) {
-    tables.sg1.SetCell(0, 1, u"a-b");  // lower-case digits
-    tables.sg1.SetCell(0, 2, u"Z-1");  // not a digit: reads as 0
-    tables.sg1.SetCell(0, 3, u"1-計"); // three characters, but a total
-    tables.sg1.SetCell(0, 4, u"1-23"); // four characters
-    tables.sg2.SetCell(0, 1, u"[c]");
+// The name column follows what each row stands for, not what its label
+// reads: a relabelled layer row keeps its layer's name, a row of no single
+// layer gets none however its label looks, and a key outside the name list
+// gets none.
+TEST_F(PageExport, NamesFollowTheRowKeysNotTheLabels) {
+    tables.byLayer.SetCell(0, 1, u"x");                     // layer 0-0
+    tables.byLayer.SetKey(2, RowKey::Layer(10, 11));        // labelled 0-1
+    tables.byLayer.SetCell(0, GroupSubtotalRow(0), u"1-2"); // a subtotal
+    tables.byGroup.SetCell(0, 1, u"[c]");                   // group 0
+    tables.byGroup.SetKey(2, RowKey::Group(12));
+    tables.layerNames.resize(100);
     Export(office, tables.Source(1));
-    EXPECT_EQ(office.Text(2, 2), u"レイヤ171");
-    EXPECT_EQ(office.Text(3, 2), u"レイヤ1");
-    EXPECT_EQ(office.Text(4, 2), u"");
-    EXPECT_EQ(office.Text(5, 2), u"");
+    EXPECT_EQ(office.Text(2, 1), u"x");
+    EXPECT_EQ(office.Text(2, 2), u"レイヤ0");
+    EXPECT_EQ(office.Text(3, 1), u"0-1");
+    EXPECT_EQ(office.Text(3, 2), u"") << "layer A-B is outside the 100 names";
+    EXPECT_EQ(office.Text(4, 2), u"レイヤ2");
+    EXPECT_EQ(office.Text(GroupSubtotalRow(0) + 1, 2), u"");
     FakeOffice groups;
     Export(groups, tables.Source(2));
-    EXPECT_EQ(groups.Text(2, 2), u"グループ12");
+    EXPECT_EQ(groups.Text(2, 2), u"グループ0");
+    EXPECT_EQ(groups.Text(3, 1), u"[1]");
+    EXPECT_EQ(groups.Text(3, 2), u"グループ12");
 }
 
 // The batched export leaves the sheet exactly as the cell-by-cell order
@@ -275,7 +278,7 @@ TEST_F(PageExport, SameSheetAsCellByCell) {
                 o->cells[{at.row + 8, at.column + 1}].text = u"below";
             }
             ExportSource source = tables.Source(page);
-            source.captions[4] = u"no marker";
+            source.kindTotals[4] = u"no marker";
             Export(batched, source);
             ReferenceExport(reference, source);
             EXPECT_TRUE(SameCells(batched, reference)) << "page " << page;
@@ -284,7 +287,7 @@ TEST_F(PageExport, SameSheetAsCellByCell) {
 }
 
 TEST_F(PageExport, ColourRowsBeforeTheTotal) {
-    tables.sg3 = test::ColourGrid(2);
+    tables.byColour = test::ColourGrid(2);
     Export(office, tables.Source(3));
     ExpectTextFormatExactly(office, 1, 1, 270, 8);
     EXPECT_EQ(office.Text(268, 1), u"0000F0");
@@ -324,24 +327,24 @@ TEST_F(PageExport, TheSheetOfTheSelectionTakesTheTable) {
     }
 }
 
-TEST_F(PageExport, ButtonShowsStatusAroundTheExport) {
+TEST_F(PageExport, ShowsStatusAroundTheExport) {
     test::FakeHost host(office);
     ExcelConnection connection(host);
     std::vector<std::u16string> status;
     auto record = [&](const std::u16string& s) { status.push_back(s); };
 
-    Button4Click(connection, tables.Source(0), record);
+    ExportPage(connection, tables.Source(0), record);
     EXPECT_TRUE(status.empty());
     EXPECT_TRUE(office.log.empty());
 
     connection.FExcelObj = std::make_unique<FakeApplication>(office);
     connection.FWorkSheet = std::make_unique<FakeWorksheet>(office);
-    Button4Click(connection, tables.Source(0), record);
+    ExportPage(connection, tables.Source(0), record);
     EXPECT_EQ(status, (std::vector<std::u16string>{kExportStatusText, u""}));
 
     status.clear();
     office.failAtCellCall = office.cellCalls + 3;
-    EXPECT_THROW(Button4Click(connection, tables.Source(2), record), SpreadsheetError);
+    EXPECT_THROW(ExportPage(connection, tables.Source(2), record), SpreadsheetError);
     EXPECT_EQ(status, (std::vector<std::u16string>{kExportStatusText}));
 }
 

@@ -12,7 +12,8 @@
 
 namespace sa {
 
-// The boxes' indices (ComboBox1 to ComboBox4) and Edit1's text as the run's
+// The four lists' indices (rounding order, unit, rounding, decimals) and the
+// typed divisions as the run's
 // choices. An index of -1 (nothing chosen) counts as the box's first item.
 AreaChoices BoxChoices(const std::array<std::int32_t, 4>& combo, const Text& divisions);
 

@@ -4,6 +4,7 @@
 // test provides) and stopped by its process id, profile removed afterwards.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,17 @@ public:
     // headless unless told otherwise.
     OfficeSettings Settings(bool headless = true) const;
 
-    // Starts the office as a user would: a Calc window, no UNO acceptor
-    // (needs a display). Use Adopt for offices a host started.
+    // Starts the office as a user would: a Calc window, no acceptor on the
+    // tool's pipe (needs a display). The office accepts on a pipe of the
+    // test's own (ReadyPipe) only so that WaitForCalcWindow can ask it when
+    // it is ready. Use Adopt for offices a host started.
     void StartLikeAUser();
+    // After StartLikeAUser: waits until the office itself says that its Calc
+    // document is loaded and framed (its desktop answers on ReadyPipe and
+    // lists the document with a frame), then until host finds the window on
+    // the display. Nothing when the office ended, or after a safety limit
+    // far above any start seen.
+    std::optional<DesktopWindow> WaitForCalcWindow(SpreadsheetHost& host);
     // Lets a headless office make the new profile (it restarts itself once
     // doing so) and end, so that the next start is an ordinary one.
     void PrepareProfile();
@@ -40,6 +49,7 @@ public:
     void Kill();
 
     const std::string& Pipe() const { return pipe_; }
+    std::string ReadyPipe() const { return pipe_ + "_ready"; }
     const std::filesystem::path& Folder() const { return folder_; }
 
 private:

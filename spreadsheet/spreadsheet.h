@@ -1,7 +1,7 @@
 #pragma once
 // The spreadsheet as the connection and the export see it: an application, its
 // workbooks and worksheets, shaped like the automation members they use. No
-// toolkit or office types appear here; excel/libreoffice_host.h provides the
+// toolkit or office types appear here; libreoffice/libreoffice_host.h provides the
 // LibreOffice Calc implementation and the tests an in-memory one.
 //
 // Rows and columns are 1-based, as the spreadsheet numbers them. Every member

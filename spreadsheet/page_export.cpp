@@ -23,13 +23,7 @@ void FormatAsText(Worksheet& sheet, CellPos first, CellPos last) {
     sheet.SetRangeTextFormat(Address(first.row, first.column), Address(last.row, last.column));
 }
 
-// "$" followed by the character: 0..9 and A..F (either case) give 0..15,
-// anything else 0.
-std::int32_t HexDigit(const std::u16string& label, int index) {
-    return TextToInt(u"$" + CharAt(label, index));
-}
-
-void ExportLabels(Worksheet& sheet, CellPos at, const std::array<std::u16string, 7>& captions) {
+void ExportKindTotals(Worksheet& sheet, CellPos at, const std::array<std::u16string, 7>& captions) {
     const auto [R, C] = at;
     FormatAsText(sheet, {R, C}, {R + 12, C + 1});
     sheet.SetRangeRightAligned({R, C + 1}, {R + 6, C + 1});
@@ -53,15 +47,13 @@ void ExportLabels(Worksheet& sheet, CellPos at, const std::array<std::u16string,
     }
 }
 
-std::u16string RowName(const std::u16string& label, bool layers,
-                       const std::vector<std::u16string>& names) {
-    if (TextPos(kTotalMark, label) >= 0 || TextLength(label) != 3) {
-        return {};
-    }
+// The name of a row's layer (byLayer) or layer group; none for rows of no
+// single one (subtotals, totals, spacers) and for indices the list lacks.
+std::u16string RowName(const RowKey& key, bool layers, const std::vector<std::u16string>& names) {
     const std::int32_t index =
-        layers ? HexDigit(label, 0) * 16 + HexDigit(label, 2) : HexDigit(label, 1);
-    const std::int32_t limit = layers ? 255 : 15;
-    if (index < 0 || index > limit || static_cast<std::size_t>(index) >= names.size()) {
+        layers ? (key.group >= 0 && key.layer >= 0 ? key.group * 16 + key.layer : -1)
+               : (key.layer < 0 ? key.group : -1);
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
         return {};
     }
     return names[static_cast<std::size_t>(index)];
@@ -78,9 +70,8 @@ void ExportNamedGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid, bool 
 
     std::vector<std::u16string> labelsAndNames;
     for (std::int32_t r = 1; r < NR; ++r) {
-        const std::u16string& label = grid.Cell(0, r);
-        labelsAndNames.push_back(label);
-        labelsAndNames.push_back(RowName(label, layers, names));
+        labelsAndNames.push_back(grid.Cell(0, r));
+        labelsAndNames.push_back(RowName(grid.Key(r), layers, names));
     }
     sheet.SetBlockTexts({R + 1, C}, NR - 1, 2, labelsAndNames);
 
@@ -128,7 +119,7 @@ const std::vector<std::u16string>& Need(const std::vector<std::u16string>* names
 
 } // namespace
 
-void ExportPage(Application& app, Worksheet& connected, const ExportSource& source) {
+void WritePage(Application& app, Worksheet& connected, const ExportSource& source) {
     const CellPos at = app.SelectionFirstCell();
     // The table lands where the user selected: on the selection's own sheet,
     // not at the same coordinates of another sheet or workbook.
@@ -136,31 +127,30 @@ void ExportPage(Application& app, Worksheet& connected, const ExportSource& sour
     Worksheet& sheet = selected ? *selected : connected;
     switch (source.activePage) {
     case 0:
-        ExportLabels(sheet, at, source.captions);
+        ExportKindTotals(sheet, at, source.kindTotals);
         break;
     case 1:
-        ExportNamedGrid(sheet, at, Need(source.sg1), true, Need(source.layName));
+        ExportNamedGrid(sheet, at, Need(source.byLayer), true, Need(source.layerNames));
         break;
     case 2:
-        ExportNamedGrid(sheet, at, Need(source.sg2), false, Need(source.lGrpName));
+        ExportNamedGrid(sheet, at, Need(source.byGroup), false, Need(source.groupNames));
         break;
     case 3:
-        ExportPlainGrid(sheet, at, Need(source.sg3));
+        ExportPlainGrid(sheet, at, Need(source.byColour));
         break;
     default:
         break;
     }
 }
 
-void Button4Click(ExcelConnection& connection, const ExportSource& source,
-                  const StatusLine& status) {
+void ExportPage(ExcelConnection& connection, const ExportSource& source, const StatusLine& status) {
     if (!connection.FExcelObj || !connection.FWorkSheet) {
         return;
     }
     if (status) {
         status(kExportStatusText);
     }
-    ExportPage(*connection.FExcelObj, *connection.FWorkSheet, source);
+    WritePage(*connection.FExcelObj, *connection.FWorkSheet, source);
     if (status) {
         status(u"");
     }

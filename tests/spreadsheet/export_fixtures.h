@@ -25,12 +25,12 @@ public:
                                                      const std::u16string&) override {
         return answer;
     }
-    void SetFileCaption(const std::u16string&) override {}
+    void ShowChosenWorkbook(const std::u16string&) override {}
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
         messages.push_back(text + u"|" + title);
     }
     DesktopRect ToolWindowFrame() override { return toolFrame_; }
-    void FinishConnection() override { ++finished; }
+    void SetConnected(bool connected) override { finished += connected ? 1 : 0; }
 
     std::optional<std::u16string> answer;
     std::vector<std::u16string> messages;
@@ -45,25 +45,25 @@ private:
 // export leaves that cell as it was.
 struct ExportTables {
     ExportTables(int extraColours, int bareKind, std::u16string bareCaption)
-        : sg3(ColourGrid(extraColours)), bareKind_(bareKind), bareCaption_(std::move(bareCaption)) {
-    }
+        : byColour(ColourGrid(extraColours)), bareKind_(bareKind),
+          bareCaption_(std::move(bareCaption)) {}
 
-    ResultGrid sg1 = LayerGrid();
-    ResultGrid sg2 = GroupGrid();
-    ResultGrid sg3;
-    std::vector<std::u16string> layName = LayerNames();
-    std::vector<std::u16string> lGrpName = GroupNames();
+    ResultGrid byLayer = LayerGrid();
+    ResultGrid byGroup = GroupGrid();
+    ResultGrid byColour;
+    std::vector<std::u16string> layerNames = LayerNames();
+    std::vector<std::u16string> groupNames = GroupNames();
 
     ExportSource Source(int page) const {
         ExportSource s;
         s.activePage = page;
-        s.captions = Captions();
-        s.captions[static_cast<std::size_t>(bareKind_)] = bareCaption_;
-        s.sg1 = &sg1;
-        s.sg2 = &sg2;
-        s.sg3 = &sg3;
-        s.layName = &layName;
-        s.lGrpName = &lGrpName;
+        s.kindTotals = Captions();
+        s.kindTotals[static_cast<std::size_t>(bareKind_)] = bareCaption_;
+        s.byLayer = &byLayer;
+        s.byGroup = &byGroup;
+        s.byColour = &byColour;
+        s.layerNames = &layerNames;
+        s.groupNames = &groupNames;
         return s;
     }
 

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "calc_probe.h"
 #include "office_process.h"
 #include "x11_windows.h"
 
@@ -42,10 +43,12 @@ TestOffice::~TestOffice() {
     Kill();
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
-    // A killed office leaves its pipe's socket behind.
-    std::filesystem::remove(std::filesystem::temp_directory_path() /
-                                ("OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe_),
-                            ec);
+    // A killed office leaves its pipes' sockets behind.
+    for (const std::string& pipe : {pipe_, ReadyPipe()}) {
+        std::filesystem::remove(std::filesystem::temp_directory_path() /
+                                    ("OSL_PIPE_" + std::to_string(getuid()) + "_" + pipe),
+                                ec);
+    }
 }
 
 OfficeSettings TestOffice::Settings(bool headless) const {
@@ -79,8 +82,35 @@ void TestOffice::PrepareProfile() {
 void TestOffice::StartLikeAUser() {
     const OfficeSettings s = Settings(false);
     userOffice_ = SpawnProcess({s.executable, "--calc", "--nologo", "--norestore",
+                                "--accept=pipe,name=" + ReadyPipe() + ";urp;",
                                 "-env:UserInstallation=" + s.userInstallationUrl});
     pids_.push_back(userOffice_);
+}
+
+std::optional<DesktopWindow> TestOffice::WaitForCalcWindow(SpreadsheetHost& host) {
+    using namespace std::chrono_literals;
+    // Only a safety net: each step below ends on the office's own answer.
+    const auto end = std::chrono::steady_clock::now() + 180s;
+    const auto waitFor = [&](auto ready) {
+        while (!ready()) {
+            if (!KeepUserOfficeRunning() || std::chrono::steady_clock::now() >= end) {
+                return false;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    };
+    std::shared_ptr<OfficeBridge> bridge;
+    if (!waitFor([&] { return (bridge = TryConnect(ReadyPipe())) != nullptr; })) {
+        return std::nullopt;
+    }
+    if (!waitFor([&] { return CalcDocumentFramed(*bridge); })) {
+        return std::nullopt;
+    }
+    // The frame exists; the X server maps its window a moment later.
+    std::optional<DesktopWindow> window;
+    waitFor([&] { return (window = host.FindMainWindow()).has_value(); });
+    return window;
 }
 
 bool TestOffice::KeepUserOfficeRunning() {

@@ -32,6 +32,9 @@ std::map<std::pair<int, int>, ProbedCell> ReadCells(const DocRef& doc, int sheet
 
 // The office's open spreadsheet documents.
 std::vector<DocRef> SpreadsheetDocuments(const OfficeBridge& bridge);
+// The office has a spreadsheet document loaded with a frame and a container
+// window around it (false while it is still loading one).
+bool CalcDocumentFramed(const OfficeBridge& bridge);
 
 DocRef NewDocument(const OfficeBridge& bridge);
 DocRef LoadDocument(const OfficeBridge& bridge, const std::string& path);

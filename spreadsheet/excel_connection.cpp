@@ -4,30 +4,20 @@
 
 namespace sa {
 
-ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool /*radio3*/) {
-    if (radio1) {
-        return ConnectMode::NewWorkbook;
-    }
-    if (radio2) {
-        return ConnectMode::OpenFile;
-    }
-    return ConnectMode::AttachRunning;
-}
-
 ExcelConnection::ExcelConnection(SpreadsheetHost& host) : host_(host) {}
 
 ExcelConnection::~ExcelConnection() {
     Release();
 }
 
-bool ExcelConnection::ButtonExeClick(ConnectMode mode, const std::u16string& fileCaption,
-                                     const std::u16string& exeDir, ConnectionView& view) {
+bool ExcelConnection::Connect(ConnectMode mode, const std::optional<std::u16string>& chosenWorkbook,
+                              const std::u16string& exeDir, ConnectionView& view) {
     switch (mode) {
     case ConnectMode::NewWorkbook:
         ConnectNew();
         break;
     case ConnectMode::OpenFile:
-        if (!ConnectFile(fileCaption, exeDir, view)) {
+        if (!ConnectFile(chosenWorkbook, exeDir, view)) {
             return false;
         }
         break;
@@ -37,7 +27,7 @@ bool ExcelConnection::ButtonExeClick(ConnectMode mode, const std::u16string& fil
         }
         break;
     }
-    view.FinishConnection();
+    view.SetConnected(true);
     return true;
 }
 
@@ -72,18 +62,18 @@ void ExcelConnection::ConnectNew() {
     FExcelObj->SetVisible(true);
 }
 
-bool ExcelConnection::ConnectFile(const std::u16string& fileCaption, const std::u16string& exeDir,
-                                  ConnectionView& view) {
+bool ExcelConnection::ConnectFile(const std::optional<std::u16string>& chosenWorkbook,
+                                  const std::u16string& exeDir, ConnectionView& view) {
     std::u16string folder = exeDir;
     std::u16string fileName;
-    if (fileCaption != kNoFileCaption) {
-        const auto slash = fileCaption.find_last_of(PathSeparators());
+    if (chosenWorkbook) {
+        const auto slash = chosenWorkbook->find_last_of(PathSeparators());
         if (slash == std::u16string::npos) {
             folder.clear();
-            fileName = fileCaption;
+            fileName = *chosenWorkbook;
         } else {
-            folder = fileCaption.substr(0, slash + 1);
-            fileName = fileCaption.substr(slash + 1);
+            folder = chosenWorkbook->substr(0, slash + 1);
+            fileName = chosenWorkbook->substr(slash + 1);
         }
     }
     const std::optional<std::u16string> chosen = view.ChooseWorkbookFile(folder, fileName);
@@ -91,7 +81,7 @@ bool ExcelConnection::ConnectFile(const std::u16string& fileCaption, const std::
         return false;
     }
     const std::u16string path = *chosen;
-    view.SetFileCaption(path);
+    view.ShowChosenWorkbook(path);
 
     DropDeadApplication();
     if (!FExcelObj) {

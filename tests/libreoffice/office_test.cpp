@@ -45,7 +45,7 @@ test::FakeOffice Expected(const ExportSource& source, CellPos at) {
     office.selection = at;
     test::FakeApplication app(office);
     test::FakeWorksheet sheet(office);
-    ExportPage(app, sheet, source);
+    WritePage(app, sheet, source);
     return office;
 }
 
@@ -97,8 +97,7 @@ protected:
         connection = new ExcelConnection(*host);
         View view;
         const auto started = std::chrono::steady_clock::now();
-        connected =
-            connection->ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"/", view);
+        connected = connection->Connect(ConnectMode::NewWorkbook, std::nullopt, u"/", view);
         startSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         office->Adopt(host->StartedProcesses());
@@ -136,7 +135,7 @@ TEST_F(HeadlessOffice, NewWorkbookStartsAnOfficeWithOneDocument) {
 
     // Pressing again adds no second workbook.
     View view;
-    EXPECT_TRUE(connection->ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"/", view));
+    EXPECT_TRUE(connection->Connect(ConnectMode::NewWorkbook, std::nullopt, u"/", view));
     EXPECT_EQ(test::SpreadsheetDocuments(*bridge).size(), 1u);
 }
 
@@ -151,7 +150,7 @@ TEST_F(HeadlessOffice, EveryPageAtTheSelectedCellAndThroughXlsx) {
     for (int page = 0; page < 4; ++page) {
         const CellPos at = corners[page];
         test::Select(doc, 0, {ExcelColumnName(at.column) + IntToText(at.row)});
-        Button4Click(*connection, tables.Source(page), {});
+        ExportPage(*connection, tables.Source(page), {});
     }
     test::FakeOffice expected;
     expected.cells[{9, 3}].text = u"keep";
@@ -159,7 +158,7 @@ TEST_F(HeadlessOffice, EveryPageAtTheSelectedCellAndThroughXlsx) {
         expected.selection = corners[page];
         test::FakeApplication app(expected);
         test::FakeWorksheet sheet(expected);
-        ExportPage(app, sheet, tables.Source(page));
+        WritePage(app, sheet, tables.Source(page));
     }
     ExpectSheet(doc, 0, expected, 1, 1, 292, 34);
     const auto probe = test::ReadCells(doc, 0, 3, 3, 3, 3).at({3, 3});
@@ -180,7 +179,7 @@ TEST_F(HeadlessOffice, FirstCellOfAMultiRangeSelectionOnAnotherSheet) {
     const test::DocRef doc = Document();
     test::AddSheet(doc, u"別シート");
     test::Select(doc, 1, {u"AL300:AM301", u"AP310"});
-    Button4Click(*connection, tables.Source(0), {});
+    ExportPage(*connection, tables.Source(0), {});
     ExpectSheet(doc, 1, Expected(tables.Source(0), {300, 38}), 298, 37, 316, 40);
     for (const auto& [pos, cell] : test::ReadCells(doc, 0, 298, 37, 316, 43)) {
         EXPECT_TRUE(cell.isEmpty) << pos.first << "," << pos.second;
@@ -199,7 +198,7 @@ TEST_F(HeadlessOffice, SelectionInASecondWorkbook) {
     test::AddSheet(second, u"二枚目");
     test::Select(second, 1, {u"D7"});
     test::Activate(second);
-    Button4Click(*connection, tables.Source(2), {});
+    ExportPage(*connection, tables.Source(2), {});
     ExpectSheet(second, 1, Expected(tables.Source(2), {7, 4}), 1, 1, 30, 14);
     const auto firstAfter = test::ReadCells(first, 0, 1, 1, 30, 14);
     for (const auto& [pos, cell] : firstBefore) {
@@ -215,7 +214,7 @@ TEST_F(HeadlessOffice, TableOverTheSheetEdgeFailsReadably) {
     const test::DocRef doc = Document();
     test::Select(doc, 0, {u"A1048500"});
     try {
-        Button4Click(*connection, tables.Source(1), {});
+        ExportPage(*connection, tables.Source(1), {});
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
         ExpectPlainTextThenDetail(e);
@@ -240,7 +239,7 @@ TEST_F(HeadlessOffice, OpenFileWritesIntoItsFirstSheet) {
     View view;
     view.answer = std::u16string(source.begin(), source.end());
     view.answer = FromOUString(OUString::fromUtf8(source.c_str()));
-    ASSERT_TRUE(second.ButtonExeClick(ConnectMode::OpenFile, kNoFileCaption, u"/", view));
+    ASSERT_TRUE(second.Connect(ConnectMode::OpenFile, std::nullopt, u"/", view));
     EXPECT_EQ(view.finished, 1);
 
     test::DocRef opened;
@@ -252,7 +251,7 @@ TEST_F(HeadlessOffice, OpenFileWritesIntoItsFirstSheet) {
     ASSERT_TRUE(opened.is());
     EXPECT_EQ(test::ActiveSheetIndex(opened), 0);
     test::Select(opened, 0, {u"C5"});
-    Button4Click(second, tables.Source(2), {});
+    ExportPage(second, tables.Source(2), {});
     test::FakeOffice expected = Expected(tables.Source(2), {5, 3});
     expected.cells[{1, 1}].text = u"既存";
     ExpectSheet(opened, 0, expected, 1, 1, 24, 12);
@@ -271,7 +270,7 @@ TEST_F(HeadlessOffice, MissingFileFailsReadablyAndCanBeRetried) {
     View view;
     view.answer = u"/nonexistent/なし.xlsx";
     try {
-        third.ButtonExeClick(ConnectMode::OpenFile, kNoFileCaption, u"/", view);
+        third.Connect(ConnectMode::OpenFile, std::nullopt, u"/", view);
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
         // Refused by the loader, or no document came back.
@@ -292,7 +291,7 @@ TEST(KilledOffice, ExportEndsWithAnError) {
     const auto host = MakeLibreOfficeHost(office.Settings());
     ExcelConnection connection(*host);
     View view;
-    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"/", view));
+    ASSERT_TRUE(connection.Connect(ConnectMode::NewWorkbook, std::nullopt, u"/", view));
     office.Adopt(host->StartedProcesses());
     Tables tables;
 
@@ -304,7 +303,7 @@ TEST(KilledOffice, ExportEndsWithAnError) {
     std::string message;
     try {
         for (int page = 0; std::chrono::steady_clock::now() - start < 30s; page = (page + 1) % 4) {
-            Button4Click(connection, tables.Source(page), {});
+            ExportPage(connection, tables.Source(page), {});
         }
     } catch (const SpreadsheetError& e) {
         message = e.what();
@@ -315,7 +314,7 @@ TEST(KilledOffice, ExportEndsWithAnError) {
     std::cout << "error after the kill: " << message << "\n";
 
     const auto again = std::chrono::steady_clock::now();
-    EXPECT_THROW(Button4Click(connection, tables.Source(1), {}), SpreadsheetError);
+    EXPECT_THROW(ExportPage(connection, tables.Source(1), {}), SpreadsheetError);
     EXPECT_LT(std::chrono::steady_clock::now() - again, 5s);
     connection.Release();
 }
@@ -332,26 +331,20 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     {
         ExcelConnection connection(*host);
         View view;
-        EXPECT_FALSE(
-            connection.ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"/", view));
+        EXPECT_FALSE(connection.Connect(ConnectMode::AttachRunning, std::nullopt, u"/", view));
         EXPECT_EQ(view.messages, (std::vector<std::u16string>{u"エクセルは起動していません|情報"}));
         EXPECT_FALSE(connection.HasApplication());
     }
 
     office.PrepareProfile();
     office.StartLikeAUser();
-    std::optional<DesktopWindow> window;
-    for (auto end = std::chrono::steady_clock::now() + 90s;
-         !window && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms)) {
-        ASSERT_TRUE(office.KeepUserOfficeRunning()) << "the office ended";
-        window = host->FindMainWindow();
-    }
+    const std::optional<DesktopWindow> window = office.WaitForCalcWindow(*host);
     ASSERT_TRUE(window) << "no Calc window appeared";
     std::cout << "Calc window title: " << WindowTitle(*window) << "\n";
 
     ExcelConnection connection(*host);
     View view;
-    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"/", view));
+    ASSERT_TRUE(connection.Connect(ConnectMode::AttachRunning, std::nullopt, u"/", view));
     office.Adopt(host->StartedProcesses());
     EXPECT_TRUE(view.messages.empty());
     EXPECT_EQ(view.finished, 1);
@@ -370,7 +363,7 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     ASSERT_EQ(docs.size(), 1u);
     test::Select(docs[0], 0, {u"B3"});
     Tables tables;
-    Button4Click(connection, tables.Source(0), {});
+    ExportPage(connection, tables.Source(0), {});
     ExpectSheet(docs[0], 0, Expected(tables.Source(0), {3, 2}), 1, 1, 16, 4);
     connection.Release();
 
@@ -444,12 +437,7 @@ TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
     const auto host = MakeLibreOfficeHost(office.Settings(false));
     office.PrepareProfile();
     office.StartLikeAUser();
-    std::optional<DesktopWindow> window;
-    for (auto end = std::chrono::steady_clock::now() + 90s;
-         !window && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(200ms)) {
-        ASSERT_TRUE(office.KeepUserOfficeRunning()) << "the office ended";
-        window = host->FindMainWindow();
-    }
+    const std::optional<DesktopWindow> window = office.WaitForCalcWindow(*host);
     ASSERT_TRUE(window) << "no Calc window appeared";
     // Openbox has framed it; then it is maximised (a first start of Calc may
     // be maximised already).
@@ -461,7 +449,7 @@ TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
 
     ExcelConnection connection(*host);
     test::RecordingConnectionView view({50, 50, 502, 545});
-    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::AttachRunning, kNoFileCaption, u"/", view));
+    ASSERT_TRUE(connection.Connect(ConnectMode::AttachRunning, std::nullopt, u"/", view));
     office.Adopt(host->StartedProcesses());
     const std::vector<long> e = FrameExtentsOf(*window);
     ASSERT_EQ(e.size(), 4u) << "openbox put no frame around the window";

@@ -13,25 +13,30 @@
 
 namespace sa {
 
-// How many items each list box holds: ComboBox1 (rounding order), ComboBox2
-// (unit), ComboBox3 (rounding mode), ComboBox4 (decimals).
+// How many items each of the four choice lists holds: rounding order, unit,
+// rounding mode, decimals.
 inline constexpr std::array<std::int32_t, 4> kComboItemCounts{2, 2, 3, 9};
 
-// The segment counts Edit1 takes.
+// The division counts (segments of an ellipse) the setting takes.
 inline constexpr std::int32_t kMinDivisions = 8;
 inline constexpr std::int32_t kMaxDivisions = 999999;
+
+// The workbook line while no workbook file has been chosen (the window's
+// caption for that).
+inline constexpr char16_t kNoWorkbookLine[] = u"ファイル名：";
 
 // The eleven remembered values, in file order.
 struct DatSettings {
     std::int32_t Fmx = 50; // window left
     std::int32_t Fmy = 50; // window top
-    // RadioButton1..3 checked; exactly one once read from a file.
+    // The way of connecting to the spreadsheet: new workbook, workbook file,
+    // running application; exactly one is set once read from a file.
     std::array<bool, 3> radio{true, false, false};
-    Text fileName = u"ファイル名："; // LabelFName: this text or the last workbook path
-    // Selected item of ComboBox1 (rounding order), ComboBox2 (unit),
-    // ComboBox3 (rounding mode), ComboBox4 (decimals); -1 for none.
+    Text fileName = kNoWorkbookLine; // the last workbook file chosen, if any
+    // The item chosen in each list of kComboItemCounts (rounding order, unit,
+    // rounding mode, decimals); -1 for none.
     std::array<std::int32_t, 4> combo{0, 0, 2, 3};
-    Text divisions = u"3600"; // Edit1
+    Text divisions = u"3600"; // the division count as typed
 };
 
 // The settings path of an executable: its path with the extension of the
