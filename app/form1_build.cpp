@@ -220,8 +220,9 @@ void QtForm1::BuildPages() {
 
     static constexpr const char* kLabelNames[7] = {"LabelS1", "LabelS2", "LabelS3", "LabelS4",
                                                    "LabelS5", "LabelS6", "LabelS7"};
-    for (int k = 0; k < 7; ++k)
-        LabelS[k] = MakeLabel(TabSheet1, kLabelNames[k], kKindCaptions[k], 8, 8 + 24 * k);
+    for (std::size_t k = 0; k < 7; ++k)
+        LabelS[k] =
+            MakeLabel(TabSheet1, kLabelNames[k], kKindCaptions[k], 8, 8 + 24 * static_cast<int>(k));
 
     Memo1 = Named(new QPlainTextEdit(TabSheet1), "Memo1");
     Memo1->setReadOnly(true);

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // number does not place the table.
                     RefusalCase{"OnlyPointTwo", SampleWithPoint("hp2 10 10"), DrawMode::Table,
                                 u"表の左上の点が指示されていません"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusalCase>& c) { return std::string(c.param.name); });
 
 TEST(Refusal, ComesInUtf8WhenTheSelectionCameSo) {
     TempFolder folder("sa_draw");

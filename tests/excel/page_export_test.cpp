@@ -60,9 +60,10 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
             sheet.SetCellText(R + i, C, names[i]);
         }
         for (int k = 0; k <= 6; ++k) {
-            const int pos = TextPos(u"面積：", s.captions[k]);
+            const std::u16string& caption = s.captions[static_cast<std::size_t>(k)];
+            const int pos = TextPos(u"面積：", caption);
             if (pos >= 0) {
-                sheet.SetCellText(R + k, C + 1, TextFrom(s.captions[k], pos + 3));
+                sheet.SetCellText(R + k, C + 1, TextFrom(caption, pos + 3));
             }
         }
         return;
@@ -92,12 +93,12 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
             if (s.activePage == 1) {
                 const int index = hex(l, 0) * 16 + hex(l, 2);
                 if (index >= 0 && index <= 255) {
-                    sheet.SetCellText(R + r, C + 1, (*s.layName)[index]);
+                    sheet.SetCellText(R + r, C + 1, (*s.layName)[static_cast<std::size_t>(index)]);
                 }
             } else {
                 const int index = hex(l, 1);
                 if (index >= 0 && index <= 15) {
-                    sheet.SetCellText(R + r, C + 1, (*s.lGrpName)[index]);
+                    sheet.SetCellText(R + r, C + 1, (*s.lGrpName)[static_cast<std::size_t>(index)]);
                 }
             }
         }

@@ -112,10 +112,10 @@ TEST(TempFile, LargeFilesDecodeAcrossBlocks) {
             s.OpenTempBytes(bytes);
             ASSERT_EQ(s.EntTextN, n);
             ASSERT_EQ(s.EntSld3N, n);
-            for (int k = 0; k < n; ++k) {
+            for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
                 ASSERT_EQ(s.EntText[k].st, text) << k;
-                ASSERT_EQ(s.EntText[k].x1, k);
-                ASSERT_EQ(s.EntSld3[k].x2, k + 1);
+                ASSERT_EQ(s.EntText[k].x1, static_cast<double>(k));
+                ASSERT_EQ(s.EntSld3[k].x2, static_cast<double>(k + 1));
             }
             EXPECT_EQ(s.MojiCode, utf8);
         }

@@ -260,7 +260,7 @@ TEST_P(RoundTrip, ReEmittedSelectionReadsBackTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, RoundTrip, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Utf8" : "Cp932"; });
+                         [](const auto& value) { return value.param ? "Utf8" : "Cp932"; });
 
 } // namespace
 } // namespace sa
