@@ -52,7 +52,7 @@ void QtForm1::SetRadioButtons(const std::array<bool, 3>& checked) {
     QRadioButton* const radios[3] = {RadioButton1, RadioButton2, RadioButton3};
     for (QRadioButton* r : radios)
         r->setAutoExclusive(false);
-    for (int k = 0; k < 3; ++k)
+    for (std::size_t k = 0; k < 3; ++k)
         radios[k]->setChecked(checked[k]);
     for (QRadioButton* r : radios)
         r->setAutoExclusive(true);

@@ -4,6 +4,17 @@
 
 namespace sa {
 
+namespace {
+
+// Row-major; the caller keeps col and row inside the grid, so neither is
+// negative.
+std::size_t CellIndex(std::int32_t colCount, std::int32_t col, std::int32_t row) {
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount) +
+           static_cast<std::size_t>(col);
+}
+
+} // namespace
+
 ResultGrid::ResultGrid(std::int32_t colCount, std::int32_t rowCount)
     : colCount_(colCount), rowCount_(rowCount),
       cells_(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount)),
@@ -18,11 +29,11 @@ void ResultGrid::SetRowCount(std::int32_t rows) {
 }
 
 const std::u16string& ResultGrid::Cell(std::int32_t col, std::int32_t row) const {
-    return cells_[static_cast<std::size_t>(row) * colCount_ + col];
+    return cells_[CellIndex(colCount_, col, row)];
 }
 
 void ResultGrid::SetCell(std::int32_t col, std::int32_t row, std::u16string text) {
-    cells_[static_cast<std::size_t>(row) * colCount_ + col] = std::move(text);
+    cells_[CellIndex(colCount_, col, row)] = std::move(text);
 }
 
 const RowKey& ResultGrid::Key(std::int32_t row) const {

@@ -38,11 +38,11 @@ void EmptyDataCells(ResultGrid& grid, std::int32_t first, std::int32_t last) {
 } // namespace
 
 std::u16string_view KindCaption(std::int32_t kind) {
-    return kCaptions[kind - 1];
+    return kCaptions[static_cast<std::size_t>(kind - 1)];
 }
 
 std::u16string_view KindHeading(std::int32_t col) {
-    return kHeadings[col - 1];
+    return kHeadings[static_cast<std::size_t>(col - 1)];
 }
 
 Text UnitText(AreaUnit unit) {

@@ -75,10 +75,10 @@ int main(int argc, char** argv) {
     }
     std::vector<std::u16string> layerNames(256), groupNames(16);
     for (int i = 0; i < 256; ++i) {
-        layerNames[i] = u"レイヤ" + sa::IntToText(i);
+        layerNames[static_cast<std::size_t>(i)] = u"レイヤ" + sa::IntToText(i);
     }
     for (int i = 0; i < 16; ++i) {
-        groupNames[i] = u"グループ" + sa::IntToText(i);
+        groupNames[static_cast<std::size_t>(i)] = u"グループ" + sa::IntToText(i);
     }
     sa::ExportSource source;
     source.byLayer = &byLayer;
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
     source.layerNames = &layerNames;
     source.groupNames = &groupNames;
     const char16_t* kinds[] = {u"三角形", u"四角形", u"全円", u"扇形", u"弓形", u"円外側", u"円環"};
-    for (int k = 0; k < 7; ++k) {
+    for (std::size_t k = 0; k < 7; ++k) {
         source.kindTotals[k] = std::u16string(kinds[k]) + u"ソリッド面積：12.500 [mm2]";
     }
 

@@ -66,7 +66,8 @@ void BuildStore(sa::TJGwriter& g, int count) {
             break;
         case 9:
             g.A_Mjs(1 + i % 10, 0, 0, 0, 0);
-            g.A_Text(i % 10, x, y, 1, 0, u"テキスト " + std::u16string(1, u'A' + i % 26));
+            g.A_Text(i % 10, x, y, 1, 0,
+                     u"テキスト " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
             break;
         case 10:
             g.A_Ten(x, y);

@@ -1,7 +1,11 @@
 # Per-target build settings, applied through one function so that every
-# library and executable gets the same warnings.
+# library and executable gets the same warnings. Third-party headers (Qt, UNO,
+# GoogleTest) come in as system includes, so only our own code is held to
+# them.
 function(solid_area_setup_target target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion
+    $<$<COMPILE_LANGUAGE:CXX>:-Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor>)
   if(SOLID_AREA_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

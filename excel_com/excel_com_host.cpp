@@ -36,6 +36,10 @@ template <class F> auto Guarded(const char* text, F&& step) -> decltype(step()) 
     }
 }
 
+// COM objects end in their own Release, never through a pointer to the
+// interface, which has no virtual destructor by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 // Excel refuses calls while the user edits a cell or a dialog is open; such
 // calls are retried for a while before they fail.
 class RetryingMessageFilter final : public IMessageFilter {
@@ -75,6 +79,7 @@ public:
 private:
     ULONG references_ = 1;
 };
+#pragma GCC diagnostic pop
 
 // COM on this thread for as long as anything made by the host lives.
 class Apartment {
@@ -170,8 +175,11 @@ Variant TextArray(std::int32_t rows, std::int32_t columns,
     bool allocated = true;
     for (std::int32_t r = 0; r < rows && allocated; ++r) {
         for (std::int32_t c = 0; c < columns; ++c) {
-            const std::u16string& text = texts[static_cast<std::size_t>(r) * columns + c];
-            VARIANT& cell = cells[static_cast<std::size_t>(c) * rows + r];
+            const std::u16string& text =
+                texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                      static_cast<std::size_t>(c)];
+            VARIANT& cell = cells[static_cast<std::size_t>(c) * static_cast<std::size_t>(rows) +
+                                  static_cast<std::size_t>(r)];
             cell.bstrVal = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
                                              static_cast<UINT>(text.size()));
             if (cell.bstrVal == nullptr) {

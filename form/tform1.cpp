@@ -255,7 +255,7 @@ void TForm1::ApplySettings(const DatSettings& s) {
     view_.SetFileCaption(s.fileName);
     const FormCombo boxes[4] = {FormCombo::ComboBox1, FormCombo::ComboBox2, FormCombo::ComboBox3,
                                 FormCombo::ComboBox4};
-    for (int k = 0; k < 4; ++k) {
+    for (std::size_t k = 0; k < 4; ++k) {
         // An index outside the list leaves the box with nothing selected.
         const std::int32_t index = s.combo[k];
         view_.SetComboIndex(boxes[k], index >= 0 && index < ComboItemCount(boxes[k]) ? index : -1);

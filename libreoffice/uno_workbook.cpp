@@ -127,7 +127,9 @@ public:
                 Sequence<Any> row(columns);
                 Any* cells = row.getArray();
                 for (std::int32_t c = 0; c < columns; ++c) {
-                    cells[c] <<= ToOUString(texts[static_cast<std::size_t>(r) * columns + c]);
+                    cells[c] <<= ToOUString(
+                        texts[static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                              static_cast<std::size_t>(c)]);
                 }
                 dataRows[r] = row;
             }

@@ -79,16 +79,16 @@ public:
         Iterator(Owner* a, std::size_t i) : a_(a), i_(i) {}
         reference operator*() const { return (*a_)[i_]; }
         pointer operator->() const { return &(*a_)[i_]; }
-        reference operator[](difference_type n) const { return (*a_)[i_ + n]; }
+        reference operator[](difference_type n) const { return (*a_)[i_ + Step(n)]; }
         Iterator& operator++() { return ++i_, *this; }
         Iterator operator++(int) { return Iterator(a_, i_++); }
         Iterator& operator--() { return --i_, *this; }
         Iterator operator--(int) { return Iterator(a_, i_--); }
-        Iterator& operator+=(difference_type n) { return i_ += n, *this; }
-        Iterator& operator-=(difference_type n) { return i_ -= n, *this; }
-        Iterator operator+(difference_type n) const { return Iterator(a_, i_ + n); }
+        Iterator& operator+=(difference_type n) { return i_ += Step(n), *this; }
+        Iterator& operator-=(difference_type n) { return i_ -= Step(n), *this; }
+        Iterator operator+(difference_type n) const { return Iterator(a_, i_ + Step(n)); }
         friend Iterator operator+(difference_type n, const Iterator& it) { return it + n; }
-        Iterator operator-(difference_type n) const { return Iterator(a_, i_ - n); }
+        Iterator operator-(difference_type n) const { return Iterator(a_, i_ - Step(n)); }
         difference_type operator-(const Iterator& o) const {
             return static_cast<difference_type>(i_) - static_cast<difference_type>(o.i_);
         }
@@ -96,6 +96,10 @@ public:
         auto operator<=>(const Iterator& o) const { return i_ <=> o.i_; }
 
     private:
+        // A negative step wraps round, as unsigned arithmetic does, so adding
+        // it moves back.
+        static std::size_t Step(difference_type n) { return static_cast<std::size_t>(n); }
+
         Owner* a_ = nullptr;
         std::size_t i_ = 0;
     };

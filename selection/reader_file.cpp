@@ -77,7 +77,8 @@ LineScan ScanLine(const char* p, const char* end) {
             const unsigned before = (1u << __builtin_ctz(static_cast<unsigned>(breaks))) - 1;
             if ((static_cast<unsigned>(good) & before) != before)
                 plain = false;
-            return {static_cast<std::size_t>(q - p) + __builtin_ctz(static_cast<unsigned>(breaks)),
+            return {static_cast<std::size_t>(q - p) +
+                        static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(breaks))),
                     plain};
         }
         if (good != 0xFFFF)

@@ -33,12 +33,12 @@ void ExportKindTotals(Worksheet& sheet, CellPos at, const std::array<std::u16str
     std::vector<std::u16string> run;
     std::int32_t runStart = 0;
     for (std::int32_t k = 0; k <= 7; ++k) {
-        const int pos = k < 7 ? TextPos(kAreaMarker, captions[k]) : -1;
+        const int pos = k < 7 ? TextPos(kAreaMarker, captions[static_cast<std::size_t>(k)]) : -1;
         if (pos >= 0) {
             if (run.empty()) {
                 runStart = k;
             }
-            run.push_back(TextFrom(captions[k], pos + 3));
+            run.push_back(TextFrom(captions[static_cast<std::size_t>(k)], pos + 3));
         } else if (!run.empty()) {
             sheet.SetBlockTexts({R + runStart, C + 1}, static_cast<std::int32_t>(run.size()), 1,
                                 run);

@@ -17,7 +17,8 @@ void Worksheet::SetBlockTexts(CellPos topLeft, std::int32_t rows, std::int32_t c
     for (std::int32_t r = 0; r < rows; ++r) {
         for (std::int32_t c = 0; c < columns; ++c) {
             SetCellText(topLeft.row + r, topLeft.column + c,
-                        texts.at(static_cast<std::size_t>(r) * columns + c));
+                        texts.at(static_cast<std::size_t>(r) * static_cast<std::size_t>(columns) +
+                                 static_cast<std::size_t>(c)));
         }
     }
 }

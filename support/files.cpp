@@ -94,7 +94,7 @@ std::vector<Text> SplitTextLines(std::string_view bytes, TextEncoding* used) {
             continue;
         }
         lines.emplace_back(text, start, i - start);
-        i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2 : 1;
+        i += (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') ? 2u : 1u;
         start = i;
     }
     if (start < n) {

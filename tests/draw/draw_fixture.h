@@ -4,10 +4,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -15,46 +12,12 @@
 
 #include "codepage.h"
 #include "draw_run.h"
+#include "file_bytes.h"
 #include "files.h"
+#include "temp_folder.h"
 #include "tjgdata.h"
 
 namespace sa::test {
-
-class DrawFolder {
-public:
-    DrawFolder() {
-        std::random_device random;
-        const auto base = std::filesystem::temp_directory_path();
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = base / ("sa_draw_" + std::to_string(random()));
-            std::error_code ec;
-            if (std::filesystem::create_directory(path_, ec))
-                return;
-        }
-        ADD_FAILURE() << "no temporary folder in " << base;
-    }
-    ~DrawFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    DrawFolder(const DrawFolder&) = delete;
-    DrawFolder& operator=(const DrawFolder&) = delete;
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
-
-inline std::string ReadBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-inline void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 // Lines (UTF-8 in the source) written as the host writes them: code page
 // 932 with CR LF.

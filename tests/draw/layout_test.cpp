@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
         CentreCase{"TiltedHalfEllipse",
                    "sc 1 1 4 0.5 1.5707963267948966 -1.5707963267948966 3.141592653589793 0", 1,
                    1 + kHalfEllipse}),
-    [](const testing::TestParamInfo<CentreCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CentreCase>& c) { return std::string(c.param.name); });
 
 TEST(SolidCentre, NothingForWhatIsNotCounted) {
     TJGdata store;

@@ -36,7 +36,7 @@ class Refusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(Refusal, IsOneErrorLine) {
     const RefusalCase& c = GetParam();
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     if (!c.selection.empty())
         WriteSelection(file, c.selection);
@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // number does not place the table.
                     RefusalCase{"OnlyPointTwo", SampleWithPoint("hp2 10 10"), DrawMode::Table,
                                 u"表の左上の点が指示されていません"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RefusalCase>& c) { return std::string(c.param.name); });
 
 TEST(Refusal, ComesInUtf8WhenTheSelectionCameSo) {
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     std::string bytes = "\xEF\xBB\xBF";
     for (const std::string& l : SampleWithPoint(""))
@@ -79,7 +79,7 @@ TEST(Refusal, ComesInUtf8WhenTheSelectionCameSo) {
 }
 
 TEST(Refusal, TheLabelsNeedNoPickedPoint) {
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     WriteSelection(file, SampleWithPoint(""));
     const Written w = DrawAndReadBack(file, Labels());
@@ -87,7 +87,7 @@ TEST(Refusal, TheLabelsNeedNoPickedPoint) {
 }
 
 TEST(Refusal, AFolderInsteadOfTheFileIsLeftAlone) {
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     std::filesystem::create_directory(file);
     WriteBytes(file / "inside.txt", "x");
@@ -98,7 +98,7 @@ TEST(Refusal, AFolderInsteadOfTheFileIsLeftAlone) {
     EXPECT_EQ(ReadBytes(file / "inside.txt"), "x");
     // No temporary file is left beside it.
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path()))
         ++entries;
     EXPECT_EQ(entries, 1);
 }
@@ -107,7 +107,7 @@ TEST(Refusal, AFolderInsteadOfTheFileIsLeftAlone) {
 // the drawing's): the selection stays byte for byte, no temporary file is
 // left, and the program says it failed.
 TEST(DrawFault, AWriteThatFailsLeavesTheSelectionWhole) {
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     WriteSelection(file, SampleWithPoint("hp1 120 60"));
     const std::string before = ReadBytes(file);
@@ -126,7 +126,7 @@ TEST(DrawFault, AWriteThatFailsLeavesTheSelectionWhole) {
     EXPECT_FALSE(why.empty());
     EXPECT_EQ(ReadBytes(file), before);
     int entries = 0;
-    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.path()))
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path()))
         ++entries;
     EXPECT_EQ(entries, 1) << "no temporary file may be left behind";
 }

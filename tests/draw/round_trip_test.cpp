@@ -111,7 +111,7 @@ class TablePage : public testing::TestWithParam<std::int32_t> {};
 
 TEST_P(TablePage, HoldsThePageAtThePickedPointEveryTextInItsCell) {
     const std::int32_t page = GetParam();
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     WriteSelection(file, SampleWithPoint("hp1 120 60"));
     TJGdata original;
@@ -257,7 +257,7 @@ bool InsideSolid(const TJGdata& store, const TJwwEntNo& entry, double x, double 
 }
 
 TEST(SolidLabels, EachSitsInItsSolidAndTheyAddUpToThePage) {
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     WriteSelection(file, SampleWithPoint(""));
     TJGdata original;
@@ -365,7 +365,7 @@ std::vector<Text> Texts(const TJGdata& store) {
 class PaperAndRealSize : public testing::TestWithParam<DrawMode> {};
 
 TEST_P(PaperAndRealSize, DrawTheSameOnTheSheet) {
-    DrawFolder folder;
+    TempFolder folder("sa_draw");
     DrawRequest request = GetParam() == DrawMode::Table ? Table(3) : Labels();
     WriteSelection(folder / "paper.txt", ScaledDrawing(true));
     WriteSelection(folder / "real.txt", ScaledDrawing(false));

@@ -104,8 +104,9 @@ HRESULT Raise(EXCEPINFO* info, const std::u16string& description, HRESULT code =
     if (info != nullptr) {
         *info = EXCEPINFO{};
         info->bstrSource = SysAllocString(L"Microsoft Excel");
-        info->bstrDescription = SysAllocStringLen(
-            reinterpret_cast<const OLECHAR*>(description.data()), description.size());
+        info->bstrDescription =
+            SysAllocStringLen(reinterpret_cast<const OLECHAR*>(description.data()),
+                              static_cast<UINT>(description.size()));
         info->scode = code;
     }
     return DISP_E_EXCEPTION;
@@ -156,8 +157,8 @@ HRESULT ReturnText(VARIANT* result, const std::u16string& text) {
     if (result != nullptr) {
         VariantInit(result);
         result->vt = VT_BSTR;
-        result->bstrVal =
-            SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()), text.size());
+        result->bstrVal = SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
+                                            static_cast<UINT>(text.size()));
     }
     return S_OK;
 }
@@ -178,6 +179,10 @@ struct Member {
     Kind kind;
 };
 
+// COM objects end in their own Release, never through a pointer to the
+// interface, which has no virtual destructor by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class Object : public IDispatch {
 public:
     Object(std::shared_ptr<ExcelState> state, const char* kind)
@@ -301,6 +306,7 @@ private:
     int generation_;
     ULONG references_ = 1;
 };
+#pragma GCC diagnostic pop
 
 class WorksheetObject final : public Object {
 public:
@@ -702,6 +708,10 @@ protected:
     }
 };
 
+// COM objects end in their own Release, never through a pointer to the
+// interface, which has no virtual destructor by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class Factory final : public IClassFactory {
 public:
     explicit Factory(std::shared_ptr<ExcelState> state) : state_(std::move(state)) {}
@@ -740,6 +750,7 @@ private:
     std::shared_ptr<ExcelState> state_;
     ULONG references_ = 1;
 };
+#pragma GCC diagnostic pop
 
 } // namespace
 

@@ -87,7 +87,9 @@ struct ExcelState {
 
     ExcelBook& NewBook(std::u16string name, int sheets);
     // The sheet of book b (0-based index s).
-    ExcelSheet& Sheet(int book, int sheet) { return books.at(book)->sheets.at(sheet); }
+    ExcelSheet& Sheet(std::size_t book, std::size_t sheet) {
+        return books.at(book)->sheets.at(sheet);
+    }
 };
 
 // The cells of sheet as lines "row TAB column TAB written TAB textFormat TAB

@@ -84,7 +84,7 @@ TEST(MemoryBound, MaximumDivisionsOnEllipticalPartialRings) {
     ASSERT_EQ(std::sscanf(r.output.c_str(), "%ld", &growthKb), 1) << r.output;
     std::printf("peak resident growth over %d rings at 999999 divisions: %.1f MB "
                 "(one point list: %.1f MB)\n",
-                kRings, growthKb / 1024.0, kListBytes / 1048576.0);
+                kRings, static_cast<double>(growthKb) / 1024.0, kListBytes / 1048576.0);
     EXPECT_LT(growthKb * 1024, kBoundBytes);
 }
 

@@ -11,6 +11,7 @@
 
 #include "child_process.h"
 #include "dat_settings.h"
+#include "file_bytes.h"
 #include "files.h"
 #include "temp_folder.h"
 
@@ -18,6 +19,9 @@ namespace sa::faults {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 DatSettings Changed() {
     DatSettings s;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
+#include "file_bytes.h"
 #include "files.h"
 #include "temp_folder.h"
 #include "tjgdata.h"
@@ -23,6 +24,9 @@ namespace sa::faults {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 // A store that read nothing still looks like a new one.
 bool Untouched(const TJGdata& s) {

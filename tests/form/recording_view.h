@@ -16,9 +16,9 @@ class RecordingView : public TForm1View {
 public:
     std::array<bool, 3> RadioButtons() override { return radio; }
     void SetRadioButtons(const std::array<bool, 3>& checked) override { radio = checked; }
-    std::int32_t ComboIndex(FormCombo box) override { return combo.at(static_cast<int>(box) - 1); }
+    std::int32_t ComboIndex(FormCombo box) override { return combo.at(ComboSlot(box)); }
     void SetComboIndex(FormCombo box, std::int32_t index) override {
-        combo.at(static_cast<int>(box) - 1) = index;
+        combo.at(ComboSlot(box)) = index;
     }
     Text Edit1Text() override { return edit1; }
     void SetEdit1(const Text& text, std::int32_t maxLength) override {
@@ -28,9 +28,7 @@ public:
     void SetEdit1MaxLength(std::int32_t maxLength) override { edit1MaxLength = maxLength; }
     Text FileCaption() override { return fileCaption; }
     void SetFileCaption(const Text& text) override { fileCaption = text; }
-    void SetEnabled(FormControl control, bool enabled) override {
-        this->enabled[control] = enabled;
-    }
+    void SetEnabled(FormControl control, bool on) override { enabled[control] = on; }
     // As last set, else as the window's description builds it.
     bool Enabled(FormControl control) const {
         const auto it = enabled.find(control);
@@ -92,6 +90,10 @@ public:
     std::vector<ScreenRect> workAreas{{0, 0, 1280, 1024}};
     int closes = 0;
     std::optional<std::int32_t> timer;
+
+private:
+    // The boxes are numbered from 1.
+    static std::size_t ComboSlot(FormCombo box) { return static_cast<std::size_t>(box) - 1; }
 };
 
 } // namespace sa::test

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "files.h"
 #include "recording_view.h"
 #include "selection_source.h"
+#include "temp_folder.h"
 #include "tform1.h"
 
 namespace sa::test {
@@ -68,25 +68,12 @@ TEST(SelectionArguments, OnlyTheBatchFilesCopyNamesAreOwnCopies) {
 
 class SelectionFormTest : public ::testing::Test {
 protected:
-    SelectionFormTest() {
-        folder_ = fs::temp_directory_path() / ("selection_source_" + std::to_string(::getpid()) +
-                                               "_" + std::to_string(counter_++));
-        fs::create_directories(folder_);
-    }
-    ~SelectionFormTest() override {
-        std::error_code ec;
-        fs::permissions(folder_ / "locked.txt", fs::perms::owner_all, ec);
-        fs::remove_all(folder_, ec);
-    }
-
     fs::path At(const char* name) const { return folder_ / name; }
     void CopySample(const fs::path& to) {
         fs::copy_file(SOLID_AREA_TEST_DATA_DIR "/sample/JWC_TEMP.TXT", to,
                       fs::copy_options::overwrite_existing);
     }
-    void Write(const fs::path& to, const std::string& bytes) {
-        std::ofstream(to, std::ios::binary) << bytes;
-    }
+    void Write(const fs::path& to, const std::string& bytes) { WriteBytes(to, bytes); }
 
     // Shows a form over the folder with these arguments and runs it once.
     std::unique_ptr<TForm1> ShowAndRun(const std::vector<Text>& args) {
@@ -100,8 +87,7 @@ protected:
     RecordingView view;
 
 private:
-    static inline int counter_ = 0;
-    fs::path folder_;
+    TempFolder folder_{"sa_selection_source"};
 };
 
 TEST_F(SelectionFormTest, WithoutArgumentsJwcTempBesideTheProgramIsReadAndKept) {

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "escape_key.h"
@@ -20,6 +18,7 @@
 #include "files.h"
 #include "recording_view.h"
 #include "save_failure_text.h"
+#include "temp_folder.h"
 #include "tform1.h"
 #include "tjgdata.h"
 
@@ -32,17 +31,7 @@ constexpr char16_t kRunDone[] = u"面積集計を実行しました";
 
 class FormTest : public ::testing::Test {
 protected:
-    FormTest() {
-        folder_ = fs::temp_directory_path() /
-                  ("tform1_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        fs::create_directories(folder_);
-    }
-    ~FormTest() override {
-        std::error_code ec;
-        fs::remove_all(folder_, ec);
-    }
-
-    const fs::path& Folder() const { return folder_; }
+    const fs::path& Folder() const { return folder_.Path(); }
     Text ExePath() const { return PathToText(folder_ / "solid-area"); }
     fs::path DatPath() const { return folder_ / "solid-area.dat"; }
     void WriteDat(const std::vector<Text>& lines) {
@@ -74,8 +63,7 @@ protected:
     FakeHost* host_ = nullptr;
 
 private:
-    static inline int counter_ = 0;
-    fs::path folder_;
+    TempFolder folder_{"sa_form"};
 };
 
 TEST_F(FormTest, ShowWithoutSettingsAppliesTheDefaultsAndArmsTheTimer) {

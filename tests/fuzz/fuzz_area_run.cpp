@@ -8,23 +8,18 @@
 #include <string_view>
 
 #include "area_run.h"
+#include "fuzz_common.h"
 #include "tjgdata.h"
 
-namespace {
-
-void Check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
-
-} // namespace
+using sa::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    const auto input = sa::fuzz::SplitPick(data, size);
+    if (!input)
         return 0;
-    const std::uint8_t pick = data[0];
+    const std::uint8_t pick = input->pick;
     sa::TJGdata store;
-    store.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    store.OpenTempBytes(input->rest);
 
     sa::AreaChoices choices;
     choices.policy = static_cast<sa::RoundingPolicy>(pick & 1);

@@ -17,15 +17,13 @@
 #include "codepage.h"
 #include "draw_run.h"
 #include "files.h"
+#include "fuzz_common.h"
 #include "text_number.h"
 #include "tjgwriter.h"
 
-namespace {
+using sa::fuzz::Check;
 
-void Check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
+namespace {
 
 bool FiniteNumbers(const sa::Text& line, std::size_t first, std::size_t count) {
     std::size_t at = 0;
@@ -48,14 +46,15 @@ bool FiniteNumbers(const sa::Text& line, std::size_t first, std::size_t count) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    const auto input = sa::fuzz::SplitPick(data, size);
+    if (!input)
         return 0;
-    const std::uint8_t pick = data[0];
-    std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-    if (size >= 17) {
+    const std::uint8_t pick = input->pick;
+    std::string bytes(input->rest);
+    if (bytes.size() >= 16) {
         double x = 0, y = 0;
-        std::memcpy(&x, data + 1, sizeof x);
-        std::memcpy(&y, data + 9, sizeof y);
+        std::memcpy(&x, bytes.data(), sizeof x);
+        std::memcpy(&y, bytes.data() + 8, sizeof y);
         bytes = "hp1 " + sa::EncodeUtf8(sa::FloatToText(x)) + " " +
                 sa::EncodeUtf8(sa::FloatToText(y)) + "\r\n" + bytes.substr(16);
     }

@@ -14,18 +14,21 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_common.h"
 #include "tjgdata.h"
+
+using sa::fuzz::Check;
 
 namespace {
 
-std::string Framed(const std::uint8_t* data, std::size_t size) {
-    const std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 6) {
+std::string Framed(const sa::fuzz::PickedInput& input) {
+    const std::string_view rest = input.rest;
+    switch (input.pick % 6) {
     case 1:
         return "\xEF\xBB\xBF" + std::string(rest);
     case 2:
     case 3: {
-        const bool le = data[0] % 6 == 2;
+        const bool le = input.pick % 6 == 2;
         std::string out = le ? "\xFF\xFE" : "\xFE\xFF";
         for (const char c : rest) {
             out.push_back(le ? c : '\0');
@@ -42,17 +45,13 @@ std::string Framed(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-void Check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    const auto input = sa::fuzz::SplitPick(data, size);
+    if (!input)
         return 0;
-    const std::string bytes = Framed(data, size);
+    const std::string bytes = Framed(*input);
     sa::TJGdata store;
     store.OpenTempBytes(bytes);
 

@@ -8,14 +8,12 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fuzz_common.h"
 #include "running_sum.h"
 
-namespace {
+using sa::fuzz::Check;
 
-void Check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
+namespace {
 
 template <class F> bool SameBits(F a, F b) {
     if (std::isnan(a) || std::isnan(b))

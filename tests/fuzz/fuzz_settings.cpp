@@ -12,18 +12,12 @@
 #include "codepage.h"
 #include "dat_settings.h"
 #include "files.h"
+#include "fuzz_common.h"
 
-namespace {
-
-void Check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
-
-} // namespace
+using sa::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes = sa::fuzz::AsFile(data, size);
     sa::DatSettings first;
     sa::ApplyDatLines(sa::SplitTextLines(bytes), first);
 

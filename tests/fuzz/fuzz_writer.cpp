@@ -10,23 +10,18 @@
 #include <vector>
 
 #include "files.h"
+#include "fuzz_common.h"
 #include "tjgwriter.h"
 
-namespace {
-
-void Check(bool ok) {
-    if (!ok)
-        __builtin_trap();
-}
-
-} // namespace
+using sa::fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0)
+    const auto input = sa::fuzz::SplitPick(data, size);
+    if (!input)
         return 0;
-    const std::uint8_t pick = data[0];
+    const std::uint8_t pick = input->pick;
     sa::TJGwriter store;
-    store.OpenTempBytes(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
+    store.OpenTempBytes(input->rest);
 
     store.S_Init();
     const bool forced = pick & 1;

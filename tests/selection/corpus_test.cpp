@@ -128,10 +128,10 @@ const CorpusCase kCases[] = {
      [](const TJGdata& s) {
          ExpectCounts(s, {0, 0, 0, 0, 0, 0, 0, 0});
          EXPECT_EQ(s.LGrpScale[0], 500);
-         for (int k = 1; k < 16; ++k)
+         for (std::size_t k = 1; k < 16; ++k)
              EXPECT_EQ(s.LGrpScale[k], 1e6);
          EXPECT_EQ(s.IPointN, 5);
-         for (int k = 3; k <= 7; ++k) {
+         for (std::size_t k = 3; k <= 7; ++k) {
              EXPECT_TRUE(s.IPoints[k].flg);
              EXPECT_EQ(s.IPoints[k].sta, 1);
          }

@@ -124,8 +124,8 @@ TEST(Dispatch, HeaderCommands) {
     EXPECT_EQ(s.Jikukaku, 0.5);
     EXPECT_EQ(s.ZumenXsize, 420);
     EXPECT_EQ(s.ZumenYsize, 297);
-    for (int k = 0; k < 16; ++k)
-        EXPECT_EQ(s.LGrpScale[k], k + 1);
+    for (std::size_t k = 0; k < 16; ++k)
+        EXPECT_EQ(s.LGrpScale[k], static_cast<double>(k + 1));
     EXPECT_EQ(s.Mojisyu[1].MjsW, 1);
     EXPECT_EQ(s.Mojisyu[10].MjsW, 10);
     EXPECT_EQ(s.Mojisyu[3].MjsH, 13);
@@ -136,8 +136,8 @@ TEST(Dispatch, HeaderCommands) {
     EXPECT_EQ(s.AreaX2, 3);
     EXPECT_EQ(s.AreaY2, 4);
     EXPECT_TRUE(s.Zusun);
-    for (int k = 0; k < 8; ++k)
-        EXPECT_EQ(s.RGB[k], k + 1);
+    for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_EQ(s.RGB[k], static_cast<std::int32_t>(k + 1));
     EXPECT_EQ(s.RGB[8], 0);
     EXPECT_EQ(s.EntN, 0);
 }
@@ -332,7 +332,7 @@ TEST(Dispatch, IndexedPoints) {
         }
         EXPECT_EQ(defined, 1) << Narrow(c.line);
         EXPECT_EQ(s.IPointN, 1);
-        const auto& p = s.IPoints[c.number];
+        const auto& p = s.IPoints[static_cast<std::size_t>(c.number)];
         EXPECT_TRUE(p.flg) << Narrow(c.line);
         EXPECT_EQ(p.x, 10);
         EXPECT_EQ(p.y, 20);

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "codepage.h"
+#include "file_bytes.h"
 #include "files.h"
+#include "temp_folder.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -17,12 +17,7 @@ namespace {
 
 const std::string kDataDir = SELECTION_TEST_DATA_DIR;
 
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
+using test::ReadBytes;
 
 // What both fixtures hold, whatever their encoding.
 void ExpectFixtureContent(const TJGdata& s) {
@@ -117,10 +112,10 @@ TEST(TempFile, LargeFilesDecodeAcrossBlocks) {
             s.OpenTempBytes(bytes);
             ASSERT_EQ(s.EntTextN, n);
             ASSERT_EQ(s.EntSld3N, n);
-            for (int k = 0; k < n; ++k) {
+            for (std::size_t k = 0; k < static_cast<std::size_t>(n); ++k) {
                 ASSERT_EQ(s.EntText[k].st, text) << k;
-                ASSERT_EQ(s.EntText[k].x1, k);
-                ASSERT_EQ(s.EntSld3[k].x2, k + 1);
+                ASSERT_EQ(s.EntText[k].x1, static_cast<double>(k));
+                ASSERT_EQ(s.EntSld3[k].x2, static_cast<double>(k + 1));
             }
             EXPECT_EQ(s.MojiCode, utf8);
         }
@@ -128,8 +123,7 @@ TEST(TempFile, LargeFilesDecodeAcrossBlocks) {
 }
 
 TEST(TempFile, MissingOrUnreadableFileLeavesTheStoreAlone) {
-    const auto dir = std::filesystem::temp_directory_path() / "selection_tests_missing";
-    std::filesystem::create_directories(dir);
+    const test::TempFolder dir("sa_selection_missing");
     TJGdata s;
     s.OpenTempBytes("\xEF\xBB\xBF"
                     "ci 0 0 1");
@@ -137,19 +131,18 @@ TEST(TempFile, MissingOrUnreadableFileLeavesTheStoreAlone) {
     EXPECT_FALSE(s.OpenTempFile(PathToText(dir / "JWC_TEMP.TXT")));
     EXPECT_FALSE(s.MojiCode);
     EXPECT_EQ(s.EntN, 1);
-    EXPECT_FALSE(s.OpenTempFile(PathToText(dir))); // a folder
+    EXPECT_FALSE(s.OpenTempFile(PathToText(dir.Path()))); // a folder
     EXPECT_FALSE(s.OpenTempFile(u""));
     EXPECT_EQ(s.EntN, 1);
-    std::filesystem::remove_all(dir);
 }
 
 TEST(TempFile, EmptyFileReadsNothing) {
-    const auto path = std::filesystem::temp_directory_path() / "selection_tests_empty.txt";
-    { std::ofstream(path, std::ios::binary); }
+    const test::TempFolder dir("sa_selection_empty");
+    const auto path = dir / "JWC_TEMP.TXT";
+    test::WriteBytes(path, "");
     TJGdata s;
     EXPECT_TRUE(s.OpenTempFile(PathToText(path)));
     EXPECT_EQ(s.EntN, 0);
-    std::filesystem::remove(path);
 }
 
 } // namespace

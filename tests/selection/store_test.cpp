@@ -19,7 +19,7 @@ TEST(Store, NewStoreHoldsEveryDefault) {
         EXPECT_EQ(v, 1.0);
     EXPECT_EQ(s.ZumenXsize, 1189);
     EXPECT_EQ(s.ZumenYsize, 841);
-    for (int k = 1; k <= 10; ++k) {
+    for (std::size_t k = 1; k <= 10; ++k) {
         EXPECT_EQ(s.Mojisyu[k].MjsW, 3.0);
         EXPECT_EQ(s.Mojisyu[k].MjsH, 3.0);
         EXPECT_EQ(s.Mojisyu[k].MjsD, 0);

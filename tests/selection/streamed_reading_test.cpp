@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "block_array.h"
 #include "codepage.h"
+#include "file_bytes.h"
 #include "files.h"
+#include "temp_folder.h"
 #include "tjgdata.h"
 #include "tjgdata_inspector.h"
 
@@ -238,18 +239,11 @@ std::string ReadStreamed(const std::string& bytes) {
 }
 
 std::string ReadFromFile(const std::string& bytes) {
-    const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("streamed_reading_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         ".txt");
-    {
-        std::ofstream out(path, std::ios::binary);
-        EXPECT_TRUE(out.good());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    const test::TempFolder folder("sa_streamed_reading");
+    const std::filesystem::path path = folder / "JWC_TEMP.TXT";
+    test::WriteBytes(path, bytes);
     TJGdata g;
     EXPECT_TRUE(g.OpenTempFile(PathToText(path)));
-    std::filesystem::remove(path);
     return DumpStore(g);
 }
 

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -18,7 +17,9 @@
 #include <gtest/gtest.h>
 
 #include "dat_settings.h"
+#include "file_bytes.h"
 #include "files.h"
+#include "temp_folder.h"
 #include "text_number.h"
 
 namespace sa {
@@ -26,36 +27,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() /
-                ("dat_settings_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    fs::path File(const char* name) const { return path_ / name; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
 
 Text T(const fs::path& p) {
     return PathToText(p);
-}
-
-std::string ReadBytes(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-void WriteBytes(const fs::path& p, const std::string& bytes) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << bytes;
 }
 
 TEST(DatPath, ReplacesTheExtensionOfTheFileNameOnly) {
@@ -173,7 +150,7 @@ TEST(ApplyDatLines, FollowsTheLineRules) {
 
 TEST(DatFile, SaveWritesUtf8WithMarkAndCrLfAndLoadsBack) {
     TempFolder dir;
-    const fs::path file = dir.File("solid-area.dat");
+    const fs::path file = dir / "solid-area.dat";
     DatSettings s;
     s.Fmx = -12;
     s.Fmy = 345;
@@ -199,7 +176,7 @@ TEST(DatFile, SaveWritesUtf8WithMarkAndCrLfAndLoadsBack) {
 
 TEST(DatFile, EveryValueOfTheControlsComesBack) {
     TempFolder dir;
-    const fs::path book = dir.File("x").parent_path() / fs::path(u"集計 表.xlsx");
+    const fs::path book = dir.Path() / fs::path(u"集計 表.xlsx");
     std::ofstream(book) << "x";
     DatSettings s;
     s.Fmx = -12;
@@ -208,9 +185,9 @@ TEST(DatFile, EveryValueOfTheControlsComesBack) {
     s.fileName = T(book);
     s.combo = {1, 1, 0, 8};
     s.divisions = u"999999";
-    ASSERT_TRUE(WriteDatFile(T(dir.File("solid-area.dat")), s));
+    ASSERT_TRUE(WriteDatFile(T(dir / "solid-area.dat"), s));
     DatSettings back;
-    ASSERT_TRUE(ReadDatFile(T(dir.File("solid-area.dat")), back));
+    ASSERT_TRUE(ReadDatFile(T(dir / "solid-area.dat"), back));
     EXPECT_EQ(DatLines(back), DatLines(s));
 }
 
@@ -239,7 +216,7 @@ TEST(DatFile, RandomBytesGiveOnlyValuesTheControlsCanHold) {
 
 TEST(DatFile, FileWithoutMarkIsReadInCodePage932) {
     TempFolder dir;
-    const fs::path file = dir.File("solid-area.dat");
+    const fs::path file = dir / "solid-area.dat";
     // Line 6, the path of an existing "集計.xls", in code page 932; LF line
     // ends, no last line end.
     const fs::path book = file.parent_path() / fs::path(u"集計.xls");
@@ -261,9 +238,9 @@ TEST(DatFile, FileWithoutMarkIsReadInCodePage932) {
 TEST(DatFile, MissingOrUnreadableFileKeepsTheDefaults) {
     TempFolder dir;
     DatSettings s;
-    EXPECT_FALSE(ReadDatFile(T(dir.File("none.dat")), s));
-    fs::create_directory(dir.File("folder.dat"));
-    EXPECT_FALSE(ReadDatFile(T(dir.File("folder.dat")), s));
+    EXPECT_FALSE(ReadDatFile(T(dir / "none.dat"), s));
+    fs::create_directory(dir / "folder.dat");
+    EXPECT_FALSE(ReadDatFile(T(dir / "folder.dat"), s));
     EXPECT_EQ(DatLines(s), DatLines(DatSettings{}));
 }
 
@@ -273,7 +250,7 @@ TEST(DatFile, MissingOrUnreadableFileKeepsTheDefaults) {
 // limit is a POSIX one.
 TEST(DatFile, FailedSaveKeepsThePreviousFile) {
     TempFolder dir;
-    const fs::path file = dir.File("solid-area.dat");
+    const fs::path file = dir / "solid-area.dat";
     const std::string old = "\xEF\xBB\xBF"
                             "1\r\n2\r\n";
     WriteBytes(file, old);

@@ -81,6 +81,23 @@ TEST_F(Connection, NewWorkbookRetryAddsTheWorkbookAFailedAttemptLeftOut) {
     EXPECT_EQ(view.finished, 1);
 }
 
+// A connection of its own, apart from the fixture's, per mode.
+void RetryOverADeadApplication(ConnectMode mode, const std::vector<std::string>& log) {
+    FakeOffice office;
+    FakeHost host{office};
+    ExcelConnection connection{host};
+    FakeView view;
+    view.answer = u"/data/book.xlsx";
+    connection.FExcelObj = host.CreateApplication();
+    connection.FWorkBook = connection.FExcelObj->AddWorkbook();
+    office.applicationAlive = false;
+    office.log.clear();
+    EXPECT_TRUE(connection.Connect(mode, std::nullopt, u"/", view));
+    EXPECT_EQ(office.log, log);
+    EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
+    EXPECT_EQ(view.finished, 1);
+}
+
 TEST_F(Connection, RetryWithAnApplicationThatWentAwayStartsANewOne) {
     struct Case {
         ConnectMode mode;
@@ -91,19 +108,8 @@ TEST_F(Connection, RetryWithAnApplicationThatWentAwayStartsANewOne) {
         {ConnectMode::OpenFile, {"create app", "open", "first sheet", "visible", "activate sheet"}},
     };
     for (const Case& c : cases) {
-        FakeOffice office;
-        FakeHost host{office};
-        ExcelConnection connection{host};
-        FakeView view;
-        view.answer = u"/data/book.xlsx";
-        connection.FExcelObj = host.CreateApplication();
-        connection.FWorkBook = connection.FExcelObj->AddWorkbook();
-        office.applicationAlive = false;
-        office.log.clear();
-        EXPECT_TRUE(connection.Connect(c.mode, std::nullopt, u"/", view));
-        EXPECT_EQ(office.log, c.log);
-        EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
-        EXPECT_EQ(view.finished, 1);
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        RetryOverADeadApplication(c.mode, c.log);
     }
 }
 

@@ -60,9 +60,10 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
             sheet.SetCellText(R + i, C, names[i]);
         }
         for (int k = 0; k <= 6; ++k) {
-            const int pos = TextPos(u"面積：", s.kindTotals[k]);
+            const int pos = TextPos(u"面積：", s.kindTotals[static_cast<std::size_t>(k)]);
             if (pos >= 0) {
-                sheet.SetCellText(R + k, C + 1, TextFrom(s.kindTotals[k], pos + 3));
+                sheet.SetCellText(R + k, C + 1,
+                                  TextFrom(s.kindTotals[static_cast<std::size_t>(k)], pos + 3));
             }
         }
         return;
@@ -91,9 +92,11 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
         sheet.SetCellText(R + r, C, g.Cell(0, r));
         sheet.SetCellText(R + r, C + 1, u"");
         if (s.activePage == 1 && key.group >= 0 && key.layer >= 0) {
-            sheet.SetCellText(R + r, C + 1, (*s.layerNames)[key.group * 16 + key.layer]);
+            sheet.SetCellText(
+                R + r, C + 1,
+                (*s.layerNames)[static_cast<std::size_t>(key.group * 16 + key.layer)]);
         } else if (s.activePage == 2 && key.group >= 0 && key.layer < 0) {
-            sheet.SetCellText(R + r, C + 1, (*s.groupNames)[key.group]);
+            sheet.SetCellText(R + r, C + 1, (*s.groupNames)[static_cast<std::size_t>(key.group)]);
         }
     }
     for (int c = 1; c < NC; ++c) {

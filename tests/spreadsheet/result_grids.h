@@ -61,8 +61,8 @@ inline std::array<std::u16string, 7> Captions() {
         u"三角形ソリッド", u"四角形ソリッド", u"全円ソリッド", u"扇形ソリッド",
         u"弓形ソリッド",   u"円外側ソリッド", u"円環ソリッド"};
     std::array<std::u16string, 7> out;
-    for (int k = 0; k < 7; ++k) {
-        out[k] = names[k] + u"面積：" + IntToText(k) + u".500 [mm2]";
+    for (std::size_t k = 0; k < 7; ++k) {
+        out[k] = names[k] + u"面積：" + IntToText(static_cast<int>(k)) + u".500 [mm2]";
     }
     return out;
 }
@@ -70,7 +70,7 @@ inline std::array<std::u16string, 7> Captions() {
 inline std::vector<std::u16string> LayerNames() {
     std::vector<std::u16string> names(256);
     for (int i = 0; i < 256; ++i) {
-        names[i] = u"レイヤ" + IntToText(i);
+        names[static_cast<std::size_t>(i)] = u"レイヤ" + IntToText(i);
     }
     names[5] = u""; // a layer without a name
     return names;
@@ -79,7 +79,7 @@ inline std::vector<std::u16string> LayerNames() {
 inline std::vector<std::u16string> GroupNames() {
     std::vector<std::u16string> names(16);
     for (int i = 0; i < 16; ++i) {
-        names[i] = u"グループ" + IntToText(i);
+        names[static_cast<std::size_t>(i)] = u"グループ" + IntToText(i);
     }
     names[2] = u"";
     return names;

@@ -187,7 +187,7 @@ TEST(Codepage, ConvertsOnSeveralThreadsAtOnce) {
             for (int i = 0; i < 2000; ++i) {
                 if (DecodeCp932(EncodeCp932(sample)) != sample ||
                     DecodeUtf8(EncodeUtf8(sample)) != sample) {
-                    ++failures[t];
+                    ++failures[static_cast<std::size_t>(t)];
                 }
             }
         });

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "files.h"
 #include "temp_folder.h"
 
@@ -27,7 +28,7 @@ std::vector<ReasonCase> ReadCases(const TempFolder& dir) {
     return {
         {"missing file", T(dir / "missing.txt"), reason::kNoSuchFile},
         {"missing folder", T(dir / "missing" / "a.txt"), reason::kNoSuchFile},
-        {"a folder", T(dir.path()), reason::kIsAFolder},
+        {"a folder", T(dir.Path()), reason::kIsAFolder},
         {"empty name", u"", reason::kBadName},
         {"NUL in the name", T(dir / "a.txt") + Text(1, u'\0') + u"x", reason::kBadName},
     };
@@ -91,7 +92,7 @@ TEST(Files, JapaneseFolderAndFileNamesWork) {
     TempFolder dir;
     // ソリッド面積 / 選択範囲.txt: characters of code page 932, and a
     // folder name holding 0x5C as a trail byte in it (表 is 0x95 0x5C).
-    const Text folder = T(dir.path()) + u"/\u30BD\u30EA\u30C3\u30C9\u9762\u7A4D\u8868";
+    const Text folder = T(dir.Path()) + u"/\u30BD\u30EA\u30C3\u30C9\u9762\u7A4D\u8868";
     const Text file = folder + u"/\u9078\u629E\u7BC4\u56F2.txt";
     std::filesystem::create_directory(TextToPath(folder));
     ASSERT_TRUE(WriteTextFileLines(file, {u"lyn \u58C1", u"x"}, false));

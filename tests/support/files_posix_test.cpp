@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_bytes.h"
 #include "files.h"
 #include "temp_folder.h"
 
@@ -46,7 +47,7 @@ TEST(FileExistsText, TrueOnlyForRegularFilesFollowingLinks) {
 
     EXPECT_TRUE(FileExistsText(T(dir / "a.txt")));
     EXPECT_TRUE(FileExistsText(T(dir / "link")));
-    EXPECT_TRUE(FileExistsText(u"" + T(dir.path()) + u"/\u6F22\u5B57.txt"));
+    EXPECT_TRUE(FileExistsText(u"" + T(dir.Path()) + u"/\u6F22\u5B57.txt"));
     EXPECT_FALSE(FileExistsText(T(dir / "sub")));
     EXPECT_FALSE(FileExistsText(T(dir / "dirlink")));
     EXPECT_FALSE(FileExistsText(T(dir / "dangling")));
@@ -64,7 +65,7 @@ TEST(WriteTextFileLines, ReplacesAnExistingFileKeepingItsMode) {
     struct stat st {};
     ASSERT_EQ(::stat((dir / "a.dat").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(EntryCount(dir.path()), 1u);
+    EXPECT_EQ(EntryCount(dir.Path()), 1u);
 }
 
 TEST(WriteTextFileLines, GivesANewFileTheModeOfAPlainCreate) {
@@ -85,7 +86,7 @@ TEST(WriteTextFileLines, WritesThroughASymbolicLink) {
     ASSERT_TRUE(WriteTextFileLines(T(dir / "link.dat"), {u"new"}, false));
     EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.dat"));
     EXPECT_EQ(ReadBytes(dir / "real.dat"), "new\r\n");
-    EXPECT_EQ(EntryCount(dir.path()), 2u);
+    EXPECT_EQ(EntryCount(dir.Path()), 2u);
 }
 
 TEST(WriteTextFileLines, ReadOnlyFolderLeavesTheOldFile) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codepage.h"
+#include "file_bytes.h"
 #include "files.h"
 #include "temp_folder.h"
 
@@ -119,7 +120,7 @@ TEST(ReadTextFileLines, ReadsFilesAndFailsOnMissingOrFolders) {
     lines = {u"stale"};
     EXPECT_FALSE(ReadTextFileLines(T(dir / "missing.txt"), lines));
     EXPECT_TRUE(lines.empty());
-    EXPECT_FALSE(ReadTextFileLines(T(dir.path()), lines));
+    EXPECT_FALSE(ReadTextFileLines(T(dir.Path()), lines));
     EXPECT_FALSE(ReadTextFileLines(u"", lines));
 }
 

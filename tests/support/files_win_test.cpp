@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "escape_key.h"
+#include "file_bytes.h"
 #include "files.h"
 #include "temp_folder.h"
 

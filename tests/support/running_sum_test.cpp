@@ -196,7 +196,8 @@ public:
         }
         case 3: { // through zero somewhere on the way
             step = Sign() * Magnitude(-40, 40);
-            const F along = std::uniform_real_distribution<double>(0, 1)(rng_) * count;
+            const F along =
+                std::uniform_real_distribution<double>(0, 1)(rng_) * static_cast<double>(count);
             start = -step * along * (1 + Sign() * std::ldexp(F(1), -Between(10, kDigits + 4)));
             break;
         }
@@ -204,7 +205,8 @@ public:
             const int e = Between(-60, 60);
             const F unit = std::ldexp(F(1), e - kDigits + 1);
             step = Sign() * unit * static_cast<F>(Between(1, 40)) / 8;
-            const F along = std::uniform_real_distribution<double>(0, 1)(rng_) * count;
+            const F along =
+                std::uniform_real_distribution<double>(0, 1)(rng_) * static_cast<double>(count);
             start =
                 Sign() * (std::ldexp(F(1), e) + Sign() * std::floor(along * step / unit) * unit);
             break;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "files.h"
 #include "temp_folder.h"
 
@@ -42,7 +43,7 @@ TEST(WriteTextFileLines, WritesUtf8WithMarkAndCp932Exactly) {
               "1\r\n\xE5\x9B\x9B\xE8\xA7\x92\xE5\xBD\xA2\r\n\xEF\xBD\xB1\xEF\xBD\x9E\r\n");
     ASSERT_TRUE(WriteTextFileLines(T(dir / "s.txt"), lines, false));
     EXPECT_EQ(ReadBytes(dir / "s.txt"), "1\r\n\x8E\x6C\x8A\x70\x8C\x60\r\n\xB1\x81\x60\r\n");
-    EXPECT_EQ(EntryCount(dir.path()), 2u);
+    EXPECT_EQ(EntryCount(dir.Path()), 2u);
 
     Lines back;
     ASSERT_TRUE(ReadTextFileLines(T(dir / "u.dat"), back));
@@ -66,7 +67,7 @@ TEST(WriteTextFileLines, FailsCleanlyWhereTheFileCannotBeWritten) {
     EXPECT_EQ(ReadBytes(dir / "plain"), "keep");
     EXPECT_TRUE(std::filesystem::is_directory(dir / "target_is_dir"));
     EXPECT_TRUE(std::filesystem::is_empty(dir / "target_is_dir"));
-    EXPECT_EQ(EntryCount(dir.path()), 2u);
+    EXPECT_EQ(EntryCount(dir.Path()), 2u);
 }
 
 } // namespace

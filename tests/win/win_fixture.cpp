@@ -104,12 +104,6 @@ std::string ReadFileBytes(const std::wstring& path) {
 }
 
 FormFolder::FormFolder(const std::string& selection) {
-    wchar_t temp[MAX_PATH];
-    GetTempPathW(MAX_PATH, temp);
-    static int counter = 0;
-    dir_ = std::wstring(temp) + L"solid-area-win-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-           std::to_wstring(++counter);
-    CreateDirectoryW(dir_.c_str(), nullptr);
     if (!selection.empty()) {
         std::ofstream out((dir_ + L"\\JWC_TEMP.TXT").c_str(), std::ios::binary);
         out << selection;
@@ -117,11 +111,9 @@ FormFolder::FormFolder(const std::string& selection) {
 }
 
 FormFolder::~FormFolder() {
+    // The window goes first: it saves into the folder as it closes.
     form_.reset();
     PumpPending(nullptr);
-    for (const wchar_t* name : {L"\\JWC_TEMP.TXT", L"\\solid-area.dat", L"\\帳票.xlsx"})
-        DeleteFileW((dir_ + name).c_str());
-    RemoveDirectoryW(dir_.c_str());
 }
 
 bool FormFolder::DatExists() const {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "temp_folder.h"
 #include "win_form1.h"
 
 namespace sa::wintest {
@@ -54,7 +55,8 @@ public:
     bool WaitClosed();
 
 private:
-    std::wstring dir_;
+    test::TempFolder folder_{"solid-area-win"};
+    std::wstring dir_ = folder_.Path().wstring();
     std::unique_ptr<WinForm1> form_;
 };
 

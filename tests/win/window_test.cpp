@@ -70,10 +70,12 @@ std::vector<std::wstring> ComboItems(HWND box) {
     std::vector<std::wstring> items;
     const auto n = SendMessageW(box, CB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < n; ++i) {
-        std::wstring item(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXTLEN, i, 0)) + 1,
+        std::wstring item(static_cast<std::size_t>(
+                              SendMessageW(box, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) +
+                              1,
                           L'\0');
-        item.resize(static_cast<std::size_t>(
-            SendMessageW(box, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()))));
+        item.resize(static_cast<std::size_t>(SendMessageW(box, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                                                          reinterpret_cast<LPARAM>(item.data()))));
         items.push_back(item);
     }
     return items;

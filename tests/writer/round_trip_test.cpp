@@ -5,14 +5,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <tuple>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "files.h"
+#include "temp_folder.h"
 #include "text_number.h"
 #include "tjgwriter.h"
 
@@ -240,19 +239,13 @@ TEST_P(RoundTrip, ReEmittedSelectionReadsBackTheSame) {
     original.S_Area();
     original.S_EntAllp(-1, -1, -1, -1, -1, -1, -1, -1);
 
-    const fs::path saved =
-        fs::temp_directory_path() /
-        ("writer_round_trip_" + std::to_string(::getpid()) + (utf8 ? "_utf8.txt" : "_cp932.txt"));
+    const test::TempFolder folder("sa_writer_round_trip");
+    const fs::path saved = folder / "JWC_TEMP.TXT";
     ASSERT_TRUE(original.SaveTempFile(PathToText(saved)));
-    {
-        std::ifstream in(saved, std::ios::binary);
-        std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF", 0) == 0, utf8);
-    }
+    EXPECT_EQ(test::ReadBytes(saved).rfind("\xEF\xBB\xBF", 0) == 0, utf8);
 
     TJGdata reread;
     ASSERT_TRUE(reread.OpenTempFile(PathToText(saved)));
-    fs::remove(saved);
     EXPECT_EQ(reread.MojiCode, utf8);
     EXPECT_TRUE(reread.Zusun);
     EXPECT_EQ(std::tie(reread.AreaX1, reread.AreaY1, reread.AreaX2, reread.AreaY2),
@@ -267,7 +260,7 @@ TEST_P(RoundTrip, ReEmittedSelectionReadsBackTheSame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Encodings, RoundTrip, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Utf8" : "Cp932"; });
+                         [](const auto& value) { return value.param ? "Utf8" : "Cp932"; });
 
 } // namespace
 } // namespace sa

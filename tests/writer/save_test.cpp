@@ -3,43 +3,28 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <unistd.h>
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
 
 #include <gtest/gtest.h>
 
+#include "file_bytes.h"
 #include "files.h"
+#include "temp_folder.h"
 #include "tjgwriter.h"
 
 namespace sa {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ReadBytes;
+using test::WriteBytes;
 
 class SaveTempFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() /
-               ("writer_save_" + std::to_string(::getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    test::TempFolder dir_{"sa_writer_save"};
 
-    fs::path dir_;
-
-    static std::string ReadBytes(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    static void WriteBytes(const fs::path& p, const std::string& bytes) {
-        std::ofstream(p, std::ios::binary) << bytes;
-    }
     static Text Name(const fs::path& p) { return PathToText(p); }
 };
 
@@ -127,7 +112,7 @@ TEST_F(SaveTempFileTest, FailedWriteKeepsTheEarlierFile) {
     EXPECT_FALSE(saved);
     EXPECT_EQ(ReadBytes(f), "old\r\n");
     // No temporary file is left beside it.
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.Path()), fs::directory_iterator()), 1);
 }
 #endif
 

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Parallel end tangents: the corner is the centre.
                     CircleCase{"outside, half", 4, 0, kPi, -kPi / 2},
                     CircleCase{"kind 0", 0, 0, kPi, 0}, CircleCase{"kind 5", 5, 0, kPi, 0}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& param) { return std::to_string(param.index); });
 
 TEST(CircleSolidArea, ScaleAndCentreOfTheExactBranch) {
     // Scale 2 multiplies by 4 whatever the centre.

@@ -39,7 +39,7 @@ std::string At(const ResultGrid& g, int col, int row) {
     return Utf8(g.Cell(col, row));
 }
 std::string Label(const AreaRunResult& r, int kind) {
-    return Utf8(r.kindTotals[kind - 1]);
+    return Utf8(r.kindTotals[static_cast<std::size_t>(kind - 1)]);
 }
 
 constexpr auto Sums = RoundingPolicy::RoundSums;
