@@ -11,6 +11,7 @@
 #include <sys/types.h>
 
 #include "libreoffice_host.h"
+#include "temp_folder.h"
 
 namespace sa::test {
 
@@ -50,10 +51,10 @@ public:
 
     const std::string& Pipe() const { return pipe_; }
     std::string ReadyPipe() const { return pipe_ + "_ready"; }
-    const std::filesystem::path& Folder() const { return folder_; }
+    const std::filesystem::path& Folder() const { return folder_.Path(); }
 
 private:
-    std::filesystem::path folder_; // profile and scratch files
+    TempFolder folder_{"solid_area_office"}; // profile and scratch files
     std::string pipe_;
     std::vector<pid_t> pids_;
     pid_t userOffice_ = -1;

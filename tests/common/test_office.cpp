@@ -34,7 +34,6 @@ std::string OfficeBinary() {
 
 TestOffice::TestOffice() {
     const std::string id = Unique();
-    folder_ = std::filesystem::temp_directory_path() / ("solid_area_office_" + id);
     std::filesystem::create_directories(folder_ / "profile");
     pipe_ = "solid_area_test_" + id;
 }
@@ -42,7 +41,6 @@ TestOffice::TestOffice() {
 TestOffice::~TestOffice() {
     Kill();
     std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
     // A killed office leaves its pipes' sockets behind.
     for (const std::string& pipe : {pipe_, ReadyPipe()}) {
         std::filesystem::remove(std::filesystem::temp_directory_path() /
