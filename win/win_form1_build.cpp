@@ -193,7 +193,10 @@ HWND WinForm1::Container(HWND parent, const FormRow& row) {
         new ContainerLook{paleGreen ? ColorOf(kPaleGreen) : GetSysColor(COLOR_BTNFACE),
                           paleGreen ? paleGreen_ : GetSysColorBrush(COLOR_BTNFACE),
                           !groupFrame && row.kind != ControlKind::TabSheet, groupFrame, &font_};
-    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, W(row.caption),
+    // A page's caption belongs to its tab; a page that had it as its own text
+    // would paint it in its middle, as a panel does.
+    const wchar_t* text = row.kind == ControlKind::TabSheet ? L"" : W(row.caption);
+    return CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, text,
                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                            parent,
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row.control))),

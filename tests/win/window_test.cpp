@@ -234,6 +234,8 @@ TEST(WinWindow, EveryControlIsBuiltAsItsRowDescribes) {
         case ControlKind::TabSheet:
             EXPECT_EQ(Utf8(TabText(form.PageControl1, pages++)),
                       Utf8(reinterpret_cast<const wchar_t*>(row.caption)));
+            // Only the tab shows it: the page itself paints no caption.
+            EXPECT_EQ(Utf8(ReadWindowText(hwnd)), "");
             break;
         case ControlKind::Memo:
             EXPECT_EQ(ReadWindowText(hwnd), Lines(row.items, L"\r\n"));
