@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "com_fixture.h"
@@ -22,12 +23,7 @@ class ExcelInAnotherProcess : public test::ComTest {
 protected:
     static void SetUpTestSuite() {
         test::ComTest::SetUpTestSuite();
-        wchar_t exe[MAX_PATH] = {};
-        ASSERT_GT(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
-        ASSERT_TRUE(
-            SetClasses(std::wstring(test::kServerProgId) + L"\\CLSID", test::kServerClsidText));
-        ASSERT_TRUE(SetClasses(std::wstring(kServerClsidKey()) + L"\\LocalServer32",
-                               L"\"" + std::wstring(exe) + L"\""));
+        RegisterAsLocalServer();
     }
 };
 
@@ -71,16 +67,16 @@ TEST_F(ExcelInAnotherProcess, ExportFigures) {
     const auto remote = MakeExcelComHost({test::kServerProgId16});
     ExcelConnection connection(*remote);
     test::View view;
-    ASSERT_TRUE(connection.ButtonExeClick(ConnectMode::NewWorkbook, kNoFileCaption, u"C:\\", view));
+    ASSERT_TRUE(connection.Connect(ConnectMode::NewWorkbook, std::nullopt, u"C:\\", view));
     const test::Tables tables;
     PerCellSheet perCell(*connection.FWorkSheet);
     SelectionOnly selection(*connection.FExcelObj);
     for (int page = 0; page < 4; ++page) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
-        ExportPage(*connection.FExcelObj, *connection.FWorkSheet, tables.Source(page));
+        WritePage(*connection.FExcelObj, *connection.FWorkSheet, tables.Source(page));
         const auto bulk = Clock::now();
-        ExportPage(selection, perCell, tables.Source(page));
+        WritePage(selection, perCell, tables.Source(page));
         const std::chrono::duration<double, std::milli> bulkMs = bulk - start;
         const std::chrono::duration<double, std::milli> cellMs = Clock::now() - bulk;
         std::printf("page %d: in bulk %.1f ms, cell by cell %.1f ms\n", page + 1, bulkMs.count(),

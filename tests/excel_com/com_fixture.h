@@ -87,6 +87,16 @@ protected:
                (!machineWide || SetClassesValue(HKEY_CLASSES_ROOT, key, value));
     }
 
+    // Registers this program as the stand-in's local server, so that COM
+    // starts a second copy of it (-Embedding) as it starts Excel.
+    static void RegisterAsLocalServer() {
+        wchar_t exe[MAX_PATH] = {};
+        ASSERT_GT(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
+        ASSERT_TRUE(SetClasses(std::wstring(kServerProgId) + L"\\CLSID", kServerClsidText));
+        ASSERT_TRUE(SetClasses(std::wstring(kServerClsidKey()) + L"\\LocalServer32",
+                               L"\"" + std::wstring(exe) + L"\""));
+    }
+
     static inline bool machineWide = false;
 
     void SetUp() override {

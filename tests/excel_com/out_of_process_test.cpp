@@ -18,12 +18,7 @@ class ExcelInAnotherProcess : public test::ComTest {
 protected:
     static void SetUpTestSuite() {
         test::ComTest::SetUpTestSuite();
-        wchar_t exe[MAX_PATH] = {};
-        ASSERT_GT(GetModuleFileNameW(nullptr, exe, MAX_PATH), 0u);
-        ASSERT_TRUE(
-            SetClasses(std::wstring(test::kServerProgId) + L"\\CLSID", test::kServerClsidText));
-        ASSERT_TRUE(SetClasses(std::wstring(kServerClsidKey()) + L"\\LocalServer32",
-                               L"\"" + std::wstring(exe) + L"\""));
+        RegisterAsLocalServer();
     }
 
     // A second client of the stand-in's process, for what the binding never
