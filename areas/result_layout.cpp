@@ -6,11 +6,6 @@ namespace sa {
 
 namespace {
 
-constexpr std::array<std::u16string_view, kKindCount> kCaptions = {
-    u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
-    u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積：",
-};
-
 constexpr std::array<std::u16string_view, kKindCount> kHeadings = {
     u"三角SLD", u"四角SLD", u"全円SLD", u"扇形SLD", u"弓形SLD", u"円外SLD", u"円環SLD",
 };
@@ -38,7 +33,7 @@ void EmptyDataCells(ResultGrid& grid, std::int32_t first, std::int32_t last) {
 } // namespace
 
 std::u16string_view KindCaption(std::int32_t kind) {
-    return kCaptions[static_cast<std::size_t>(kind - 1)];
+    return kKindCaptions[static_cast<std::size_t>(kind - 1)];
 }
 
 std::u16string_view KindHeading(std::int32_t col) {

@@ -16,6 +16,7 @@
 // Column 0 of the window's grids is 48 pixels wide after each run; widths are
 // the window's business, not the table's.
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,11 @@ namespace sa {
 
 constexpr std::int32_t kKindCount = 7; // the seven counted kinds, columns 1..7
 
+// The captions of the seven kinds, kind 1..7 at [kind - 1]; the window's
+// page-1 labels show them before any run.
+inline constexpr std::array<const char16_t*, kKindCount> kKindCaptions = {
+    u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
+    u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積："};
 // Caption of kind, kind 1..7 ("三角形ソリッド面積：" ...).
 std::u16string_view KindCaption(std::int32_t kind);
 // Heading of grid column col, 1..7 ("三角SLD" ...).

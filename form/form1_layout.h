@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <span>
 
+#include "result_layout.h" // kKindCaptions, LabelS1..LabelS7's captions before any run
+
 namespace sa {
 
 // The window itself and every control on it, in the rows' order. The views
@@ -147,11 +149,6 @@ inline constexpr std::array<const char16_t*, 3> kComboBox3Items = {u"切り捨�
                                                                    u"四捨五入"};
 inline constexpr std::array<const char16_t*, 9> kComboBox4Items = {u"0", u"1", u"2", u"3", u"4",
                                                                    u"5", u"6", u"7", u"8"};
-
-// The captions of LabelS1..LabelS7 before any run.
-inline constexpr std::array<const char16_t*, 7> kKindCaptions = {
-    u"三角形ソリッド面積：", u"四角形ソリッド面積：", u"全円ソリッド面積：", u"扇形ソリッド面積：",
-    u"弓形ソリッド面積：",   u"円外側ソリッド面積：", u"円環ソリッド面積："};
 
 // Edit1 refuses a seventh typed character.
 inline constexpr std::int32_t kEdit1MaxLength = 6;
