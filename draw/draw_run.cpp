@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "codepage.h"
 #include "counted_solid.h"
 #include "drawing_commands.h"
 #include "file_reasons_ja.h"
@@ -86,10 +87,11 @@ bool DrawSelectionFile(const Text& file, const DrawRequest& request, std::string
         DrawInto(store, request);
     else
         WriteRefusal(store, CannotReadText(unread));
-    if (store.SaveTempFile(file))
+    std::string unwritten;
+    if (store.SaveTempFile(file, &unwritten))
         return true;
     if (why)
-        *why = "作図を選択範囲のファイルに書き込めません";
+        *why = EncodeUtf8(kCannotWriteText + WritingReasonText(unwritten));
     return false;
 }
 

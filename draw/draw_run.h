@@ -27,6 +27,8 @@ inline constexpr char16_t kNoSolidsText[] = u"面積を集計できるソリッ�
 inline constexpr char16_t kNoCornerText[] = u"表の左上の点が指示されていません";
 inline constexpr char16_t kOutOfRangeText[] = u"表が座標の範囲に収まらないため作図できません";
 inline constexpr char16_t kCannotReadText[] = u"選択範囲のファイルを読めませんでした：";
+// What the program says when the drawing cannot be written, before the reason.
+inline constexpr char16_t kCannotWriteText[] = u"作図を選択範囲のファイルに書き込めません：";
 
 // The message for a selection file that could not be read, from the reason
 // that the file functions give ("no such file" and the others of files.h in

@@ -278,7 +278,10 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
         if (created == INVALID_HANDLE_VALUE) {
             error = ::GetLastError();
             if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-                return Fail(why, Reason(error, folder.native()));
+                // Asked of the file that could not be made: access denied
+                // here means the folder refuses new files, not that a
+                // folder stands where the file should.
+                return Fail(why, Reason(error, temp));
             }
         }
     }

@@ -62,8 +62,9 @@ public:
     // Writes the buffer ("hq" alone when it is empty), CR LF after every line,
     // as UTF-8 with a byte-order mark when MojiCode is set, else code page 932.
     // The old file is replaced only by a complete new one. True on success;
-    // false leaves any existing file as it was. The buffer is kept.
-    bool SaveTempFile(const std::u16string& fn);
+    // false leaves any existing file as it was and says why (files.h) in why
+    // when given. The buffer is kept.
+    bool SaveTempFile(const std::u16string& fn, std::string* why = nullptr);
     // Discards every buffered line; the writer state is kept.
     void StopJwwGaibu();
 

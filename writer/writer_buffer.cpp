@@ -25,10 +25,10 @@ void TJGwriter::S_Area() {
             u" " + FloatToText(AreaY2));
 }
 
-bool TJGwriter::SaveTempFile(const std::u16string& fn) {
+bool TJGwriter::SaveTempFile(const std::u16string& fn, std::string* why) {
     // The host needs at least one command to know the transformation ended.
     if (t_MemN == 0)
-        return WriteTextFileLines(fn, {u"hq"}, MojiCode);
+        return WriteTextFileLines(fn, {u"hq"}, MojiCode, why);
     // Entries past t_MemN are always empty, so the array is cut to the lines
     // in use for the write and lengthened again afterwards instead of copying
     // a buffer of millions of lines.
@@ -40,7 +40,7 @@ bool TJGwriter::SaveTempFile(const std::u16string& fn) {
     t_Mem.resize(static_cast<std::size_t>(t_MemN));
     // Written through a temporary file: a failure leaves no half file and
     // keeps an earlier file of that name intact.
-    return WriteTextFileLines(fn, t_Mem, MojiCode);
+    return WriteTextFileLines(fn, t_Mem, MojiCode, why);
 }
 
 void TJGwriter::StopJwwGaibu() {

@@ -93,7 +93,7 @@ TEST(Refusal, AFolderInsteadOfTheFileIsLeftAlone) {
     WriteBytes(file / "inside.txt", "x");
     std::string why;
     EXPECT_FALSE(DrawSelectionFile(PathToText(file), Table(1), &why));
-    EXPECT_FALSE(why.empty());
+    EXPECT_EQ(why, "作図を選択範囲のファイルに書き込めません：同じ名前のフォルダがあります");
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_EQ(ReadBytes(file / "inside.txt"), "x");
     // No temporary file is left beside it.
@@ -123,7 +123,9 @@ TEST(DrawFault, AWriteThatFailsLeavesTheSelectionWhole) {
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
 
     EXPECT_FALSE(written);
-    EXPECT_FALSE(why.empty());
+    // The system's words follow ours.
+    EXPECT_TRUE(why.starts_with("作図を選択範囲のファイルに書き込めません：")) << why;
+    EXPECT_GT(why.size(), std::string("作図を選択範囲のファイルに書き込めません：").size());
     EXPECT_EQ(ReadBytes(file), before);
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder.Path()))
