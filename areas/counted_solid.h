@@ -29,6 +29,9 @@ bool FindCountedSolid(const TJGdata& store, const TJwwEntNo& entry, CountedSolid
 // How many entries of the order list the area run counts.
 std::int32_t CountedSolids(const TJGdata& store);
 
+// What the user is told when that is none: the totals are all zero.
+inline constexpr char16_t kNoCountedSolidsText[] = u"選択図形に面積を集計するソリッドがありません";
+
 // Area of a counted entry with its coordinates scaled by s and N divisions for
 // elliptical outlines. The
 // entry must be one FindCountedSolid accepted.

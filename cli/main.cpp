@@ -9,6 +9,7 @@
 #include "area_run.h"
 #include "codepage.h"
 #include "console.h"
+#include "counted_solid.h"
 #include "file_reasons_ja.h"
 #include "files.h"
 #include "report_options.h"
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = sa::ProgramArguments(argc, argv);
     sa::ReportOptions options;
     std::string error;
-    if (!sa::ParseReportOptions(args, options, error))
+    const bool parsed = sa::ParseReportOptions(args, options, error);
+    if (options.utf8)
+        sa::WriteRedirectedTextAsUtf8();
+    if (!parsed)
         return Fail(error + " (--help で使い方を表示)");
     if (options.help)
         return sa::WriteText(stdout, sa::ReportUsage()) ? 0 : 1;
@@ -45,5 +49,10 @@ int main(int argc, char** argv) {
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
     const std::string text =
         options.page == 0 ? sa::ReportAllPages(result) : sa::ReportPage(result, options.page);
-    return sa::WriteText(stdout, text) ? 0 : 1;
+    const bool written = sa::WriteText(stdout, text);
+    // The zeros alone would not say that nothing was there to count.
+    if (sa::CountedSolids(store) == 0)
+        sa::WriteText(stderr,
+                      "solid-area-report: " + sa::EncodeUtf8(sa::kNoCountedSolidsText) + "\n");
+    return written ? 0 : 1;
 }

@@ -12,6 +12,8 @@ std::string ReportUsage() {
            "  --page 1|2|3|4     そのページだけ表示: 1 面積、2 レイヤグループ・レイヤ別、\n"
            "                     3 レイヤグループ別、4 線色別。省略すると 4 ページを順に、\n"
            "                     空行で区切って表示\n"
+           "  --utf8             ファイルやパイプへ UTF-8 で出力 (Windows。省略すると\n"
+           "                     システムのコードページ、日本語版では Shift_JIS)\n"
            "  --help             この説明を表示\n";
 }
 
@@ -24,6 +26,10 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
         if (arg == "--help") {
             options.help = true;
             return true;
+        }
+        if (arg == "--utf8") {
+            options.utf8 = true;
+            continue;
         }
         if (arg.size() > 2 && arg.compare(0, 2, "--") == 0) {
             if (i + 1 >= args.size()) {

@@ -2,7 +2,7 @@
 // Command line of solid-area-report:
 //   solid-area-report [options] FILE
 //     --policy 0|1  --unit 0|1  --rounding 0|1|2  --decimals 0..8
-//     --divisions TEXT  --page 1|2|3|4  --help
+//     --divisions TEXT  --page 1|2|3|4  --utf8  --help
 
 #include <cstdint>
 #include <string>
@@ -17,6 +17,7 @@ struct ReportOptions {
     std::int32_t page = 0; // 1..4; 0 prints all four pages
     std::string file;      // as given on the command line
     bool help = false;     // --help: print the usage and nothing else
+    bool utf8 = false;     // --utf8: a file or a pipe gets UTF-8 on Windows too
 };
 
 // The usage text, ending in a line end.
@@ -24,7 +25,7 @@ std::string ReportUsage();
 
 // Reads the arguments after the program name. False with a one-line message
 // (no line end) in error for an unknown option, a missing or bad value, a
-// missing file or more than one file.
+// missing file or more than one file; the options read before it are kept.
 bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& options,
                         std::string& error);
 

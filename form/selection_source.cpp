@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "codepage.h"
+#include "counted_solid.h"
 #include "file_reasons_ja.h"
 #include "files.h"
 #include "tjgdata.h"
@@ -107,7 +108,7 @@ Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids)
         break;
     }
     if (countedSolids == 0)
-        return u"選択図形に面積を集計するソリッドがありません";
+        return kNoCountedSolidsText;
     return {};
 }
 

@@ -10,6 +10,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
 
 void PrepareStandardOutput() {}
 
+void WriteRedirectedTextAsUtf8() {}
+
 bool WriteText(std::FILE* stream, std::string_view utf8) {
     const bool whole = std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size();
     return std::fflush(stream) == 0 && whole;

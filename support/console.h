@@ -19,9 +19,14 @@ void PrepareStandardOutput();
 
 // Writes UTF-8 text to stdout or stderr and flushes it. Where the stream is a
 // console window (Windows), the text goes through the console's own UTF-16
-// call, so Japanese reads right whatever the console's code page; a file, a
-// pipe and every stream on Linux get the UTF-8 bytes themselves. False when
-// the text could not be written whole.
+// call, so Japanese reads right whatever the console's code page. A file or a
+// pipe on Windows gets the text in the system's code page (932 on a Japanese
+// Windows), as cmd's own commands write it and `type`, `more` and `find`
+// read it, unless UTF-8 was asked for below; every stream on Linux gets the
+// UTF-8 bytes themselves. False when the text could not be written whole.
 bool WriteText(std::FILE* stream, std::string_view utf8);
+
+// From now on a file or a pipe gets the UTF-8 bytes on Windows too.
+void WriteRedirectedTextAsUtf8();
 
 } // namespace sa

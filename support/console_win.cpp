@@ -1,5 +1,6 @@
-// Windows: the wide command line, standard output in binary mode, and text
-// written to a console window in UTF-16.
+// Windows: the wide command line, standard output in binary mode, text
+// written to a console window in UTF-16 and to a file or a pipe in the
+// system's code page (or UTF-8 when asked).
 
 #include "console.h"
 
@@ -28,17 +29,48 @@ std::vector<std::string> ProgramArguments(int, char**) {
     return args;
 }
 
+namespace {
+
+bool redirectedUtf8 = false;
+
+// The text in the system's code page: code page 932 by the rules of the
+// Linux build, any other through the system, "?" for what it lacks.
+std::string InSystemCodePage(std::string_view utf8) {
+    const UINT codePage = ::GetACP();
+    if (codePage == CP_UTF8)
+        return std::string(utf8);
+    const Text text = DecodeUtf8(utf8);
+    if (codePage == 932)
+        return EncodeCp932(text);
+    const std::wstring wide(text.begin(), text.end());
+    if (wide.empty())
+        return {};
+    const int size = static_cast<int>(wide.size());
+    const int n = ::WideCharToMultiByte(codePage, 0, wide.data(), size, nullptr, 0, "?", nullptr);
+    std::string bytes(static_cast<std::size_t>(n > 0 ? n : 0), '\0');
+    if (n > 0)
+        ::WideCharToMultiByte(codePage, 0, wide.data(), size, bytes.data(), n, "?", nullptr);
+    return bytes;
+}
+
+} // namespace
+
 void PrepareStandardOutput() {
-    // The printed pages are the same bytes as on Linux: UTF-8 with LF.
+    // No CR is added before LF: the line ends are those of Linux.
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
+}
+
+void WriteRedirectedTextAsUtf8() {
+    redirectedUtf8 = true;
 }
 
 bool WriteText(std::FILE* stream, std::string_view utf8) {
     const HANDLE handle = ::GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
     DWORD mode = 0;
     if (handle == nullptr || handle == INVALID_HANDLE_VALUE || !::GetConsoleMode(handle, &mode)) {
-        const bool whole = std::fwrite(utf8.data(), 1, utf8.size(), stream) == utf8.size();
+        const std::string bytes = redirectedUtf8 ? std::string(utf8) : InSystemCodePage(utf8);
+        const bool whole = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
         return std::fflush(stream) == 0 && whole;
     }
     // A console: what the C library holds goes first, then the text as

@@ -5,14 +5,34 @@
 #   -DEXPECT_RC=<n>     status must be n, stdout empty, stderr exactly one line
 #   -DEXPECT_ERR=<text>  with EXPECT_RC: that line must be the text
 #   -DEXPECT_OUT_PREFIX=<text>  with status 0: stdout must begin with the text
+#   -DEXPECTED_ERR=<text>  with EXPECTED: stderr must be that line, not empty
+#   -DDECODE=<encoding>  stdout and stderr are read in that encoding (iconv's
+#                        name) and compared as UTF-8; bytes not valid in it fail
 string(REPLACE "|" ";" args "${ARGS}")
 execute_process(COMMAND ${EMULATOR} "${REPORT}" ${args}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 
+if(DEFINED DECODE)
+  foreach(stream out err)
+    set(raw "${CMAKE_CURRENT_BINARY_DIR}/report-${stream}.raw")
+    file(WRITE "${raw}" "${${stream}}")
+    execute_process(COMMAND iconv -f ${DECODE} -t UTF-8 "${raw}" OUTPUT_VARIABLE decoded
+                    RESULT_VARIABLE bad ERROR_VARIABLE why)
+    if(bad)
+      message(FATAL_ERROR "std${stream} is not ${DECODE}: ${why}\n${${stream}}")
+    endif()
+    set(${stream} "${decoded}")
+  endforeach()
+endif()
+
 if(DEFINED EXPECTED)
   file(READ "${EXPECTED}" want)
-  if(NOT rc EQUAL 0 OR NOT err STREQUAL "")
-    message(FATAL_ERROR "status ${rc}, stderr: ${err}")
+  set(want_err "")
+  if(DEFINED EXPECTED_ERR)
+    set(want_err "${EXPECTED_ERR}\n")
+  endif()
+  if(NOT rc EQUAL 0 OR NOT err STREQUAL want_err)
+    message(FATAL_ERROR "status ${rc}, stderr: '${err}', expected '${want_err}'")
   endif()
   if(NOT out STREQUAL want)
     file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/actual-output.txt" "${out}")

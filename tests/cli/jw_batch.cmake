@@ -79,7 +79,7 @@ foreach(answer ${answers})
   string(APPEND all_names "${names}")
 endforeach()
 foreach(selection "${FIRST}" "${SECOND}")
-  execute_process(COMMAND ${EMULATOR} "${REPORT}" "${selection}" OUTPUT_VARIABLE want
+  execute_process(COMMAND ${EMULATOR} "${REPORT}" --utf8 "${selection}" OUTPUT_VARIABLE want
                   RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0 OR want STREQUAL "")
     message(FATAL_ERROR "solid-area-report on ${selection}: status ${rc}")

@@ -38,6 +38,25 @@ TEST(ParseReportOptions, EveryOptionInAnyOrder) {
     EXPECT_EQ(o.choices.divisions, u"ｘ5"); // read and bounded by the run, not here
 }
 
+// --utf8 takes no value, wherever it stands.
+TEST(ParseReportOptions, Utf8IsAFlag) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--utf8", "--page", "1", "a.txt"},
+          std::vector<std::string>{"--page", "1", "a.txt", "--utf8"}}) {
+        ReportOptions o;
+        std::string error;
+        ASSERT_TRUE(ParseReportOptions(args, o, error)) << error;
+        EXPECT_TRUE(o.utf8);
+        EXPECT_EQ(o.page, 1);
+        EXPECT_EQ(o.file, "a.txt");
+    }
+    ReportOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseReportOptions({"a.txt"}, o, error));
+    EXPECT_FALSE(o.utf8);
+    EXPECT_FALSE(ParseReportOptions({"--utf8"}, o, error)); // still a file to read
+}
+
 TEST(ParseReportOptions, HelpNeedsNoFile) {
     ReportOptions o;
     std::string error;
@@ -74,8 +93,9 @@ TEST(ParseReportOptions, BadCommandLines) {
 // The user's words, in Japanese, with the option names as they are typed.
 TEST(ReportUsage, SpeaksTheUsersWordsWithTheOptionNames) {
     const std::string usage = ReportUsage();
-    for (const char* name : {"--policy", "--unit", "--rounding", "--decimals", "--divisions",
-                             "--page", "--help", "使い方:", "切り捨て", "四捨五入", "線色別"})
+    for (const char* name :
+         {"--policy", "--unit", "--rounding", "--decimals", "--divisions", "--page", "--utf8",
+          "--help", "使い方:", "切り捨て", "四捨五入", "線色別"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const char* control : {"ComboBox", "Edit1", "index"})
         EXPECT_EQ(usage.find(control), std::string::npos) << control;

@@ -73,7 +73,7 @@ expect_line("lg0" "table")
 if(NOT result MATCHES "\n120 60 [0-9.]+ 60\n")
   message(FATAL_ERROR "no top line of the table from hp1:\n${result}")
 endif()
-execute_process(COMMAND ${EMULATOR} "${REPORT}" --page 1 --decimals 1 "${SELECTION}"
+execute_process(COMMAND ${EMULATOR} "${REPORT}" --utf8 --page 1 --decimals 1 "${SELECTION}"
                 OUTPUT_VARIABLE page1 RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "solid-area-report.exe: status ${rc}")

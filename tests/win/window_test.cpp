@@ -91,7 +91,7 @@ void PressKey(WinForm1& form, UINT key) {
 }
 
 std::vector<std::wstring> ReportPage1(const std::wstring& options) {
-    return RunProgram(L"\"" + gReportExe + L"\" " + options + L" --page 1 \"" + gDataDir +
+    return RunProgram(L"\"" + gReportExe + L"\" --utf8 " + options + L" --page 1 \"" + gDataDir +
                       L"\\cli\\fixture.txt\"")
         .lines;
 }
