@@ -1,6 +1,7 @@
 // Text written to a real console window (Wine's console here) reads as the
 // characters meant, whatever the console's code page. (Pipes and files get
-// the UTF-8 bytes: the report's golden outputs check those.)
+// the system's code page, or UTF-8 when asked: the report's golden outputs
+// check those.)
 
 #include <windows.h>
 
