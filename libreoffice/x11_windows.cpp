@@ -229,6 +229,45 @@ void SetMaximised(Display* d, Window w, bool maximised) {
                &event);
 }
 
+bool Viewable(Display* d, Window w) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(d, w, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// A window manager that follows the desktop conventions names its check
+// window on the root.
+bool WindowManagerRuns(Display* d) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool runs = false;
+    if (XGetWindowProperty(d, DefaultRootWindow(d),
+                           XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &actualType, &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+        runs = format == 32 && items == 1;
+        XFree(data);
+    }
+    return runs;
+}
+
+// The window manager has put its frame around the window and said so.
+bool Framed(Display* d, Window w) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool framed = false;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &actualType, &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+        framed = format == 32 && items >= 4;
+        XFree(data);
+    }
+    return framed;
+}
+
 void Raise(Display* d, Window w) {
     XMapRaised(d, w);
     // A window manager raises and focuses on request rather than on
@@ -288,6 +327,28 @@ void PlaceWindowBesideTool(std::uint64_t window, const DesktopRect& toolFrame) {
                       static_cast<int>(frame.top + e.top), static_cast<unsigned>(width),
                       static_cast<unsigned>(height));
     Raise(d, w);
+}
+
+std::optional<std::uint64_t> WaitForWindowTitled(const std::string& title,
+                                                 std::chrono::milliseconds timeout) {
+    XSession x;
+    if (!x || title.empty()) {
+        return std::nullopt;
+    }
+    Display* d = x.display();
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto w = FindTopLevel(d, [&](Display* display, Window candidate) {
+            return Title(display, candidate) == title;
+        });
+        if (w && Viewable(d, *w) && (!WindowManagerRuns(d) || Framed(d, *w))) {
+            return *w;
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 void RaiseWindowByTitle(const std::string& title) {
