@@ -177,9 +177,9 @@ TEST_F(ExcelComHost, NewAndOpenedWorkbooksPlaceExcelsWindowBesideTheTool) {
     for (const ConnectMode mode : {ConnectMode::NewWorkbook, ConnectMode::OpenFile}) {
         SCOPED_TRACE(static_cast<int>(mode));
         ShowWindow(excelWindow.window, SW_MAXIMIZE);
-        ExcelConnection connection(*host);
+        ExcelConnection placing(*host);
         view.answer = u"C:\\a.xlsx";
-        ASSERT_TRUE(connection.Connect(mode, std::nullopt, u"C:\\", view));
+        ASSERT_TRUE(placing.Connect(mode, std::nullopt, u"C:\\", view));
         RECT placed{};
         GetWindowRect(excelWindow.window, &placed);
         EXPECT_FALSE(IsZoomed(excelWindow.window));
@@ -437,7 +437,9 @@ TEST_F(ExcelComHost, FailureAtAnyCallOfAnExport) {
             EXPECT_TRUE(IsPlainText(e.UserText())) << e.what();
             EXPECT_NE(e.Detail().find("0x80020009"), std::string::npos) << e.Detail();
             EXPECT_NE(e.Detail().find("保護されたシート"), std::string::npos) << e.Detail();
-            EXPECT_NE(std::string(e.what()).find('\n'), std::string::npos);
+            // Excel's codes and words stay out of the message box.
+            EXPECT_EQ(std::string(e.what()), e.UserText());
+            EXPECT_EQ(e.UserText().find("保護されたシート"), std::string::npos) << e.what();
             EXPECT_FALSE(e.ConnectionLost());
         }
         EXPECT_EQ(status, (std::vector<std::u16string>{kExportStatusText}));
