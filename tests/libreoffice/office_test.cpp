@@ -500,7 +500,7 @@ std::ostream& operator<<(std::ostream& out, const DesktopRect& r) {
 // document's frame where attaching puts it: beside the tool (at the left
 // here, so the right part of the work area), never over it. One office for
 // both ways, started by the connection as the user's click starts it.
-TEST(RunningOffice, NewAndOpenedWorkbooksAreFramedBesideTheTool) {
+TEST(StartedOffice, NewAndOpenedWorkbooksAreFramedBesideTheTool) {
     test::TestDisplay display(1280, 1024);
     if (!display.Ok()) {
         GTEST_SKIP() << "Xvfb could not be started";
