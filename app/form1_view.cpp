@@ -166,9 +166,10 @@ void QtForm1::ShowInformation(const Text& text, const Text& title) {
     QMessageBox::information(this, ToQ(title), ToQ(text));
 }
 
-std::optional<Text> QtForm1::ChooseWorkbookFile(const Text& folder, const Text& fileName) {
+std::optional<Text> QtForm1::ChooseWorkbookFile(const Text& folder, const Text& fileName,
+                                                const Text& filter) {
     QFileDialog* dialog = OpenDialog();
-    dialog->setNameFilter(QtFileFilter(kWorkbookFilter));
+    dialog->setNameFilter(QtFileFilter(filter));
     dialog->setDirectory(ToQ(folder));
     dialog->selectFile(ToQ(fileName));
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())

@@ -105,7 +105,8 @@ public:
     void SetGrid(std::int32_t grid, const ResultGrid& cells) override;
     void SetStatus(const Text& text) override;
     void ShowInformation(const Text& text, const Text& title) override;
-    std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) override;
+    std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
+                                           const Text& filter) override;
     void ShowError(const Text& text) override;
     ScreenPoint WindowPosition() override;
     ScreenSize WindowFrameSize() override;

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
         try {
             struct NoWindow : sa::ConnectionView {
                 std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
+                                                                 const std::u16string&,
                                                                  const std::u16string&) override {
                     return std::nullopt;
                 }

@@ -354,6 +354,16 @@ public:
                        });
     }
 
+    // Excel's main window (Application.Hwnd); nothing when it has none.
+    std::optional<HWND> MainWindow() {
+        const std::int32_t handle = Guarded("エクセルのウィンドウを見つけられませんでした。", [&] {
+            return ToInt(app_.Get(u"Hwnd"), "Application.Hwnd");
+        });
+        // A window handle keeps its meaning in 32 bits, as Excel returns it.
+        const HWND window = reinterpret_cast<HWND>(static_cast<std::intptr_t>(handle));
+        return handle != 0 && IsWindow(window) ? std::optional<HWND>(window) : std::nullopt;
+    }
+
     // A cheap read that any live Excel answers, whatever it is doing.
     bool Alive() override {
         try {
@@ -392,6 +402,10 @@ class ExcelComHost final : public SpreadsheetHost {
 public:
     explicit ExcelComHost(ExcelComSettings settings)
         : apartment_(std::make_shared<Apartment>()), settings_(std::move(settings)) {}
+
+    std::string ConnectionLostText() const override { return com::kLostConnectionText; }
+    std::u16string WorkbookFilter() const override { return kExcelWorkbookFilter; }
+    void EnsureInstalled() override { ClassId(); }
 
     std::unique_ptr<Application> CreateApplication() override {
         const CLSID clsid = ClassId();
@@ -435,6 +449,15 @@ public:
             return std::nullopt;
         }
         return static_cast<DesktopWindow>(reinterpret_cast<std::uintptr_t>(window));
+    }
+
+    std::optional<DesktopWindow> WorkbookWindow(Application& application) override {
+        auto* excel = dynamic_cast<ComApplication*>(&application);
+        const std::optional<HWND> window = excel != nullptr ? excel->MainWindow() : std::nullopt;
+        if (!window) {
+            return std::nullopt;
+        }
+        return static_cast<DesktopWindow>(reinterpret_cast<std::uintptr_t>(*window));
     }
 
     void PlaceInWorkArea(DesktopWindow handle, const DesktopRect& toolFrame) override {

@@ -25,6 +25,9 @@ struct ExcelComSettings {
     std::u16string progId = u"Excel.Application";
 };
 
+// The workbooks Excel opens, for the open dialog.
+inline constexpr char16_t kExcelWorkbookFilter[] = u"エクセルブック (*.xls;*.xlsx)|*.xls;*.xlsx";
+
 // Right alignment in Excel's HorizontalAlignment (xlRight).
 inline constexpr std::int32_t kExcelAlignRight = -4152;
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "codepage.h"
+#include "spreadsheet.h"
 
 namespace sa {
 
@@ -14,6 +15,20 @@ Text ErrorReportText(std::exception_ptr error) {
         return what.empty() ? Text(kErrorFallbackText) : DecodeUtf8(what);
     } catch (...) {
         return kErrorFallbackText;
+    }
+}
+
+} // namespace sa
+
+namespace sa {
+
+std::string ErrorDetail(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const SpreadsheetError& e) {
+        return e.Detail();
+    } catch (...) {
+        return {};
     }
 }
 

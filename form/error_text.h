@@ -3,6 +3,7 @@
 // error's own text, or one fixed text when it has none.
 
 #include <exception>
+#include <string>
 
 #include "text_number.h"
 
@@ -13,5 +14,9 @@ inline constexpr char16_t kErrorFallbackText[] = u"エラーが発生しまし�
 // what() read as UTF-8; kErrorFallbackText when it is empty or the error is
 // not a std::exception.
 Text ErrorReportText(std::exception_ptr error);
+
+// The technical detail behind a spreadsheet error (UTF-8), which the report
+// leaves out; "" for any other error.
+std::string ErrorDetail(std::exception_ptr error);
 
 } // namespace sa

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "codepage.h"
+#include "console.h"
 #include "counted_solid.h"
 #include "error_text.h"
 #include "escape_key.h"
@@ -78,8 +79,9 @@ public:
     explicit ViewConnection(TForm1View& view) : view_(view) {}
 
     std::optional<std::u16string> ChooseWorkbookFile(const std::u16string& folder,
-                                                     const std::u16string& fileName) override {
-        return view_.ChooseWorkbookFile(folder, fileName);
+                                                     const std::u16string& fileName,
+                                                     const std::u16string& filter) override {
+        return view_.ChooseWorkbookFile(folder, fileName, filter);
     }
     void ShowChosenWorkbook(const std::u16string& path) override { view_.SetFileCaption(path); }
     void ShowInformation(const std::u16string& text, const std::u16string& title) override {
@@ -163,7 +165,13 @@ template <class Handler> void TForm1::Reported(Handler handler) {
     try {
         handler();
     } catch (...) {
-        view_.ShowError(ErrorReportText(std::current_exception()));
+        const std::exception_ptr error = std::current_exception();
+        // The box shows plain words only; the technical detail is kept for
+        // whoever looks into the failure.
+        const std::string detail = ErrorDetail(error);
+        if (!detail.empty())
+            WriteText(stderr, "solid-area: " + detail + "\n");
+        view_.ShowError(ErrorReportText(error));
     }
 }
 
@@ -335,8 +343,13 @@ template <class Call> void TForm1::SpreadsheetCall(Call call) {
         if (!lost)
             throw;
         DropLostConnection();
-        throw SpreadsheetError(EncodeUtf8(kConnectionLostText),
-                               e.Detail().empty() ? e.UserText() : e.Detail(), true);
+        // The binding names its office; a failure that only revealed the loss
+        // afterwards said something else, which goes with the detail.
+        const std::string said = e.ConnectionLost() ? e.UserText() : host_->ConnectionLostText();
+        std::string detail = e.Detail();
+        if (!e.ConnectionLost())
+            detail = detail.empty() ? e.UserText() : e.UserText() + " (" + detail + ")";
+        throw SpreadsheetError(said + "\n" + EncodeUtf8(kReconnectText), detail, true);
     }
 }
 

@@ -38,10 +38,9 @@ static_assert(kComboItemCounts ==
 // without a text.
 AreaRunResult InitialResult();
 
-// Told to the user when the office has gone away; the detail follows on the
-// next line.
-inline constexpr char16_t kConnectionLostText[] =
-    u"LibreOfficeとの接続が切れました。「実行」でもう一度接続して下さい。";
+// Told to the user on the line after the office's own words
+// (SpreadsheetHost::ConnectionLostText) when it has gone away.
+inline constexpr char16_t kReconnectText[] = u"「実行」でもう一度接続して下さい。";
 inline constexpr char16_t kNoSpreadsheetText[] = u"このプログラムには表計算との連携がありません。";
 
 // LabelFName's caption while no workbook file has been chosen; the settings

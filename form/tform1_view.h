@@ -51,8 +51,10 @@ public:
     // A modal box with the information icon and an OK button.
     virtual void ShowInformation(const Text& text, const Text& title) = 0;
     // The file-open dialog for workbooks, starting in folder with fileName
-    // preselected; the chosen file's full path, or nothing when cancelled.
-    virtual std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) = 0;
+    // preselected, offering the files of filter ("description|patterns");
+    // the chosen file's full path, or nothing when cancelled.
+    virtual std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
+                                                   const Text& filter) = 0;
     // The standard error report: a modal box with the error's text.
     virtual void ShowError(const Text& text) = 0;
 

@@ -29,10 +29,21 @@ public:
         }
     }
 
+    std::string ConnectionLostText() const override { return kCalcConnectionLostText; }
+    std::u16string WorkbookFilter() const override { return kCalcWorkbookFilter; }
+
+    void EnsureInstalled() override {
+        if (!ProgramFound(settings_.executable)) {
+            throw SpreadsheetError(kCalcNotInstalledText,
+                                   "no program " + settings_.executable + " to start");
+        }
+    }
+
     std::unique_ptr<Application> CreateApplication() override {
         if (auto bridge = LiveBridge()) {
             return MakeUnoApplication(bridge);
         }
+        EnsureInstalled();
         pid_t office = Start(false);
         int restarts = 0;
         auto bridge = ConnectWithin(settings_.pipeName, settings_.connectTimeout, [&] {
@@ -80,6 +91,18 @@ public:
             return DesktopWindow{0};
         }
         return std::nullopt;
+    }
+
+    std::optional<DesktopWindow> WorkbookWindow(Application& application) override {
+        if (settings_.headless || !X11DisplayAvailable()) {
+            return std::nullopt;
+        }
+        // The document's frame carries the title its window shows. A window
+        // just made is mapped and framed a moment later; one that never is
+        // (an office without a display of its own) is not waited for long.
+        const std::string title = Utf8(ToOUString(application.Caption()));
+        const auto window = WaitForWindowTitled(title, std::chrono::seconds(5));
+        return window ? std::optional<DesktopWindow>(*window) : std::nullopt;
     }
 
     void PlaceInWorkArea(DesktopWindow window, const DesktopRect& toolFrame) override {

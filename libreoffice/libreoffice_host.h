@@ -35,6 +35,16 @@ struct OfficeSettings {
     std::chrono::milliseconds connectTimeout{std::chrono::seconds(60)};
 };
 
+// What the user reads when the office has gone away.
+inline constexpr char kCalcConnectionLostText[] =
+    "LibreOfficeとの接続が切れました。LibreOfficeが閉じられたか、終了したようです。";
+// What the user reads when there is no office to start.
+inline constexpr char kCalcNotInstalledText[] =
+    "LibreOfficeが見つかりません。LibreOffice Calc がインストールされているか確かめてください。";
+// The workbooks the office opens: its own format first, then Excel's.
+inline constexpr char16_t kCalcWorkbookFilter[] =
+    u"表計算ブック (*.ods;*.xls;*.xlsx)|*.ods;*.xls;*.xlsx";
+
 // The default pipe name of this user, "solid_area_<uid>".
 std::string DefaultPipeName();
 

@@ -2,12 +2,15 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "spreadsheet.h"
 
@@ -49,7 +52,38 @@ void ReapWhenEnded(pid_t pid) {
     children.status[pid] = r == pid ? DecodeStatus(status) : -1;
 }
 
+bool Executable(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
 } // namespace
+
+bool ProgramFound(const std::string& program) {
+    if (program.empty()) {
+        return false;
+    }
+    // As posix_spawnp looks it up: a name with a slash is a path.
+    if (program.find('/') != std::string::npos) {
+        return Executable(program);
+    }
+    const char* path = std::getenv("PATH");
+    const std::string folders = path != nullptr ? path : "/usr/local/bin:/bin:/usr/bin";
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = folders.find(':', start);
+        const std::string folder =
+            folders.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (Executable((folder.empty() ? std::string(".") : folder) + "/" + program)) {
+            return true;
+        }
+        if (end == std::string::npos) {
+            return false;
+        }
+        start = end + 1;
+    }
+}
 
 pid_t SpawnProcess(const std::vector<std::string>& argv) {
     if (argv.empty()) {
@@ -63,7 +97,10 @@ pid_t SpawnProcess(const std::vector<std::string>& argv) {
     pid_t pid = 0;
     const int rc = posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
     if (rc != 0) {
-        throw SpreadsheetError("LibreOfficeを起動できませんでした。",
+        const std::string why = rc == ENOENT ? "プログラムが見つかりません。"
+                                : rc == EACCES ? "プログラムを実行する許可がありません。"
+                                               : "";
+        throw SpreadsheetError("LibreOfficeを起動できませんでした。" + why,
                                "cannot start " + argv[0] + ": " + std::strerror(rc));
     }
     {

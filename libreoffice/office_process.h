@@ -11,6 +11,10 @@
 
 namespace sa {
 
+// The program can be started: a path to an executable file, or a name found
+// as one in a folder of PATH.
+bool ProgramFound(const std::string& program);
+
 // Starts argv[0] (looked up in PATH when it has no slash) with argv and the
 // current environment. Throws SpreadsheetError with the system's reason when
 // the program cannot be started. The child is reaped as soon as it ends, by

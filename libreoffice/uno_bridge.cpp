@@ -12,6 +12,8 @@
 #include <cppuhelper/exc_hlp.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include "libreoffice_host.h"
+
 namespace sa {
 
 namespace {
@@ -62,9 +64,7 @@ void ThrowCaughtUnoException(const char* text) {
     // A disposed bridge or object: the office has gone away (closed, ended
     // or killed), and nothing held from it answers again.
     if (caught.isExtractableTo(cppu::UnoType<css::lang::DisposedException>::get())) {
-        throw SpreadsheetError(
-            "LibreOfficeとの接続が切れました。LibreOfficeが閉じられたか、終了したようです。",
-            detail, true);
+        throw SpreadsheetError(kCalcConnectionLostText, detail, true);
     }
     throw SpreadsheetError(text, detail);
 }

@@ -229,6 +229,67 @@ void SetMaximised(Display* d, Window w, bool maximised) {
                &event);
 }
 
+// A client window's place on the root and its size.
+struct Client {
+    long x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const Client&) const = default;
+};
+
+Client ClientGeometry(Display* d, Window w) {
+    XWindowAttributes attributes{};
+    Client c;
+    if (XGetWindowAttributes(d, w, &attributes) == 0) {
+        return c;
+    }
+    int rx = 0, ry = 0;
+    Window child = 0;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &rx, &ry, &child);
+    c.x = rx;
+    c.y = ry;
+    c.width = attributes.width;
+    c.height = attributes.height;
+    return c;
+}
+
+bool Viewable(Display* d, Window w) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(d, w, &attributes) != 0 && attributes.map_state == IsViewable;
+}
+
+// A window manager that follows the desktop conventions names its check
+// window on the root.
+bool WindowManagerRuns(Display* d) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool runs = false;
+    if (XGetWindowProperty(d, DefaultRootWindow(d),
+                           XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False), 0, 1, False,
+                           XA_WINDOW, &actualType, &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+        runs = format == 32 && items == 1;
+        XFree(data);
+    }
+    return runs;
+}
+
+// The window manager has put its frame around the window and said so.
+bool Framed(Display* d, Window w) {
+    Atom actualType = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool framed = false;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_FRAME_EXTENTS", False), 0, 4, False,
+                           XA_CARDINAL, &actualType, &format, &items, &after, &data) == Success &&
+        data != nullptr) {
+        framed = format == 32 && items >= 4;
+        XFree(data);
+    }
+    return framed;
+}
+
 void Raise(Display* d, Window w) {
     XMapRaised(d, w);
     // A window manager raises and focuses on request rather than on
@@ -281,13 +342,66 @@ void PlaceWindowBesideTool(std::uint64_t window, const DesktopRect& toolFrame) {
         toolFrame);
     // The window manager puts its frame around the client: the client goes
     // inside the frame's place by the frame's extents.
-    const Extents e = FrameExtents(d, w);
-    const long width = std::max(1L, frame.width - e.left - e.right);
-    const long height = std::max(1L, frame.height - e.top - e.bottom);
-    XMoveResizeWindow(d, w, static_cast<int>(frame.left + e.left),
-                      static_cast<int>(frame.top + e.top), static_cast<unsigned>(width),
-                      static_cast<unsigned>(height));
+    const auto wanted = [&](const Extents& e) {
+        return Client{frame.left + e.left, frame.top + e.top,
+                      std::max(1L, frame.width - e.left - e.right),
+                      std::max(1L, frame.height - e.top - e.bottom)};
+    };
+    const auto place = [&](const Client& c) {
+        XMoveResizeWindow(d, w, static_cast<int>(c.x), static_cast<int>(c.y),
+                          static_cast<unsigned>(c.width), static_cast<unsigned>(c.height));
+        XSync(d, False);
+    };
+    Client asked = wanted(FrameExtents(d, w));
+    place(asked);
+    // A window just restored from maximised or just framed may get its
+    // borders a moment later, and an office window just shown may still set
+    // its own size once: either would leave the frame off its place, so the
+    // window is placed again until it has stayed there for a while.
+    constexpr int kSteadyChecks = 4;
+    constexpr int kMostPlacings = 5;
+    int steady = 0;
+    int placings = 1;
+    for (int i = 0; i < 30 && steady < kSteadyChecks; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const Client want = wanted(FrameExtents(d, w));
+        const Client now = ClientGeometry(d, w);
+        if (now == want) {
+            ++steady;
+            continue;
+        }
+        steady = 0;
+        // A size the window refuses (its least size) is not asked again and
+        // again; a new ask follows only a change of the extents or a move.
+        if ((want != asked || now != asked) && placings < kMostPlacings) {
+            asked = want;
+            place(asked);
+            ++placings;
+        }
+    }
     Raise(d, w);
+}
+
+std::optional<std::uint64_t> WaitForWindowTitled(const std::string& title,
+                                                 std::chrono::milliseconds timeout) {
+    XSession x;
+    if (!x || title.empty()) {
+        return std::nullopt;
+    }
+    Display* d = x.display();
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const auto w = FindTopLevel(d, [&](Display* display, Window candidate) {
+            return Title(display, candidate) == title;
+        });
+        if (w && Viewable(d, *w) && (!WindowManagerRuns(d) || Framed(d, *w))) {
+            return *w;
+        }
+        if (std::chrono::steady_clock::now() >= end) {
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 void RaiseWindowByTitle(const std::string& title) {

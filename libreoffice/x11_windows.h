@@ -5,6 +5,7 @@
 // shared with the window toolkit's connection; X errors (a window that went
 // away meanwhile) are ignored rather than ending the process.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,13 @@ std::optional<std::uint64_t> FindCalcWindow();
 // of the work area (_NET_WORKAREA, else the whole screen); then maps and
 // raises it.
 void PlaceWindowBesideTool(std::uint64_t window, const DesktopRect& toolFrame);
+
+// The top-level window whose title (_NET_WM_NAME, else WM_NAME, UTF-8) equals
+// title, once it is mapped and, when a window manager runs, framed by it
+// (_NET_FRAME_EXTENTS): waits for that at most timeout. Nothing then, or
+// without a display or a title.
+std::optional<std::uint64_t> WaitForWindowTitled(const std::string& title,
+                                                 std::chrono::milliseconds timeout);
 
 // Raises the top-level window whose title (_NET_WM_NAME, else WM_NAME, UTF-8)
 // equals title; nothing when there is none.

@@ -1,5 +1,8 @@
 #include "excel_connection.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "files.h"
 
 namespace sa {
@@ -15,11 +18,13 @@ bool ExcelConnection::Connect(ConnectMode mode, const std::optional<std::u16stri
     switch (mode) {
     case ConnectMode::NewWorkbook:
         ConnectNew();
+        PlaceBesideTool(view);
         break;
     case ConnectMode::OpenFile:
         if (!ConnectFile(chosenWorkbook, exeDir, view)) {
             return false;
         }
+        PlaceBesideTool(view);
         break;
     case ConnectMode::AttachRunning:
         if (!ConnectRunning(view)) {
@@ -62,21 +67,42 @@ void ExcelConnection::ConnectNew() {
     FExcelObj->SetVisible(true);
 }
 
+void ExcelConnection::PlaceBesideTool(ConnectionView& view) {
+    if (const std::optional<DesktopWindow> window = host_.WorkbookWindow(*FExcelObj)) {
+        host_.PlaceInWorkArea(*window, view.ToolWindowFrame());
+    }
+}
+
+namespace {
+
+bool FolderExists(const std::u16string& folder) {
+    std::error_code error;
+    return !folder.empty() && std::filesystem::is_directory(TextToPath(folder), error);
+}
+
+} // namespace
+
 bool ExcelConnection::ConnectFile(const std::optional<std::u16string>& chosenWorkbook,
                                   const std::u16string& exeDir, ConnectionView& view) {
+    // Without the application a chosen file could not be opened: say so
+    // before the user looks for one.
+    DropDeadApplication();
+    if (!FExcelObj) {
+        host_.EnsureInstalled();
+    }
+    // The folder of the workbook chosen last, while it is there; a folder
+    // that has gone would leave the dialog wherever the toolkit likes.
     std::u16string folder = exeDir;
     std::u16string fileName;
     if (chosenWorkbook) {
         const auto slash = chosenWorkbook->find_last_of(PathSeparators());
-        if (slash == std::u16string::npos) {
-            folder.clear();
-            fileName = *chosenWorkbook;
-        } else {
+        if (slash != std::u16string::npos && FolderExists(chosenWorkbook->substr(0, slash + 1))) {
             folder = chosenWorkbook->substr(0, slash + 1);
             fileName = chosenWorkbook->substr(slash + 1);
         }
     }
-    const std::optional<std::u16string> chosen = view.ChooseWorkbookFile(folder, fileName);
+    const std::optional<std::u16string> chosen =
+        view.ChooseWorkbookFile(folder, fileName, host_.WorkbookFilter());
     if (!chosen) {
         return false;
     }

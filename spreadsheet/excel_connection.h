@@ -17,8 +17,6 @@ namespace sa {
 // The ways of connecting.
 enum class ConnectMode : std::int32_t { NewWorkbook = 1, OpenFile = 2, AttachRunning = 3 };
 
-// The open dialog's filter: description, then the patterns.
-inline constexpr char16_t kWorkbookFilter[] = u"エクセルブック (*.xls;*.xlsx)|*.xls;*.xlsx";
 inline constexpr char16_t kNotRunningText[] = u"エクセルは起動していません";
 inline constexpr char16_t kNotRunningTitle[] = u"情報";
 
@@ -27,11 +25,13 @@ class ConnectionView {
 public:
     virtual ~ConnectionView() = default;
 
-    // Shows the file-open dialog (filter kWorkbookFilter; folder and file
-    // must exist) starting in folder with fileName preselected ("" for none).
-    // Returns the chosen file's full path, or nothing when cancelled.
+    // Shows the file-open dialog (filter as SpreadsheetHost::WorkbookFilter
+    // says; folder and file must exist) starting in folder with fileName
+    // preselected ("" for none). Returns the chosen file's full path, or
+    // nothing when cancelled.
     virtual std::optional<std::u16string> ChooseWorkbookFile(const std::u16string& folder,
-                                                             const std::u16string& fileName) = 0;
+                                                             const std::u16string& fileName,
+                                                             const std::u16string& filter) = 0;
     // The workbook file just chosen, to be shown and chosen again next time.
     virtual void ShowChosenWorkbook(const std::u16string& path) = 0;
     // A modal message box owned by the main window, information icon, OK.
@@ -51,9 +51,12 @@ public:
     ~ExcelConnection();
 
     // Connects in the given way. chosenWorkbook is the workbook file chosen
-    // last (nothing when none has been), where the open dialog starts; exeDir
-    // the executable's folder ending in a separator, where it starts
-    // otherwise. Returns true once connected (the view is told so); false
+    // last (nothing when none has been): the open dialog starts in its folder
+    // while that folder exists, else in exeDir, the executable's folder
+    // ending in a separator. The file mode says that the application is not
+    // installed before it shows the dialog. A new or opened workbook's window
+    // is placed beside the tool, as the running application's is when
+    // attaching. Returns true once connected (the view is told so); false
     // when it stopped early (dialog cancelled, no running spreadsheet: the
     // message box was shown). A failing spreadsheet call throws
     // SpreadsheetError out of here; the references assigned before it stay
@@ -80,6 +83,8 @@ private:
     // Releases the three references when the application has gone away.
     void DropDeadApplication();
     void ConnectNew();
+    // Puts the window of the workbook just made or opened beside the tool.
+    void PlaceBesideTool(ConnectionView& view);
     bool ConnectFile(const std::optional<std::u16string>& chosenWorkbook,
                      const std::u16string& exeDir, ConnectionView& view);
     bool ConnectRunning(ConnectionView& view);

@@ -18,23 +18,23 @@
 namespace sa {
 
 // A failure of the spreadsheet or of the connection to it. what() is what the
-// user reads (UTF-8): a plain Japanese sentence, then, on the next line, the
-// technical reason when there is one.
+// user reads (UTF-8): plain Japanese sentences saying what could not be done
+// and, where it is known, why. The office's own technical text (exception
+// names, error codes, source places) is Detail(), for the standard error
+// stream only: a user reads Japanese, not that.
 class SpreadsheetError : public std::runtime_error {
 public:
     // connectionLost: the office has gone away; nothing held from it answers
     // again.
     explicit SpreadsheetError(const std::string& text, const std::string& detail = {},
                               bool connectionLost = false)
-        : std::runtime_error(detail.empty() ? text : text + "\n" + detail), text_(text),
-          detail_(detail), connectionLost_(connectionLost) {}
+        : std::runtime_error(text), detail_(detail), connectionLost_(connectionLost) {}
 
-    const std::string& UserText() const { return text_; }
+    std::string UserText() const { return what(); }
     const std::string& Detail() const { return detail_; }
     bool ConnectionLost() const { return connectionLost_; }
 
 private:
-    std::string text_;
     std::string detail_;
     bool connectionLost_ = false;
 };
@@ -126,7 +126,7 @@ struct DesktopRect {
     friend bool operator==(const DesktopRect&, const DesktopRect&) = default;
 };
 
-// Where the spreadsheet's window frame goes when attaching: the full height of
+// Where the spreadsheet's window frame goes in every way of connecting: the full height of
 // the work area, in its free part beside the tool's frame: the left part when
 // there is at least as much room there as on the right (so a tool at the right
 // edge gives the spreadsheet everything left of it), else the right part. A
@@ -139,6 +139,17 @@ class SpreadsheetHost {
 public:
     virtual ~SpreadsheetHost() = default;
 
+    // What the user reads when this application has gone away (closed or
+    // ended), naming it: the binding's own words in its lost-connection
+    // errors, and the form's when a failing call only reveals it afterwards.
+    virtual std::string ConnectionLostText() const = 0;
+    // The open dialog's filter for the workbook files this application
+    // opens: description, then the patterns ("ブック (*.a;*.b)|*.a;*.b").
+    virtual std::u16string WorkbookFilter() const = 0;
+    // Throws SpreadsheetError saying so when the application is not
+    // installed here, so that the user learns it before choosing a file.
+    virtual void EnsureInstalled() = 0;
+
     // A new application object (starting the application when needed).
     virtual std::unique_ptr<Application> CreateApplication() = 0;
     // The application that is already running, for attaching to it.
@@ -146,6 +157,11 @@ public:
 
     // The spreadsheet's main top-level window, if one is open.
     virtual std::optional<DesktopWindow> FindMainWindow() = 0;
+    // The top-level window of the application's front workbook, which it
+    // has just opened or made: waits a bounded time for it to appear on the
+    // desktop (and be framed by a window manager there is). Nothing when it
+    // does not.
+    virtual std::optional<DesktopWindow> WorkbookWindow(Application& application) = 0;
     // Restores the window when maximised or minimised, puts its frame (title
     // bar and borders included) at SpreadsheetFrameBesideTool of the primary
     // work area, then shows and raises it.

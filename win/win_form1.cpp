@@ -491,9 +491,10 @@ void WinForm1::ShowInformation(const Text& text, const Text& title) {
     MessageBoxW(Handle, ToW(text).c_str(), ToW(title).c_str(), MB_OK | MB_ICONINFORMATION);
 }
 
-std::optional<Text> WinForm1::ChooseWorkbookFile(const Text& folder, const Text& fileName) {
+std::optional<Text> WinForm1::ChooseWorkbookFile(const Text& folder, const Text& fileName,
+                                                 const Text& filterText) {
     // "description|patterns" becomes the NUL-separated pairs of the dialog.
-    std::wstring filter = ToW(kWorkbookFilter);
+    std::wstring filter = ToW(filterText);
     std::replace(filter.begin(), filter.end(), L'|', L'\0');
     filter.push_back(L'\0');
     const std::wstring initialDir = ToW(folder);

@@ -38,6 +38,7 @@ struct Report {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     qint64 clickMs = 0; // the whole click, the box's own time included
+    std::string logged; // what the tool wrote to the standard error stream
 };
 
 // Clicks button; a message box shown meanwhile is read and closed from a
@@ -58,7 +59,9 @@ Report ClickCatchingReport(QPushButton* button) {
     timer.start();
     QElapsedTimer clock;
     clock.start();
+    testing::internal::CaptureStderr();
     button->click();
+    report.logged = testing::internal::GetCapturedStderr();
     report.clickMs = clock.elapsed();
     return report;
 }
@@ -70,6 +73,12 @@ struct Trips {
     std::function<void()> afterCreate;
     std::function<void()> afterFirstBlock;
 };
+
+// What the user reads when the office has gone away: the office's words,
+// then the way out.
+QString LostText() {
+    return QString::fromUtf8(kCalcConnectionLostText) + QLatin1Char('\n') + ToQ(kReconnectText);
+}
 
 void Fire(std::function<void()>& trip) {
     if (trip) {
@@ -147,6 +156,9 @@ class TripHost final : public SpreadsheetHost {
 public:
     TripHost(std::unique_ptr<LibreOfficeHost> real, Trips& trips)
         : real_(std::move(real)), trips_(trips) {}
+    std::string ConnectionLostText() const override { return real_->ConnectionLostText(); }
+    std::u16string WorkbookFilter() const override { return real_->WorkbookFilter(); }
+    void EnsureInstalled() override { real_->EnsureInstalled(); }
     std::unique_ptr<Application> CreateApplication() override {
         auto app = std::make_unique<TripApplication>(real_->CreateApplication(), trips_);
         Fire(trips_.afterCreate);
@@ -156,6 +168,9 @@ public:
         return std::make_unique<TripApplication>(real_->RunningApplication(), trips_);
     }
     std::optional<DesktopWindow> FindMainWindow() override { return real_->FindMainWindow(); }
+    std::optional<DesktopWindow> WorkbookWindow(Application& application) override {
+        return real_->WorkbookWindow(application);
+    }
     void PlaceInWorkArea(DesktopWindow window, const DesktopRect& toolFrame) override {
         real_->PlaceInWorkArea(window, toolFrame);
     }
@@ -203,17 +218,15 @@ protected:
         EXPECT_TRUE(form.LabelFName->isEnabled());
     }
 
-    // An error report: a critical box whose first line is a plain Japanese
-    // sentence (the technical detail follows on later lines), the window
-    // still open.
-    static void ExpectErrorReport(const Report& report, const QtForm1& form,
-                                  const QString& beginning = QStringLiteral("LibreOffice")) {
+    // An error report: a critical box with plain Japanese only, the
+    // office's technical detail (starting with detail) on the standard
+    // error stream instead, the window still open.
+    static void ExpectErrorReport(const Report& report, const QtForm1& form, const QString& text,
+                                  const std::string& detail) {
         EXPECT_TRUE(report.shown);
         EXPECT_EQ(report.icon, QMessageBox::Critical);
-        EXPECT_TRUE(report.text.startsWith(beginning)) << report.text.toStdString();
-        const QString firstLine = report.text.section(QLatin1Char('\n'), 0, 0);
-        EXPECT_TRUE(firstLine.endsWith(ToQ(u"。"))) << report.text.toStdString();
-        EXPECT_FALSE(firstLine.contains(QStringLiteral("com.sun.star")));
+        EXPECT_EQ(report.text, text);
+        EXPECT_TRUE(report.logged.starts_with("solid-area: " + detail)) << report.logged;
         EXPECT_TRUE(form.isVisible());
     }
 
@@ -222,7 +235,7 @@ protected:
     // choice of connection is open again, while the pages stay as they were.
     void ExpectConnectionDropped(const Report& report, QtForm1& form,
                                  const std::vector<QString>& sg1Before) {
-        ExpectErrorReport(report, form, ToQ(kConnectionLostText));
+        ExpectErrorReport(report, form, LostText(), "LibreOffice: com.sun.star.");
         EXPECT_EQ(form.LabelM->text(), QString());
         EXPECT_FALSE(form.Form1.Connection()->HasApplication());
         ExpectNotConnected(form);
@@ -307,9 +320,8 @@ TEST_F(OfficeFaultTest, RetryAfterTheOfficeProgramWasMissing) {
     auto form = ShowFormOn(office, settings);
 
     const Report failed = ClickCatchingReport(form->ButtonExe);
-    ExpectErrorReport(failed, *form,
-                      ToQ(u"LibreOfficeを起動できませんでした。\ncannot start ") +
-                          QString::fromStdString(program.string()));
+    ExpectErrorReport(failed, *form, QString::fromUtf8(kCalcNotInstalledText),
+                      "no program " + program.string());
     std::cout << "error without the program: " << failed.text.toStdString() << "\n";
     ExpectNotConnected(*form);
 
@@ -343,7 +355,7 @@ TEST_F(OfficeFaultTest, RetryAfterTheOfficeEndedDuringTheFirstConnection) {
     trips.afterCreate = [&] { KillOffice(); };
 
     const Report failed = ClickCatchingReport(form->ButtonExe);
-    ExpectErrorReport(failed, *form, ToQ(kConnectionLostText));
+    ExpectErrorReport(failed, *form, LostText(), "LibreOffice: com.sun.star.");
     std::cout << "error at the first connection: " << failed.text.toStdString() << "\n";
     ExpectNotConnected(*form);
 

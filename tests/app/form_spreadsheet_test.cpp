@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "fake_spreadsheet.h"
+#include "libreoffice_host.h"
 #include "qt_text.h"
 #include "window_fixture.h"
 
@@ -102,7 +103,7 @@ TEST_F(SpreadsheetWindowTest, ChosenFileIsKeptAndAFailureIsReported) {
     form->ButtonExe->click();
     ASSERT_TRUE(*dialogShown);
     EXPECT_EQ(startFolder, QDir(FolderPath()).absolutePath());
-    EXPECT_EQ(filter, ToQ(u"エクセルブック (*.xls *.xlsx)"));
+    EXPECT_EQ(filter, QStringLiteral("fake books (*.fk)"));
     ASSERT_TRUE(boxShown && *boxShown);
     EXPECT_EQ(reported, QStringLiteral("fake: cannot open"));
     EXPECT_EQ(form->LabelFName->text(), book);
@@ -173,6 +174,36 @@ TEST_F(SpreadsheetWindowTest, CloseReleasesTheReferencesWithoutCallingTheSpreads
     EXPECT_EQ(form->Form1.Connection()->FWorkBook, nullptr);
     EXPECT_EQ(office.log.size(), calls);
     EXPECT_EQ(office.workbooksClosed, 0);
+}
+
+// With LibreOffice the dialog offers its own format beside Excel's, and it
+// opens where the workbook chosen last is, that file selected.
+TEST_F(SpreadsheetWindowTest, FileDialogOffersCalcFilesAtTheLastWorkbook) {
+    const QString books = FolderPath() + QStringLiteral("/表");
+    ASSERT_TRUE(QDir().mkpath(books));
+    const QString book = books + QStringLiteral("/集計.ods");
+    WriteFile(book, "a workbook");
+    auto form = ShowForm();
+    OfficeSettings settings;
+    settings.executable = "/bin/true"; // there, but never started: cancelled
+    form->Form1.SetSpreadsheetHost(MakeLibreOfficeHost(settings));
+    form->RadioButton2->setChecked(true);
+    form->SetFileCaption(FromQ(book));
+
+    QString startFolder, filter, selected;
+    const auto shown = OnNextModal([&](QWidget* w) {
+        auto* dialog = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        startFolder = dialog->directory().absolutePath();
+        filter = dialog->nameFilters().join(QStringLiteral(";;"));
+        selected = dialog->selectedFiles().join(QStringLiteral(";"));
+        dialog->reject();
+    });
+    form->ButtonExe->click();
+    ASSERT_TRUE(*shown);
+    EXPECT_EQ(startFolder, QDir(books).absolutePath());
+    EXPECT_EQ(selected, book);
+    EXPECT_EQ(filter, ToQ(u"表計算ブック (*.ods *.xls *.xlsx)"));
 }
 
 // Qt's own texts are Japanese too: the file dialog's buttons and labels.

@@ -21,7 +21,7 @@ public:
     // window leaves free.
     explicit RecordingConnectionView(DesktopRect toolFrame) : toolFrame_(toolFrame) {}
 
-    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
+    std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&, const std::u16string&,
                                                      const std::u16string&) override {
         return answer;
     }

@@ -34,6 +34,7 @@ struct FakeOffice {
     bool activeWorkbook = true;
     bool failOpen = false;
     bool applicationAlive = true; // false: the application has gone away
+    bool installed = true;        // false: EnsureInstalled throws
     // The sheet that holds the selection, when the application tells it
     // (another sheet or workbook); nothing: it does not tell.
     FakeOffice* selectionSheet = nullptr;
@@ -168,6 +169,13 @@ inline std::unique_ptr<Worksheet> FakeApplication::SelectionSheet() {
 class FakeHost : public SpreadsheetHost {
 public:
     explicit FakeHost(FakeOffice& office) : office_(office) {}
+    std::string ConnectionLostText() const override { return "fake: the office went away."; }
+    std::u16string WorkbookFilter() const override { return u"fake books (*.fk)|*.fk"; }
+    void EnsureInstalled() override {
+        if (!office_.installed) {
+            throw SpreadsheetError("fake: not installed");
+        }
+    }
     std::unique_ptr<Application> CreateApplication() override {
         office_.log.push_back("create app");
         office_.applicationAlive = true;
@@ -178,6 +186,7 @@ public:
         return std::make_unique<FakeApplication>(office_);
     }
     std::optional<DesktopWindow> FindMainWindow() override { return window; }
+    std::optional<DesktopWindow> WorkbookWindow(Application&) override { return workbookWindow; }
     void PlaceInWorkArea(DesktopWindow w, const DesktopRect& toolFrame) override {
         office_.log.push_back("place " + std::to_string(w) + " " + std::to_string(toolFrame.left) +
                               "," + std::to_string(toolFrame.top) + " " +
@@ -188,7 +197,8 @@ public:
         office_.log.push_back("raise " + std::string(title.begin(), title.end()));
     }
 
-    std::optional<DesktopWindow> window = 7;
+    std::optional<DesktopWindow> window = 7;         // the running application's
+    std::optional<DesktopWindow> workbookWindow = 9; // of a new or opened workbook
 
 private:
     FakeOffice& office_;

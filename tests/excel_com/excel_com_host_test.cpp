@@ -78,9 +78,11 @@ protected:
 
 TEST_F(ExcelComHost, NewWorkbookStartsExcelThroughTheProgId) {
     Connect(ConnectMode::NewWorkbook);
-    EXPECT_EQ(state->log, (std::vector<std::string>{"create", "Application.Workbooks()",
-                                                    "Workbooks.Add()", "Workbook.Worksheets(1:I4)",
-                                                    "Application.Visible=-1:BOOL"}));
+    // Hwnd: its window, to be put beside the tool (none here).
+    EXPECT_EQ(state->log,
+              (std::vector<std::string>{"create", "Application.Workbooks()", "Workbooks.Add()",
+                                        "Workbook.Worksheets(1:I4)", "Application.Visible=-1:BOOL",
+                                        "Application.Hwnd()"}));
     EXPECT_TRUE(state->visible);
     ASSERT_EQ(state->books.size(), 1u);
     EXPECT_EQ(view.finished, 1);
@@ -94,7 +96,7 @@ TEST_F(ExcelComHost, OpenFileOpensThePathAndActivatesTheFirstSheet) {
               (std::vector<std::string>{"create", "Application.Workbooks()",
                                         "Workbooks.Open(\"C:\\図面\\集計.xlsx\")",
                                         "Workbook.Worksheets(1:I4)", "Application.Visible=-1:BOOL",
-                                        "Worksheet.Activate()"}));
+                                        "Worksheet.Activate()", "Application.Hwnd()"}));
     ASSERT_EQ(state->books.size(), 1u);
     EXPECT_EQ(state->books[0]->name, u"集計.xlsx");
     EXPECT_EQ(state->books[0]->activeSheet, 0); // it opened on its second sheet
@@ -110,10 +112,11 @@ TEST_F(ExcelComHost, OpenFileRetryClosesTheWorkbookOfTheFailedAttempt) {
     Connect(ConnectMode::OpenFile);
     EXPECT_EQ(LogSince(start),
               (std::vector<std::string>{"Application.Visible()", // still alive?
+                                        "Application.Visible()", // still, after the dialog?
                                         "Application.Caption()", "Workbook.Close()",
                                         "Application.Workbooks()", "Workbooks.Open(\"C:\\b.xlsx\")",
                                         "Workbook.Worksheets(1:I4)", "Application.Visible=-1:BOOL",
-                                        "Worksheet.Activate()"}));
+                                        "Worksheet.Activate()", "Application.Hwnd()"}));
     EXPECT_FALSE(state->books[0]->open);
     EXPECT_TRUE(state->books[1]->open);
 }
@@ -131,7 +134,8 @@ TEST_F(ExcelComHost, OpenFailureShowsExcelsReason) {
         EXPECT_NE(e.Detail().find("0x800A03EC"), std::string::npos) << e.Detail();
         EXPECT_NE(e.Detail().find("ファイル形式または拡張子が正しくありません"), std::string::npos)
             << e.Detail();
-        EXPECT_EQ(std::string(e.what()), e.UserText() + "\n" + e.Detail());
+        // Excel's codes and words stay out of the message box.
+        EXPECT_EQ(std::string(e.what()), "ブックを開けませんでした。");
         EXPECT_FALSE(e.ConnectionLost());
     }
     EXPECT_EQ(view.finished, 0);
@@ -159,6 +163,32 @@ TEST_F(ExcelComHost, AttachTakesTheRunningObjectAndPlacesItsWindow) {
     EXPECT_EQ(placed.bottom - placed.top, area.bottom - area.top);
     EXPECT_TRUE(IsWindowVisible(excelWindow.window));
     EXPECT_EQ(view.finished, 1);
+}
+
+// "新規でEXCEL起動" and "ファイル選択をしてEXCEL起動" put Excel's window beside
+// the tool as attaching does (left of it: the tool is at the right).
+TEST_F(ExcelComHost, NewAndOpenedWorkbooksPlaceExcelsWindowBesideTheTool) {
+    XlMainWindow excelWindow;
+    if (excelWindow.window == nullptr) {
+        GTEST_SKIP() << "Wine cannot create windows without a display here";
+    }
+    RECT area{};
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0));
+    for (const ConnectMode mode : {ConnectMode::NewWorkbook, ConnectMode::OpenFile}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ShowWindow(excelWindow.window, SW_MAXIMIZE);
+        ExcelConnection placing(*host);
+        view.answer = u"C:\\a.xlsx";
+        ASSERT_TRUE(placing.Connect(mode, std::nullopt, u"C:\\", view));
+        RECT placed{};
+        GetWindowRect(excelWindow.window, &placed);
+        EXPECT_FALSE(IsZoomed(excelWindow.window));
+        EXPECT_EQ(placed.left, area.left);
+        EXPECT_EQ(placed.top, area.top);
+        EXPECT_EQ(placed.right - placed.left, area.right - 506 - area.left);
+        EXPECT_EQ(placed.bottom - placed.top, area.bottom - area.top);
+        EXPECT_TRUE(IsWindowVisible(excelWindow.window));
+    }
 }
 
 // Lets the window system settle (focus changes arrive as messages).
@@ -407,7 +437,9 @@ TEST_F(ExcelComHost, FailureAtAnyCallOfAnExport) {
             EXPECT_TRUE(IsPlainText(e.UserText())) << e.what();
             EXPECT_NE(e.Detail().find("0x80020009"), std::string::npos) << e.Detail();
             EXPECT_NE(e.Detail().find("保護されたシート"), std::string::npos) << e.Detail();
-            EXPECT_NE(std::string(e.what()).find('\n'), std::string::npos);
+            // Excel's codes and words stay out of the message box.
+            EXPECT_EQ(std::string(e.what()), e.UserText());
+            EXPECT_EQ(e.UserText().find("保護されたシート"), std::string::npos) << e.what();
             EXPECT_FALSE(e.ConnectionLost());
         }
         EXPECT_EQ(status, (std::vector<std::u16string>{kExportStatusText}));

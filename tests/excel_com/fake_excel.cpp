@@ -628,6 +628,7 @@ protected:
             {u"Workbooks", Kind::Property},
             {u"Visible", Kind::Settable},
             {u"Caption", Kind::Property},
+            {u"Hwnd", Kind::Property},
             {u"ActiveWorkbook", Kind::Property},
             {u"Selection", Kind::Property},
             {u"ActiveSheet", Kind::Property},
@@ -660,6 +661,12 @@ protected:
         }
         if (m == u"Caption") {
             return ReturnText(call.result, s.caption);
+        }
+        if (m == u"Hwnd") {
+            // Excel's main window, when the test made one (0 as Excel
+            // answers without a window).
+            return ReturnInt(call.result,
+                             static_cast<int>(HandleToLong(FindWindowW(L"XLMAIN", nullptr))));
         }
         if (m == u"ActiveWorkbook") {
             return s.activeBook == nullptr

@@ -74,7 +74,12 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
         ADD_FAILURE() << "no error";
     } catch (const SpreadsheetError& e) {
         EXPECT_TRUE(e.ConnectionLost()) << e.what();
-        EXPECT_EQ(e.UserText().rfind("エクセルとの接続が切れました", 0), 0u) << e.what();
+        // The binding names Excel (the window adds only how to go on), and
+        // the codes stay in the detail.
+        EXPECT_EQ(e.UserText(), remote->ConnectionLostText());
+        EXPECT_EQ(e.UserText(),
+                  "エクセルとの接続が切れました。エクセルが閉じられたか、終了したようです。");
+        EXPECT_NE(e.Detail().find("0x"), std::string::npos) << e.Detail();
     }
 
     // Connecting again starts a new Excel, which takes the export.

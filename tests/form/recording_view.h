@@ -51,8 +51,10 @@ public:
     void ShowInformation(const Text& text, const Text& title) override {
         informations.push_back(text + u"|" + title);
     }
-    std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName) override {
+    std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
+                                           const Text& filter) override {
         dialogs.push_back(folder + u"|" + fileName);
+        dialogFilter = filter;
         return chosenFile;
     }
     void ShowError(const Text& text) override { errors.push_back(text); }
@@ -83,6 +85,7 @@ public:
     std::vector<Text> informations;
     std::vector<Text> dialogs;
     std::optional<Text> chosenFile;
+    Text dialogFilter; // of the last dialog
     std::vector<Text> errors;
     ScreenPoint position;
     ScreenSize frameSize{502, 538};

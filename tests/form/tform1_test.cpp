@@ -442,9 +442,14 @@ TEST_F(FormTest, AnOfficeThatWentAwayIsDroppedAndExeConnectsAgain) {
 
     office.applicationAlive = false;
     office.failAtCellCall = office.cellCalls;
+    testing::internal::CaptureStderr();
     form->Button4Click();
+    const std::string logged = testing::internal::GetCapturedStderr();
+    // The office's own words, then the way out; what the failing call said
+    // goes to the standard error stream only.
     ASSERT_EQ(view.errors.size(), 1u);
-    EXPECT_EQ(view.errors[0], Text(kConnectionLostText) + u"\nfake: the workbook was closed");
+    EXPECT_EQ(view.errors[0], u"fake: the office went away.\n" + Text(kReconnectText));
+    EXPECT_EQ(logged, "solid-area: fake: the workbook was closed\n");
     EXPECT_EQ(view.status, u"");
     EXPECT_FALSE(form->Connection()->HasApplication());
     EXPECT_FALSE(view.Enabled(FormControl::Button4));
@@ -462,6 +467,51 @@ TEST_F(FormTest, AnOfficeThatWentAwayIsDroppedAndExeConnectsAgain) {
     form->Button4Click();
     EXPECT_EQ(office.Text(4, 4), u"三角形ソリッド");
     EXPECT_EQ(view.errors.size(), 1u);
+}
+
+// A worksheet whose every call fails with one error.
+class ThrowingSheet final : public Worksheet {
+public:
+    explicit ThrowingSheet(SpreadsheetError error) : error_(std::move(error)) {}
+    void SetRangeTextFormat(const std::u16string&, const std::u16string&) override { throw error_; }
+    void SetCellRightAligned(std::int32_t, std::int32_t) override { throw error_; }
+    void SetCellText(std::int32_t, std::int32_t, const std::u16string&) override { throw error_; }
+    void Activate() override { throw error_; }
+
+private:
+    SpreadsheetError error_;
+};
+
+// A lost connection the binding reported itself: its words stay, the
+// technical detail goes to the standard error stream, not into the box.
+TEST_F(FormTest, TheBindingNamesTheOfficeThatWentAwayAndTheDetailGoesToStderr) {
+    struct Case {
+        const char* name;
+        SpreadsheetError error;
+        Text shown;
+        std::string logged;
+    } cases[] = {
+        {"flagged by the binding",
+         SpreadsheetError("エクセルとの接続が切れました。", "Range.Value: 0x800706BA", true),
+         u"エクセルとの接続が切れました。\n" + Text(kReconnectText),
+         "solid-area: Range.Value: 0x800706BA\n"},
+        {"an ordinary failure of a live office", SpreadsheetError("書けません。", "code 5"),
+         u"書けません。", "solid-area: code 5\n"},
+        {"no detail", SpreadsheetError("書けません。"), u"書けません。", ""},
+    };
+    for (const Case& c : cases) {
+        view.errors.clear();
+        auto form = Show(true);
+        form->ButtonExeClick();
+        ASSERT_TRUE(view.Enabled(FormControl::Button4)) << c.name;
+        testing::internal::CaptureStderr();
+        form->Connection()->FWorkSheet = std::make_unique<ThrowingSheet>(c.error);
+        form->Button4Click();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.logged) << c.name;
+        ASSERT_EQ(view.errors.size(), 1u) << c.name;
+        EXPECT_EQ(view.errors[0], c.shown) << c.name;
+        EXPECT_EQ(form->Connection()->HasApplication(), !c.error.ConnectionLost()) << c.name;
+    }
 }
 
 TEST_F(FormTest, AttachWithoutARunningSpreadsheetShowsTheOneMessageBox) {
@@ -491,16 +541,46 @@ TEST_F(FormTest, FileModeStartsInTheExecutablesFolderThenAtTheLastPath) {
 }
 
 // The workbook named in LabelFName (kept from an earlier start) is where the
-// dialog opens; the caption for "no file" is never taken for a file name.
+// dialog opens while its folder is there, with the office's own files; the
+// caption for "no file" is never taken for a file name.
 TEST_F(FormTest, FileModeStartsAtTheWorkbookTheLabelNames) {
     auto form = Show(true);
     view.radio = {false, true, false};
-    view.fileCaption = u"/data/表/集計.xlsx";
+    const fs::path books = Folder() / "表";
+    fs::create_directory(books);
+    const Text folder = PathToText(books) + PathSeparators()[0];
+    view.fileCaption = folder + u"集計.xlsx";
     form->ButtonExeClick(); // cancelled
     ASSERT_EQ(view.dialogs.size(), 1u);
-    EXPECT_EQ(view.dialogs[0], u"/data/表/|集計.xlsx");
+    EXPECT_EQ(view.dialogs[0], folder + u"|集計.xlsx");
+    EXPECT_EQ(view.dialogFilter, u"fake books (*.fk)|*.fk");
+    // The folder has gone (moved, a stick pulled out): the program's folder.
+    fs::remove(books);
+    form->ButtonExeClick();
+    ASSERT_EQ(view.dialogs.size(), 2u);
+    EXPECT_EQ(view.dialogs[1], form->ExeDir + u"|");
     EXPECT_EQ(ChosenWorkbook(kNoFileCaption), std::nullopt);
     EXPECT_EQ(ChosenWorkbook(u"/data/表/集計.xlsx"), Text(u"/data/表/集計.xlsx"));
+}
+
+// Without the office a chosen file could not be opened: the user learns it
+// before looking for one, and nothing is started.
+TEST_F(FormTest, FileModeWithoutTheOfficeSaysSoBeforeTheDialog) {
+    auto form = Show(true);
+    view.radio = {false, true, false};
+    office.installed = false;
+    view.chosenFile = u"/data/集計.xlsx";
+    form->ButtonExeClick();
+    EXPECT_TRUE(view.dialogs.empty());
+    EXPECT_EQ(view.errors, (std::vector<Text>{u"fake: not installed"}));
+    EXPECT_EQ(view.fileCaption, u"ファイル名：");
+    EXPECT_TRUE(office.log.empty());
+    EXPECT_FALSE(view.Enabled(FormControl::Button4));
+
+    office.installed = true;
+    form->ButtonExeClick();
+    EXPECT_EQ(view.dialogs.size(), 1u);
+    EXPECT_TRUE(view.Enabled(FormControl::Button4));
 }
 
 TEST(ConnectMode, RadioButtonsChooseTheMode) {

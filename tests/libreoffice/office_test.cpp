@@ -74,14 +74,14 @@ void ExpectSheet(const test::DocRef& doc, int sheet, const test::FakeOffice& exp
     EXPECT_EQ(mismatches, 0);
 }
 
-// What the user reads: a Japanese sentence first, then the office's own
-// detail on a line of its own.
+// What the user reads is plain Japanese; the office's own detail is kept
+// apart, for the standard error stream.
 void ExpectPlainTextThenDetail(const SpreadsheetError& e) {
     const std::string what = e.what();
-    EXPECT_TRUE(e.UserText().ends_with("。")) << what;
-    EXPECT_EQ(e.UserText().find("com.sun.star"), std::string::npos) << what;
-    EXPECT_TRUE(e.Detail().starts_with("LibreOffice: com.sun.star.")) << what;
-    EXPECT_EQ(what, e.UserText() + "\n" + e.Detail());
+    EXPECT_TRUE(what.ends_with("。")) << what;
+    EXPECT_EQ(what.find("com.sun.star"), std::string::npos) << what;
+    EXPECT_EQ(what.find("LibreOffice:"), std::string::npos) << what;
+    EXPECT_TRUE(e.Detail().starts_with("LibreOffice: com.sun.star.")) << e.Detail();
 }
 
 std::string TempFile(const test::TestOffice& office, const std::string& name) {
@@ -471,6 +471,78 @@ TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
     EXPECT_EQ(g->width + e[0] + e[1], want.width);
     EXPECT_EQ(g->height + e[2] + e[3], want.height);
     connection.Release();
+}
+
+// The frame of a window (client geometry plus openbox's extents), once it
+// stands at want's top-left or after a few seconds.
+DesktopRect FrameWhenAt(std::uint64_t window, const DesktopRect& want) {
+    DesktopRect frame;
+    for (auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(100ms)) {
+        const std::vector<long> e = FrameExtentsOf(window);
+        const auto g = WindowGeometryOf(window);
+        if (e.size() != 4 || !g)
+            continue;
+        frame = {static_cast<std::int32_t>(g->x - e[0]), static_cast<std::int32_t>(g->y - e[2]),
+                 static_cast<std::int32_t>(g->width + e[0] + e[1]),
+                 static_cast<std::int32_t>(g->height + e[2] + e[3])};
+        if (frame.left == want.left && frame.top == want.top)
+            break;
+    }
+    return frame;
+}
+
+std::ostream& operator<<(std::ostream& out, const DesktopRect& r) {
+    return out << r.left << "," << r.top << " " << r.width << "x" << r.height;
+}
+
+// "新規でEXCEL起動" and "ファイル選択をしてEXCEL起動" put the new or opened
+// document's frame where attaching puts it: beside the tool (at the left
+// here, so the right part of the work area), never over it. One office for
+// both ways, started by the connection as the user's click starts it.
+TEST(StartedOffice, NewAndOpenedWorkbooksAreFramedBesideTheTool) {
+    test::TestDisplay display(1280, 1024);
+    if (!display.Ok()) {
+        GTEST_SKIP() << "Xvfb could not be started";
+    }
+    const pid_t openbox = SpawnProcess({"openbox", "--sm-disable"});
+    test::TestOffice office;
+    office.Adopt({openbox});
+    const auto host = MakeLibreOfficeHost(office.Settings(false));
+    const DesktopRect want{552, 0, 728, 1024};
+
+    ExcelConnection made(*host);
+    test::RecordingConnectionView view({50, 50, 502, 545});
+    ASSERT_TRUE(made.Connect(ConnectMode::NewWorkbook, std::nullopt, u"/", view));
+    office.Adopt(host->StartedProcesses());
+    const std::optional<DesktopWindow> newWindow = host->FindMainWindow();
+    ASSERT_TRUE(newWindow) << "no Calc window";
+    const std::string newTitle = WindowTitle(*newWindow);
+    const DesktopRect newFrame = FrameWhenAt(*newWindow, want);
+    std::cout << "new: \"" << newTitle << "\" frame " << newFrame << "\n";
+    EXPECT_EQ(newFrame, want) << newTitle;
+
+    // A workbook the office saved, opened the second way.
+    const auto bridge = TryConnect(office.Pipe());
+    ASSERT_TRUE(bridge);
+    const std::string path = TempFile(office, "置き場所.xlsx");
+    {
+        const test::DocRef doc = test::NewDocument(*bridge);
+        test::SaveAsXlsx(doc, path);
+        test::CloseDocument(doc);
+    }
+    ExcelConnection opened(*host);
+    view.answer = FromOUString(OUString::fromUtf8(path.c_str()));
+    ASSERT_TRUE(opened.Connect(ConnectMode::OpenFile, std::nullopt, u"/", view));
+    const std::optional<DesktopWindow> openWindow = host->FindMainWindow();
+    ASSERT_TRUE(openWindow) << "no Calc window";
+    const std::string openTitle = WindowTitle(*openWindow);
+    EXPECT_NE(openTitle.find("置き場所"), std::string::npos) << openTitle;
+    const DesktopRect openFrame = FrameWhenAt(*openWindow, want);
+    std::cout << "opened: \"" << openTitle << "\" frame " << openFrame << "\n";
+    EXPECT_EQ(openFrame, want) << openTitle;
+    made.Release();
+    opened.Release();
 }
 
 } // namespace

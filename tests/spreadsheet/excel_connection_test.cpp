@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "codepage.h"
 #include "fake_spreadsheet.h"
+#include "files.h"
+#include "temp_folder.h"
 
 namespace sa {
 namespace {
@@ -14,7 +18,9 @@ using test::FakeOffice;
 class FakeView : public ConnectionView {
 public:
     std::optional<std::u16string> ChooseWorkbookFile(const std::u16string& folder,
-                                                     const std::u16string& fileName) override {
+                                                     const std::u16string& fileName,
+                                                     const std::u16string& filter) override {
+        dialogFilter = filter;
         dialogFolder = folder;
         dialogFile = fileName;
         ++dialogs;
@@ -31,7 +37,7 @@ public:
     }
 
     std::optional<std::u16string> answer;
-    std::u16string dialogFolder, dialogFile, shown;
+    std::u16string dialogFilter, dialogFolder, dialogFile, shown;
     std::vector<std::u16string> messages;
     int dialogs = 0;
     int finished = 0;
@@ -51,8 +57,9 @@ protected:
 
 TEST_F(Connection, NewWorkbook) {
     EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
-    EXPECT_EQ(office.log,
-              (std::vector<std::string>{"create app", "add", "first sheet", "visible"}));
+    // Its window goes beside the tool, as when attaching.
+    EXPECT_EQ(office.log, (std::vector<std::string>{"create app", "add", "first sheet", "visible",
+                                                    "place 9 700,40 506x545"}));
     EXPECT_TRUE(office.visible);
     EXPECT_TRUE(connection.FExcelObj && connection.FWorkBook && connection.FWorkSheet);
     EXPECT_EQ(view.finished, 1);
@@ -65,7 +72,7 @@ TEST_F(Connection, NewWorkbookRetryKeepsTheApplicationAndAddsNothing) {
     connection.FWorkSheet = connection.FWorkBook->FirstWorksheet();
     office.log.clear();
     EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
-    EXPECT_TRUE(office.log.empty());
+    EXPECT_EQ(office.log, (std::vector<std::string>{"place 9 700,40 506x545"}));
     EXPECT_EQ(office.workbooksAdded, 1);
     EXPECT_EQ(view.finished, 1);
 }
@@ -76,7 +83,8 @@ TEST_F(Connection, NewWorkbookRetryAddsTheWorkbookAFailedAttemptLeftOut) {
     connection.FExcelObj = host.CreateApplication();
     office.log.clear();
     EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
-    EXPECT_EQ(office.log, (std::vector<std::string>{"add", "first sheet", "visible"}));
+    EXPECT_EQ(office.log, (std::vector<std::string>{"add", "first sheet", "visible",
+                                                    "place 9 700,40 506x545"}));
     EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
     EXPECT_EQ(view.finished, 1);
 }
@@ -103,9 +111,12 @@ TEST_F(Connection, RetryWithAnApplicationThatWentAwayStartsANewOne) {
         ConnectMode mode;
         std::vector<std::string> log;
     } cases[] = {
-        {ConnectMode::NewWorkbook, {"create app", "add", "first sheet", "visible"}},
+        {ConnectMode::NewWorkbook,
+         {"create app", "add", "first sheet", "visible", "place 9 700,40 506x545"}},
         // No "close" of the dead application's workbook.
-        {ConnectMode::OpenFile, {"create app", "open", "first sheet", "visible", "activate sheet"}},
+        {ConnectMode::OpenFile,
+         {"create app", "open", "first sheet", "visible", "activate sheet",
+          "place 9 700,40 506x545"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -125,29 +136,50 @@ TEST_F(Connection, OpenFileDialogStartsInExeDirWithoutAPath) {
 }
 
 TEST_F(Connection, OpenFileDialogStartsAtTheLastPath) {
+    const test::TempFolder temp("sa_books");
+    std::filesystem::create_directory(temp / "表");
+    const std::u16string books = PathToText(temp / "表");
     struct Case {
-        const char16_t* chosen;
-        const char16_t* folder;
-        const char16_t* file;
+        std::u16string chosen;
+        std::u16string folder;
+        std::u16string file;
     };
     const Case cases[] = {
-        {u"/home/user/表/集計.xlsx", u"/home/user/表/", u"集計.xlsx"},
-        // No folder at all: the dialog's own choice of folder.
-        {u"集計.xlsx", u"", u"集計.xlsx"},
+        {books + u"/集計.xlsx", books + u"/", u"集計.xlsx"},
+        // A folder that is not there (any more), or none at all: the
+        // program's folder.
+        {books + u"/消えた/集計.xlsx", u"/opt/tool/", u""},
+        {u"集計.xlsx", u"/opt/tool/", u""},
 #ifdef _WIN32
         // The dialog gives Windows paths with backslashes.
-        {u"C:\\Users\\u\\表\\集計.xlsx", u"C:\\Users\\u\\表\\", u"集計.xlsx"},
-        {u"C:\\data/book.xls", u"C:\\data/", u"book.xls"},
+        {books + u"\\集計.xlsx", books + u"\\", u"集計.xlsx"},
 #else
         // A backslash is part of a file name here.
-        {u"/home/user/a\\b.xlsx", u"/home/user/", u"a\\b.xlsx"},
+        {books + u"/a\\b.xlsx", books + u"/", u"a\\b.xlsx"},
 #endif
     };
     for (const Case& c : cases) {
         Connect(ConnectMode::OpenFile, c.chosen);
         EXPECT_EQ(view.dialogFolder, c.folder) << EncodeUtf8(c.chosen);
         EXPECT_EQ(view.dialogFile, c.file) << EncodeUtf8(c.chosen);
+        EXPECT_EQ(view.dialogFilter, u"fake books (*.fk)|*.fk");
     }
+}
+
+TEST_F(Connection, OpenFileWithoutTheApplicationSaysSoBeforeTheDialog) {
+    office.installed = false;
+    view.answer = u"/data/book.xlsx";
+    EXPECT_THROW(Connect(ConnectMode::OpenFile), SpreadsheetError);
+    EXPECT_EQ(view.dialogs, 0);
+    EXPECT_TRUE(office.log.empty());
+}
+
+TEST_F(Connection, AWorkbookWindowThatCannotBeFoundIsNotPlaced) {
+    host.workbookWindow.reset();
+    EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
+    EXPECT_EQ(office.log,
+              (std::vector<std::string>{"create app", "add", "first sheet", "visible"}));
+    EXPECT_EQ(view.finished, 1);
 }
 
 TEST_F(Connection, OpenFile) {
@@ -156,7 +188,7 @@ TEST_F(Connection, OpenFile) {
     EXPECT_EQ(view.shown, u"/data/book.xlsx");
     EXPECT_EQ(office.opened, (std::vector<std::u16string>{u"/data/book.xlsx"}));
     EXPECT_EQ(office.log, (std::vector<std::string>{"create app", "open", "first sheet", "visible",
-                                                    "activate sheet"}));
+                                                    "activate sheet", "place 9 700,40 506x545"}));
     EXPECT_EQ(view.finished, 1);
 }
 

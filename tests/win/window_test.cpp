@@ -932,12 +932,55 @@ TEST(WinWindow, ExecuteShowsTheInformationBoxAndTheErrorReport) {
     }
 }
 
+// Excel's binding as if Excel were installed: only the dialog is wanted
+// here, with the filter the binding gives it.
+class InstalledExcel final : public SpreadsheetHost {
+public:
+    std::string ConnectionLostText() const override { return excel_->ConnectionLostText(); }
+    std::u16string WorkbookFilter() const override { return excel_->WorkbookFilter(); }
+    void EnsureInstalled() override {}
+    std::unique_ptr<Application> CreateApplication() override {
+        return excel_->CreateApplication();
+    }
+    std::unique_ptr<Application> RunningApplication() override {
+        return excel_->RunningApplication();
+    }
+    std::optional<DesktopWindow> FindMainWindow() override { return excel_->FindMainWindow(); }
+    std::optional<DesktopWindow> WorkbookWindow(Application& application) override {
+        return excel_->WorkbookWindow(application);
+    }
+    void PlaceInWorkArea(DesktopWindow window, const DesktopRect& toolFrame) override {
+        excel_->PlaceInWorkArea(window, toolFrame);
+    }
+    void RaiseWindowTitled(const std::u16string& title) override {
+        excel_->RaiseWindowTitled(title);
+    }
+
+private:
+    std::unique_ptr<SpreadsheetHost> excel_ = MakeExcelComHost();
+};
+
+// "ファイル選択をしてEXCEL起動" without Excel says so at once, before the user
+// looks for a file: the error report, and no open dialog.
+TEST(WinWindow, ChoosingAWorkbookWithoutExcelSaysSoBeforeTheDialog) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open([] { return MakeExcelComHost(); }); // none under Wine
+    SendMessageW(form.RadioButton2, BM_CLICK, 0, 0);
+    const SeenBox box = PressAndReadBox(form.ButtonExe, L"mirt－ソリッド面積集計→EXCEL");
+    EXPECT_EQ(Utf8(box.text), Utf8(L"エクセルが見つかりません。Microsoft Excel "
+                                   L"がインストールされているか確かめてください。"));
+    EXPECT_EQ(box.icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_EQ(ReadWindowText(form.LabelFName), L"ファイル名：");
+    EXPECT_FALSE(IsWindowEnabled(form.Button4));
+}
+
 // "ファイル選択をしてEXCEL起動": the open dialog, owned by the window, offers
 // the workbooks' filter without the read-only box; cancelled, nothing
 // connects.
 TEST(WinWindow, ChoosingAWorkbookShowsTheOpenDialog) {
     FormFolder folder(Fixture());
-    WinForm1& form = folder.Open([] { return MakeExcelComHost(); });
+    WinForm1& form =
+        folder.Open([] { return std::unique_ptr<SpreadsheetHost>(new InstalledExcel); });
     SendMessageW(form.RadioButton2, BM_CLICK, 0, 0);
     struct Seen {
         HWND owner;
