@@ -11,12 +11,14 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <span>
 #include <thread>
 
 #include "escape_key.h"
 #include "excel_com_host.h"
 #include "form1_ids.h"
+#include "page_copy.h"
 #include "win_fixture.h"
 #include "win_string_grid.h"
 
@@ -336,8 +338,8 @@ TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
         {L"Button4", L"Panel3", L"現在PageをEXCELへ", 336, 19, 155, 41},
         {L"Label14", L"Panel3", L"EXCELが起動したら／EXCELと接続したら、", 8, 120, 0, 0},
         {L"Label15", L"Panel3",
-         L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 136, 0, 0},
-        {L"LabelM", L"Panel3", L"面積集計を実行しました", 1, 156, 496, 16},
+         L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 134, 0, 0},
+        {L"LabelM", L"Panel3", L"面積集計を実行しました", 1, 153, 496, 19},
         {L"LabelS1", L"TabSheet1", nullptr, 8, 8, 0, 0},
         {L"LabelS4", L"TabSheet1", nullptr, 8, 80, 0, 0},
         {L"LabelS7", L"TabSheet1", nullptr, 8, 152, 0, 0},
@@ -392,7 +394,7 @@ TEST(WinWindow, WindowFrameListsAndStartState) {
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_THICKFRAME) << "the window can be made larger";
     EXPECT_EQ(Utf8(ReadWindowText(form.Handle)), Utf8(L"mirt－ソリッド面積集計→EXCEL"));
 
     EXPECT_EQ(ComboItems(form.ComboBox1),
@@ -767,6 +769,91 @@ TEST(WinWindow, GridSelectsRangesWithMouseAndKeysAndScrolls) {
 
 // Esc held during a long run stops the counting: the key goes down (through
 // the X server, as the user's keyboard would) while the run holds the thread.
+// Ctrl+C as the keyboard sends it to the focused control: the Ctrl key down
+// in the thread's key state, the C key through the window's message loop.
+void PressCtrlC(WinForm1& form) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(form, 'C');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return L"<no clipboard>";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::wstring Crlf(const Text& text) {
+    std::wstring out;
+    for (char16_t c : text) {
+        if (c == u'\n')
+            out += L'\r';
+        out += static_cast<wchar_t>(c);
+    }
+    return out;
+}
+
+TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    const AreaRunResult& run = form.Form1.LastRun;
+
+    SetFocus(form.PageControl1);
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(), Crlf(KindTotalsCopyText(run.kindTotals)));
+    EXPECT_EQ(ClipboardText().rfind(L"三角形ソリッド面積\t", 0), 0u) << Utf8(ClipboardText());
+
+    // Page 3, nothing selected yet: the whole page with headings and labels.
+    form.SetActivePage(2);
+    SetFocus(form.SG2->Handle());
+    EXPECT_FALSE(form.SG2->HasSelection());
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(run.byGroup, std::nullopt)));
+    EXPECT_EQ(ClipboardText().rfind(L"\t三角SLD\t", 0), 0u) << Utf8(ClipboardText());
+
+    // Two cells selected with the mouse: only those.
+    const HWND h = form.SG2->Handle();
+    const int x = MulDiv(form.SG2->ColWidth(0) + 10, form.Dpi(), 96);
+    const int y = MulDiv(24 + 5, form.Dpi(), 96);
+    const int x2 = x + MulDiv(form.SG2->ColWidth(1), form.Dpi(), 96);
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x2, y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x2, y));
+    ASSERT_EQ(form.SG2->Selection(), (GridRange{1, 1, 2, 1}));
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(),
+              Crlf(run.byGroup.Cell(1, 1) + u"\t" + run.byGroup.Cell(2, 1) + u"\n"));
+
+    // A new run's texts: the old selection is gone, the whole page again.
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    PumpPending(&form);
+    form.SetActivePage(2);
+    SetFocus(h);
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(run.byGroup, std::nullopt)));
+
+    // Edit1 keeps its own copy: the page does not go to the clipboard.
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    SetFocus(form.Edit1);
+    SendMessageW(form.Edit1, EM_SETSEL, 0, -1);
+    PressCtrlC(form);
+    const std::wstring fromEdit = ClipboardText();
+    EXPECT_TRUE(fromEdit.empty() || fromEdit == ReadWindowText(form.Edit1)) << Utf8(fromEdit);
+}
+
 TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     std::string selection = "hq\r\nlg0\r\nly0\r\nlc2\r\n";
     for (int i = 0; i < 20000; ++i)
@@ -802,8 +889,13 @@ TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     EXPECT_NE(stopped, full);
     const std::wstring prefix = L"三角形ソリッド面積：";
     ASSERT_EQ(stopped.rfind(prefix, 0), 0u) << Utf8(stopped);
-    EXPECT_LT(std::stod(stopped.substr(prefix.size())), 20000.0);
-    EXPECT_EQ(ReadWindowText(form.LabelM), reinterpret_cast<const wchar_t*>(kRunStoppedText));
+    const double counted = std::stod(stopped.substr(prefix.size()));
+    EXPECT_LT(counted, 20000.0);
+    // Every triangle is 1 mm2: the total is the count the status line gives.
+    const Text status = RunEndStatus(form.Form1.LastRun, true);
+    EXPECT_EQ(status, u"ESCで中断しました：" + GroupedCount(static_cast<std::int32_t>(counted)) +
+                          u"／20,000 個を集計（再計算で全体を集計）");
+    EXPECT_EQ(ReadWindowText(form.LabelM), std::wstring(status.begin(), status.end()));
     // Esc does not close the window.
     EXPECT_TRUE(IsWindow(form.Handle));
 }
@@ -830,7 +922,7 @@ TEST(WinWindowScaled, LayoutFollowsTheDpi) {
         {&WinForm1::PageControl1, 1, 1, 498, 203}, {&WinForm1::Panel3, 1, 298, 498, 173},
         {&WinForm1::Edit1, 241, 62, 81, 25},       {&WinForm1::Button3, 338, 47, 153, 41},
         {&WinForm1::GroupBox1, 8, 4, 322, 113},    {&WinForm1::RadioButton3, 8, 88, 219, 17},
-        {&WinForm1::ButtonExe, 232, 16, 81, 41},   {&WinForm1::LabelM, 1, 156, 496, 16},
+        {&WinForm1::ButtonExe, 232, 16, 81, 41},   {&WinForm1::LabelM, 1, 153, 496, 19},
     };
     for (const Expected& e : table) {
         const HWND hwnd = form.*e.control;
