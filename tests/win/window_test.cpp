@@ -14,6 +14,7 @@
 #include <optional>
 #include <span>
 #include <thread>
+#include <utility>
 
 #include "escape_key.h"
 #include "excel_com_host.h"
@@ -643,7 +644,7 @@ TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
         ASSERT_TRUE(folder.WaitClosed());
         ASSERT_TRUE(folder.DatExists());
         const std::vector<std::wstring> lines = folder.DatLines();
-        ASSERT_EQ(lines.size(), 11u);
+        ASSERT_EQ(lines.size(), 13u);
         EXPECT_EQ(lines[2], L"1"); // RadioButton1
         EXPECT_EQ(lines[5], L"ファイル名：");
         EXPECT_EQ(lines[9], L"5");     // ComboBox4
@@ -852,6 +853,119 @@ TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     PressCtrlC(form);
     const std::wstring fromEdit = ClipboardText();
     EXPECT_TRUE(fromEdit.empty() || fromEdit == ReadWindowText(form.Edit1)) << Utf8(fromEdit);
+}
+
+// A control's rectangle in the window's client area.
+RECT InClient(const WinForm1& form, HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, form.Handle, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// The user drags the border: the page control and its grid take the room,
+// what lies below moves down with the bottom edge and keeps its layout, and
+// the window never gets smaller than designed. "ＯＫ" keeps the size as
+// lines 12 and 13 of the settings file, and the next start gives it back.
+TEST(WinWindow, TheWindowGrowsAndThePagesTakeTheRoom) {
+    FormFolder folder(Fixture());
+    {
+        WinForm1& form = folder.Open();
+        const auto px = [&](int v) { return MulDiv(v, form.Dpi(), 96); };
+        form.SetActivePage(1);
+        const RECT pages = InClient(form, form.PageControl1);
+        const RECT grid = InClient(form, form.SG1->Handle());
+        const RECT button3 = InClient(form, form.Button3);
+        const RECT radio1 = InClient(form, form.RadioButton1);
+        const RECT button1 = InClient(form, form.Button1);
+        EXPECT_EQ(pages.right - pages.left, px(498));
+        EXPECT_EQ(pages.bottom - pages.top, px(203));
+
+        // 300 wider and 200 taller, as a drag of the border makes it.
+        RECT frame;
+        GetWindowRect(form.Handle, &frame);
+        SetWindowPos(form.Handle, nullptr, 0, 0, frame.right - frame.left + px(300),
+                     frame.bottom - frame.top + px(200), SWP_NOMOVE | SWP_NOZORDER);
+        PumpPending(&form);
+        RECT client;
+        GetClientRect(form.Handle, &client);
+        EXPECT_EQ(client.right, px(800));
+        EXPECT_EQ(client.bottom, px(713));
+        const RECT grown = InClient(form, form.PageControl1);
+        EXPECT_EQ(grown.right - grown.left, px(798));
+        EXPECT_EQ(grown.bottom - grown.top, px(403));
+        const RECT grownGrid = InClient(form, form.SG1->Handle());
+        EXPECT_EQ(grownGrid.right - grownGrid.left, grid.right - grid.left + px(300));
+        EXPECT_EQ(grownGrid.bottom - grownGrid.top, grid.bottom - grid.top + px(200));
+        for (const auto& [before, control] :
+             {std::pair{button3, form.Button3}, std::pair{radio1, form.RadioButton1},
+              std::pair{button1, form.Button1}}) {
+            const RECT now = InClient(form, control);
+            EXPECT_EQ(now.left, before.left) << Utf8(NameOf(control));
+            EXPECT_EQ(now.top, before.top + px(200)) << Utf8(NameOf(control));
+        }
+        RECT status;
+        GetClientRect(form.LabelM, &status);
+        EXPECT_EQ(status.right, px(796));
+
+        // Never smaller than designed.
+        MINMAXINFO limits{};
+        SendMessageW(form.Handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        RECT designed{0, 0, px(500), px(513)};
+        AdjustWindowRectEx(&designed, static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_STYLE)),
+                           FALSE, static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_EXSTYLE)));
+        EXPECT_EQ(limits.ptMinTrackSize.x, designed.right - designed.left);
+        EXPECT_EQ(limits.ptMinTrackSize.y, designed.bottom - designed.top);
+
+        SendMessageW(form.Button1, BM_CLICK, 0, 0);
+        ASSERT_TRUE(folder.WaitClosed());
+    }
+    const std::vector<std::wstring> lines = folder.DatLines();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[11], L"800");
+    EXPECT_EQ(lines[12], L"713");
+
+    WinForm1& again = folder.Open();
+    RECT client;
+    GetClientRect(again.Handle, &client);
+    EXPECT_EQ(client.right, MulDiv(800, again.Dpi(), 96));
+    EXPECT_EQ(client.bottom, MulDiv(713, again.Dpi(), 96));
+    const RECT pages = InClient(again, again.PageControl1);
+    EXPECT_EQ(pages.bottom - pages.top, MulDiv(403, again.Dpi(), 96));
+}
+
+// A status text with a long path keeps its words and the file's name; the
+// whole text is LabelM's tooltip. The line is as tall as its font needs.
+TEST(WinWindow, ALongPathInTheStatusLineLosesItsMiddle) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    const Text words = u"選択図形のファイルがありません：";
+    const Text path = u"C:\\jww 図面\\二〇二六年\\第三四半期\\見積もり\\solid-area\\"
+                      u"solid-area-selection-1234567.txt";
+    form.SetStatus(StatusText(words, path));
+    const std::wstring shown = ReadWindowText(form.LabelM);
+    EXPECT_EQ(shown.rfind(L"選択図形のファイルがありません：", 0), 0u) << Utf8(shown);
+    EXPECT_NE(shown.find(L"…"), std::wstring::npos) << Utf8(shown);
+    EXPECT_TRUE(shown.ends_with(L"\\solid-area-selection-1234567.txt")) << Utf8(shown);
+    EXPECT_EQ(form.StatusTip(), words + path);
+
+    const HDC dc = GetDC(form.LabelM);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form.LabelM, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(form.LabelM, dc);
+    RECT line;
+    GetClientRect(form.LabelM, &line);
+    EXPECT_LE(size.cx, line.right);
+    EXPECT_GE(line.bottom, tm.tmHeight) << "the line cuts its font's glyphs";
+
+    form.SetStatus(u"面積集計を実行しました");
+    EXPECT_EQ(ReadWindowText(form.LabelM), L"面積集計を実行しました");
+    EXPECT_EQ(form.StatusTip(), Text());
 }
 
 TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
