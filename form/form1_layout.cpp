@@ -279,7 +279,7 @@ constexpr FormRow kRows[] = {
      .enabled = false,
      .tabStop = true},
     Label(C::Label14, u"Label14", C::Panel3, 8, 120, u"EXCELが起動したら／EXCELと接続したら、"),
-    Label(C::Label15, u"Label15", C::Panel3, 8, 134,
+    Label(C::Label15, u"Label15", C::Panel3, 8, 136,
           u"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。"),
     // The status line: at the bottom inside Panel3's bevel, full width, as
     // tall as a line of the window's font with Japanese glyphs (a view makes

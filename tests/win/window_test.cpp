@@ -339,7 +339,7 @@ TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
         {L"Button4", L"Panel3", L"現在PageをEXCELへ", 336, 19, 155, 41},
         {L"Label14", L"Panel3", L"EXCELが起動したら／EXCELと接続したら、", 8, 120, 0, 0},
         {L"Label15", L"Panel3",
-         L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 134, 0, 0},
+         L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 136, 0, 0},
         {L"LabelM", L"Panel3", L"面積集計を実行しました", 1, 153, 496, 19},
         {L"LabelS1", L"TabSheet1", nullptr, 8, 8, 0, 0},
         {L"LabelS4", L"TabSheet1", nullptr, 8, 80, 0, 0},
