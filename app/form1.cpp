@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -99,12 +100,24 @@ bool QtForm1::event(QEvent* event) {
     return result;
 }
 
+void QtForm1::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FollowWindowSize();
+}
+
 void QtForm1::closeEvent(QCloseEvent* event) {
     Reported([this] { Form1.FormClose(); });
     event->accept();
 }
 
 void QtForm1::keyPressEvent(QKeyEvent* event) {
+    // Ctrl+C that no text box took (the grids pass it on): the active page
+    // goes to the clipboard.
+    if (event->matches(QKeySequence::Copy)) {
+        Reported([this] { Form1.CopyPage(); });
+        event->accept();
+        return;
+    }
     // Enter that no control used (combo boxes, the edit box, the radio
     // buttons) presses the default button, as in a dialog. Esc is left alone:
     // the cancel button is hidden, so Esc does not close the window.

@@ -192,10 +192,12 @@ void QtForm1::BuildControls() {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQ(kFormTitle));
     setWindowIcon(QIcon(QStringLiteral(":/solid-area/icon.png")));
-    // Fixed border: system menu and minimise only.
+    // System menu and minimise; the border lets the window grow, never
+    // below its designed size.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(kFormWidth, kFormHeight);
+    setMinimumSize(kFormWidth, kFormHeight);
+    resize(kFormWidth, kFormHeight);
 
     QFont font(ToQ(kFormFontFamily));
     // Tahoma where it is installed; Noto Sans CJK JP draws every Japanese
@@ -267,6 +269,8 @@ void QtForm1::BuildControls() {
     SG1 = As<TStringGrid>(controls_, FormControl::SG1);
     SG2 = As<TStringGrid>(controls_, FormControl::SG2);
     SG3 = As<TStringGrid>(controls_, FormControl::SG3);
+
+    FollowWindowSize(); // the status line as tall as its font needs
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -157,9 +158,61 @@ void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     FitGridColumns(g);
 }
 
-void QtForm1::SetStatus(const Text& text) {
-    LabelM->setText(ToQ(text));
+void QtForm1::SetStatus(const StatusText& text) {
+    status_ = text;
+    ShowStatus();
     LabelM->repaint();
+}
+
+void QtForm1::ShowStatus() {
+    const QFontMetrics metrics(LabelM->font());
+    const int room = LabelM->width() - 2 * metrics.averageCharWidth();
+    const Text whole = status_.Whole();
+    const Text shown = FitStatusText(
+        status_, room, [&metrics](const Text& t) { return metrics.horizontalAdvance(ToQ(t)); });
+    LabelM->setText(ToQ(shown));
+    LabelM->setToolTip(shown == whole ? QString() : ToQ(whole));
+}
+
+void QtForm1::FollowWindowSize() {
+    const int dx = width() - kFormWidth;
+    const int dy = height() - kFormHeight;
+    for (const FormRow& row : FormRows()) {
+        if (row.follow == Follow::Stays)
+            continue;
+        const LayoutRect r = FollowingRect(row, dx, dy);
+        QWidget* control = Control(row.control);
+        if (control == LabelM) {
+            // As tall as a line of its font needs, its bottom edge kept.
+            const int height = std::max(r.height, QFontMetrics(LabelM->font()).height());
+            LabelM->setGeometry(r.left, r.top + r.height - height, r.width, height);
+        } else {
+            control->setGeometry(r.left, r.top, r.width, r.height);
+        }
+    }
+    FitMemo1();
+    ShowStatus();
+}
+
+ScreenSize QtForm1::ClientSize() {
+    return {width(), height()};
+}
+
+void QtForm1::SetClientSize(ScreenSize size) {
+    // Asked again once the window manager has framed the window: a resize to
+    // the same size then would only disturb it.
+    const QSize wanted(std::max(size.width, kFormWidth), std::max(size.height, kFormHeight));
+    if (wanted != this->size())
+        resize(wanted);
+}
+
+std::optional<CellRange> QtForm1::SelectedCells(std::int32_t grid) {
+    const TStringGrid* grids[3] = {SG1, SG2, SG3};
+    return grids[std::clamp(grid, 1, 3) - 1]->SelectedCells();
+}
+
+void QtForm1::CopyToClipboard(const Text& text) {
+    QGuiApplication::clipboard()->setText(ToQ(text));
 }
 
 void QtForm1::ShowInformation(const Text& text, const Text& title) {

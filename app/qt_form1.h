@@ -103,7 +103,9 @@ public:
     void SetActivePage(std::int32_t page) override;
     void SetKindLabel(std::int32_t kind, const Text& caption) override;
     void SetGrid(std::int32_t grid, const ResultGrid& cells) override;
-    void SetStatus(const Text& text) override;
+    void SetStatus(const StatusText& text) override;
+    std::optional<CellRange> SelectedCells(std::int32_t grid) override;
+    void CopyToClipboard(const Text& text) override;
     void ShowInformation(const Text& text, const Text& title) override;
     std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
                                            const Text& filter) override;
@@ -112,6 +114,8 @@ public:
     ScreenSize WindowFrameSize() override;
     void MoveWindow(ScreenPoint topLeft) override;
     std::vector<ScreenRect> ScreenWorkAreas() override;
+    ScreenSize ClientSize() override;
+    void SetClientSize(ScreenSize size) override;
     void CloseWindow() override;
     void StartTimer(std::int32_t ms) override;
     void StopTimer() override;
@@ -120,6 +124,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
@@ -132,6 +137,11 @@ private:
 
     // Memo1 gives way to page 1's labels so that every value shows whole.
     void FitMemo1();
+    // The controls that follow the window's size, placed for its size now.
+    void FollowWindowSize();
+    // LabelM shows status_, its path shortened to the line's width, the
+    // whole text as a tooltip when it is.
+    void ShowStatus();
     // Every grid column as wide as its widest text (at least the default).
     static void FitGridColumns(TStringGrid* grid);
 
@@ -139,6 +149,7 @@ private:
     std::array<QWidget*, kFormControlCount> controls_{};
     // LabelFName's whole text; the label may show it shortened.
     Text fileCaption_;
+    StatusText status_;
     bool shown_ = false;
     // The frame's top-left asked for before the window manager had framed the
     // window: applied again once the frame is known.

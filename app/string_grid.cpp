@@ -1,6 +1,10 @@
 #include "string_grid.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
 
 #include "qt_text.h"
 
@@ -125,6 +129,29 @@ void TStringGrid::SetColWidth(std::int32_t col, int width) {
         verticalHeader()->setFixedWidth(width);
     else
         horizontalHeader()->resizeSection(col - 1, width);
+}
+
+std::optional<CellRange> TStringGrid::SelectedCells() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    if (selected.isEmpty())
+        return std::nullopt;
+    CellRange range{selected.front().column() + 1, selected.front().row() + 1,
+                    selected.front().column() + 1, selected.front().row() + 1};
+    for (const QModelIndex& index : selected) {
+        range.left = std::min(range.left, index.column() + 1);
+        range.right = std::max(range.right, index.column() + 1);
+        range.top = std::min(range.top, index.row() + 1);
+        range.bottom = std::max(range.bottom, index.row() + 1);
+    }
+    return range;
+}
+
+void TStringGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 } // namespace sa

@@ -5,9 +5,12 @@
 // in place while the body scrolls; the texts themselves live in a ResultGrid.
 // Ranges can be selected and columns resized; nothing can be edited.
 
+#include <optional>
+
 #include <QAbstractTableModel>
 #include <QTableView>
 
+#include "page_copy.h"
 #include "result_grid.h"
 
 namespace sa {
@@ -57,6 +60,15 @@ public:
 
     static constexpr int kDefaultColWidth = 92;
     static constexpr int kDefaultRowHeight = 24;
+
+    // The selected cells in the grid's (column, row) addressing: the range
+    // around every selected cell; nothing when none is selected.
+    std::optional<CellRange> SelectedCells() const;
+
+protected:
+    // Ctrl+C is the window's (the page's text goes to the clipboard), not the
+    // view's own copy of the current cell.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     GridModel* model_;

@@ -182,6 +182,8 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
             colours.Add(at.column, at.colourRow, v);
     }
     workers.reset(); // after a stop the helpers finish the unit in hand
+    result.solidsToCount = static_cast<std::int32_t>(pass.counted.size());
+    result.solidsCounted = static_cast<std::int32_t>(nextCounted);
 
     for (std::int32_t k = 1; k <= kKindCount; ++k)
         result.kindTotals[static_cast<std::size_t>(k - 1)] =

@@ -36,6 +36,10 @@ struct AreaRunResult {
     ResultGrid byLayer{8, 290};               // page 2: per layer group and layer
     ResultGrid byGroup{8, 18};                // page 3: per layer group
     ResultGrid byColour{8, 268};              // page 4: per line colour
+    // The solids the run counts in the selection, and how many of them it
+    // added before it ended (fewer when it was stopped).
+    std::int32_t solidsToCount = 0;
+    std::int32_t solidsCounted = 0;
 };
 
 // The division count of the typed text: TextToInt, raised to 8, lowered to

@@ -70,12 +70,14 @@ constexpr FormRow kRows[] = {
      .name = u"Panel1",
      .kind = K::Panel,
      .parent = C::Form1,
-     .rect = {0, 0, 500, 472}},
+     .rect = {0, 0, 500, 472},
+     .follow = Follow::Grows},
     {.control = C::Panel2,
      .name = u"Panel2",
      .kind = K::Panel,
      .parent = C::Form1,
-     .rect = {0, 472, 500, 41}},
+     .rect = {0, 472, 500, 41},
+     .follow = Follow::FollowsBottom},
 
     {.control = C::PageControl1,
      .name = u"PageControl1",
@@ -83,7 +85,8 @@ constexpr FormRow kRows[] = {
      .parent = C::Panel1,
      .rect = {1, 1, 498, 203},
      .selected = 0,
-     .tabStop = true},
+     .tabStop = true,
+     .follow = Follow::Grows},
     {.control = C::TabSheet1,
      .name = u"TabSheet1",
      .kind = K::TabSheet,
@@ -172,7 +175,8 @@ constexpr FormRow kRows[] = {
      .name = u"Panel4",
      .kind = K::Panel,
      .parent = C::Panel1,
-     .rect = {1, 204, 498, 94}},
+     .rect = {1, 204, 498, 94},
+     .follow = Follow::FollowsBottom},
     {.control = C::ComboBox1,
      .name = u"ComboBox1",
      .kind = K::ComboBox,
@@ -228,7 +232,8 @@ constexpr FormRow kRows[] = {
      .name = u"Panel3",
      .kind = K::Panel,
      .parent = C::Panel1,
-     .rect = {1, 298, 498, 173}},
+     .rect = {1, 298, 498, 173},
+     .follow = Follow::FollowsBottom},
     {.control = C::GroupBox1,
      .name = u"GroupBox1",
      .kind = K::GroupBox,
@@ -276,13 +281,16 @@ constexpr FormRow kRows[] = {
     Label(C::Label14, u"Label14", C::Panel3, 8, 120, u"EXCELが起動したら／EXCELと接続したら、"),
     Label(C::Label15, u"Label15", C::Panel3, 8, 136,
           u"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。"),
-    // The status line: at the bottom inside Panel3's bevel, full width.
+    // The status line: at the bottom inside Panel3's bevel, full width, as
+    // tall as a line of the window's font with Japanese glyphs (a view makes
+    // it taller upwards where its font needs more).
     {.control = C::LabelM,
      .name = u"LabelM",
      .kind = K::Label,
      .parent = C::Panel3,
-     .rect = {1, 173 - 1 - 16, 496, 16},
-     .centred = true},
+     .rect = {1, 173 - 1 - 19, 496, 19},
+     .centred = true,
+     .follow = Follow::Widens},
 
     {.control = C::Button1,
      .name = u"Button1",
@@ -333,6 +341,28 @@ std::span<const FormRow> FormRows() {
 
 const FormRow& RowOf(FormControl control) {
     return kRows[Index(control) - 1];
+}
+
+LayoutRect FollowingRect(const FormRow& row, std::int32_t extraWidth, std::int32_t extraHeight) {
+    const std::int32_t dx = std::max(extraWidth, 0);
+    const std::int32_t dy = std::max(extraHeight, 0);
+    LayoutRect r = row.rect;
+    switch (row.follow) {
+    case Follow::Stays:
+        break;
+    case Follow::Grows:
+        r.width += dx;
+        r.height += dy;
+        break;
+    case Follow::Widens:
+        r.width += dx;
+        break;
+    case Follow::FollowsBottom:
+        r.top += dy;
+        r.width += dx;
+        break;
+    }
+    return r;
 }
 
 std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight) {

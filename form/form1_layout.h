@@ -98,6 +98,18 @@ enum class Placing {
 
 struct LayoutRect {
     std::int32_t left = 0, top = 0, width = 0, height = 0;
+    friend bool operator==(const LayoutRect&, const LayoutRect&) = default;
+};
+
+// How a control follows the window when the user makes it larger than its
+// designed size: the page control (and with it its pages and grids) takes
+// the room, what lies below it moves down with the window's bottom edge, and
+// everything else keeps its place.
+enum class Follow {
+    Stays,        // place and size as designed
+    Grows,        // its width and height grow with the window's
+    Widens,       // its width grows; place and height stay
+    FollowsBottom // moves down with the window's bottom edge, its width grows
 };
 
 struct LayoutColour {
@@ -123,6 +135,7 @@ struct FormRow {
     bool tabStop = false; // Tab visits it, in the rows' order
     bool isDefault = false;
     bool centred = false; // a label's text centred in a fixed rect
+    Follow follow = Follow::Stays;
 };
 
 // Every control, parents before their children, in FormControl's order.
@@ -134,8 +147,15 @@ const FormRow& RowOf(FormControl control);
 // and colours. Containers right on the window are pale green, the others
 // keep the toolkit's look; the memo is light blue.
 inline constexpr char16_t kFormTitle[] = u"mirt－ソリッド面積集計→EXCEL";
+// The designed client size, also the least the window can be made.
 inline constexpr std::int32_t kFormWidth = 500;
 inline constexpr std::int32_t kFormHeight = 513;
+
+// A Fixed row's rectangle in a window whose client area is extraWidth and
+// extraHeight larger than the designed one (never smaller: negative extras
+// count as none).
+LayoutRect FollowingRect(const FormRow& row, std::int32_t extraWidth, std::int32_t extraHeight);
+
 inline constexpr char16_t kFormFontFamily[] = u"Tahoma";
 inline constexpr std::int32_t kFormFontPixels = 13;
 inline constexpr LayoutColour kPaleGreen{192, 220, 192};

@@ -76,6 +76,7 @@ SelectionLoad LoadSelection(TJGdata& store, const SelectionSource& source, const
         return load;
     }
     load.file = source.file.empty() ? exeDir + u"JWC_TEMP.TXT" : source.file;
+    load.ownCopy = source.ownCopy && IsOwnCopyName(load.file);
     std::string why;
     if (!store.OpenTempFile(load.file, &why)) {
         load.state = why == reason::kNoSuchFile ? SelectionLoad::State::Missing
@@ -87,29 +88,35 @@ SelectionLoad LoadSelection(TJGdata& store, const SelectionSource& source, const
         load.state = SelectionLoad::State::Empty;
     // Only a copy made for this run, and only by the name the batch files
     // give it: a mistaken argument never costs the user a file.
-    if (source.ownCopy && IsOwnCopyName(load.file))
+    if (load.ownCopy)
         DeleteFileQuiet(load.file);
     return load;
 }
 
-Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids) {
+StatusText SelectionProblemStatus(const SelectionLoad& load, std::int32_t countedSolids) {
     using State = SelectionLoad::State;
     switch (load.state) {
     case State::ArgumentError:
         return u"起動の引数が正しくありません：" + DecodeUtf8(load.why);
     case State::Missing:
-        return u"選択図形のファイルがありません：" + load.file;
+        if (load.ownCopy)
+            return kStartedByHandText;
+        return {u"選択図形のファイルがありません：", load.file};
     case State::Unreadable:
-        return u"選択図形のファイルを読めません（" + ReadingReasonText(load.why) + u"）：" +
-               load.file;
+        return {u"選択図形のファイルを読めません（" + ReadingReasonText(load.why) + u"）：",
+                load.file};
     case State::Empty:
-        return u"選択図形のファイルが空です：" + load.file;
+        return {u"選択図形のファイルが空です：", load.file};
     case State::Read:
         break;
     }
     if (countedSolids == 0)
         return kNoCountedSolidsText;
     return {};
+}
+
+Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids) {
+    return SelectionProblemStatus(load, countedSolids).Whole();
 }
 
 } // namespace sa

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "status_text.h"
 #include "text_number.h"
 
 namespace sa {
@@ -41,8 +42,9 @@ bool IsOwnCopyName(const Text& path);
 struct SelectionLoad {
     enum class State { Read, Missing, Unreadable, Empty, ArgumentError };
     State state = State::Read;
-    Text file;       // the file that was meant
-    std::string why; // Unreadable: the reason (files.h); ArgumentError: the text
+    Text file;            // the file that was meant
+    bool ownCopy = false; // file is a copy the batch files made (or should have)
+    std::string why;      // Unreadable: the reason (files.h); ArgumentError: the text
 };
 
 // Reads the selection into the store (left as it was when the file cannot be
@@ -51,7 +53,17 @@ SelectionLoad LoadSelection(TJGdata& store, const SelectionSource& source, const
 
 // The status line after a finished run: empty when all is well, else what
 // was wrong in Japanese: no file, a file that could not be read (with the
-// reason), a selection without any counted solid.
+// reason), a selection without any counted solid; the file's path apart.
+//
+// The host writes JWC_TEMP.TXT before it runs the batch file, so an own copy
+// that is missing means the batch file found nothing to copy: it was started
+// by hand, not by the host. The user is then told to run it as an external
+// transformation instead of the name of a copy that never was.
+StatusText SelectionProblemStatus(const SelectionLoad& load, std::int32_t countedSolids);
+// The same as one text.
 Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids);
+
+inline constexpr char16_t kStartedByHandText[] =
+    u"選択図形がありません：Jw_cadの外部変形からsolid-area.batを実行して下さい";
 
 } // namespace sa

@@ -11,6 +11,7 @@
 #include "error_text.h"
 #include "escape_key.h"
 #include "files.h"
+#include "page_copy.h"
 #include "save_failure_text.h"
 #include "settings_choices.h"
 #include "tjgdata.h"
@@ -127,8 +128,22 @@ std::optional<Text> ChosenWorkbook(const Text& fileCaption) {
     return fileCaption;
 }
 
-Text RunEndStatus(bool stoppedWithEsc) {
-    return stoppedWithEsc ? kRunStoppedText : kRunDoneText;
+Text GroupedCount(std::int32_t count) {
+    const Text digits = IntToText(std::max(count, 0));
+    Text out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out.push_back(u',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
+Text RunEndStatus(const AreaRunResult& run, bool stoppedWithEsc) {
+    if (!stoppedWithEsc)
+        return kRunDoneText;
+    return u"ESCで中断しました：" + GroupedCount(run.solidsCounted) + u"／" +
+           GroupedCount(run.solidsToCount) + u" 個を集計（再計算で全体を集計）";
 }
 
 std::int32_t ComboItemCount(FormCombo box) {
@@ -191,6 +206,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::PlaceWindow() {
+    view_.SetClientSize({Fmw, Fmh});
     // The frame's top-left, as saved at close; a place where the title bar
     // would be on no screen is moved into the nearest one.
     view_.MoveWindow(
@@ -225,12 +241,26 @@ void TForm1::FormClose() {
             const ScreenPoint at = view_.WindowPosition();
             Fmx = at.x;
             Fmy = at.y;
+            const ScreenSize size = view_.ClientSize();
+            Fmw = size.width;
+            Fmh = size.height;
             SaveDatFile();
         }
         JG.reset();
         // Only the references are dropped: the office keeps its documents.
         if (connection_ && connection_->HasApplication())
             connection_->Release();
+    });
+}
+
+void TForm1::CopyPage() {
+    Reported([this] {
+        const std::int32_t page = view_.ActivePage();
+        const ResultGrid* grids[] = {&LastRun.byLayer, &LastRun.byGroup, &LastRun.byColour};
+        if (page >= 1 && page <= 3)
+            view_.CopyToClipboard(GridCopyText(*grids[page - 1], view_.SelectedCells(page)));
+        else
+            view_.CopyToClipboard(KindTotalsCopyText(LastRun.kindTotals));
     });
 }
 
@@ -248,6 +278,8 @@ DatSettings TForm1::ControlSettings() {
     DatSettings s;
     s.Fmx = Fmx;
     s.Fmy = Fmy;
+    s.Fmw = Fmw;
+    s.Fmh = Fmh;
     s.radio = view_.RadioButtons();
     s.fileName = view_.FileCaption();
     s.combo = {view_.ComboIndex(FormCombo::ComboBox1), view_.ComboIndex(FormCombo::ComboBox2),
@@ -259,6 +291,8 @@ DatSettings TForm1::ControlSettings() {
 void TForm1::ApplySettings(const DatSettings& s) {
     Fmx = s.Fmx;
     Fmy = s.Fmy;
+    Fmw = s.Fmw;
+    Fmh = s.Fmh;
     view_.SetRadioButtons(s.radio);
     view_.SetFileCaption(s.fileName);
     const FormCombo boxes[4] = {FormCombo::ComboBox1, FormCombo::ComboBox2, FormCombo::ComboBox3,
@@ -298,8 +332,10 @@ void TForm1::CalcAreas() {
     LastRunStopped = observer.Stopped();
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
-    selectionProblem_ = SelectionProblemText(selectionLoad_, CountedSolids(*JG));
-    view_.SetStatus(selectionProblem_.empty() ? RunEndStatus(LastRunStopped) : selectionProblem_);
+    selectionProblem_ = SelectionProblemStatus(selectionLoad_, CountedSolids(*JG));
+    view_.SetStatus(selectionProblem_.Whole().empty()
+                        ? StatusText(RunEndStatus(LastRun, LastRunStopped))
+                        : selectionProblem_);
 
     SetEdit1Text(IntToText(LastRun.divisions));
     for (std::size_t k = 0; k < LastRun.kindTotals.size(); ++k)
@@ -319,10 +355,10 @@ void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
 void TForm1::ShowRestingStatus() {
     // A partial run stays marked as partial until a complete one, and a
     // selection that gave nothing to total stays said.
-    if (!selectionProblem_.empty())
+    if (!selectionProblem_.Whole().empty())
         view_.SetStatus(selectionProblem_);
     else
-        view_.SetStatus(LastRunStopped ? Text(kRunStoppedText) : Text());
+        view_.SetStatus(LastRunStopped ? RunEndStatus(LastRun, true) : Text());
 }
 
 void TForm1::DropLostConnection() {

@@ -30,6 +30,8 @@ class TJGdata;
 // The number of items of a list box (the settings file checks its choices
 // against the same counts).
 std::int32_t ComboItemCount(FormCombo box);
+static_assert(DatSettings{}.Fmw == kFormWidth && DatSettings{}.Fmh == kFormHeight &&
+              kMinWindowWidth == kFormWidth && kMinWindowHeight == kFormHeight);
 static_assert(kComboItemCounts ==
               std::array<std::int32_t, 4>{kComboBox1Items.size(), kComboBox2Items.size(),
                                           kComboBox3Items.size(), kComboBox4Items.size()});
@@ -53,11 +55,13 @@ std::optional<Text> ChosenWorkbook(const Text& fileCaption);
 ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool radio3);
 
 // The status line at the end of a run: done, or stopped with Esc, when the
-// totals cover only the entries counted so far.
+// totals cover only the solids counted so far and the line says how many of
+// how many ("ESCで中断しました：12,345／1,000,000 個を集計（再計算で全体を集計）").
 inline constexpr char16_t kRunDoneText[] = u"面積集計を実行しました";
-inline constexpr char16_t kRunStoppedText[] =
-    u"ESCで中断しました：合計は選択の一部だけです（再計算で全体を集計）";
-Text RunEndStatus(bool stoppedWithEsc);
+Text RunEndStatus(const AreaRunResult& run, bool stoppedWithEsc);
+// A count (never negative) with a comma between each three digits:
+// 1234567 -> "1,234,567".
+Text GroupedCount(std::int32_t count);
 
 class TForm1 {
 public:
@@ -87,14 +91,18 @@ public:
     void Button4Click();
     // The user changed Edit1's text (typing, pasting, deleting).
     void Edit1Changed(const Text& text);
+    // Ctrl+C outside the text boxes: the active page of the last run goes to
+    // the clipboard, its selected cells or, with none selected, all of it.
+    void CopyPage();
 
     // The settings file: defaults, then the file's values, into the controls,
     // Fmx and Fmy; and back. Neither ever fails outward: a save that fails is
     // told in the error report, and the window closes all the same.
     void OpenDatFile();
     void SaveDatFile();
-    // Puts the window at Fmx, Fmy, or into the nearest work area when its
-    // title bar would be on no screen there. Called at show, and by a view
+    // Gives the window the client size Fmw x Fmh and puts it at Fmx, Fmy,
+    // or into the nearest work area when its title bar would be on no screen
+    // there. Called at show, and by a view
     // again once the window manager has framed the window, when the frame's
     // real size is known.
     void PlaceWindow();
@@ -129,6 +137,8 @@ public:
     bool OKflag = false;
     std::int32_t Fmx = 50;
     std::int32_t Fmy = 50;
+    std::int32_t Fmw = kFormWidth; // the client size kept with "ＯＫ"
+    std::int32_t Fmh = kFormHeight;
     std::unique_ptr<TJGdata> JG; // from show to close
     AreaRunResult LastRun;       // what the pages show; the export's source
     bool LastRunStopped = false; // LastRun was stopped with Esc: it is partial
@@ -151,7 +161,7 @@ private:
     std::unique_ptr<ExcelConnection> connection_; // built on host_
     SelectionSource selectionSource_;
     SelectionLoad selectionLoad_;
-    Text selectionProblem_; // of the last run; empty when there was none
+    StatusText selectionProblem_; // of the last run; empty when there was none
 };
 
 } // namespace sa

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "form1_layout.h"
+#include "page_copy.h"
 #include "result_grid.h"
+#include "status_text.h"
 #include "text_number.h"
 #include "window_place.h"
 
@@ -45,8 +47,15 @@ public:
     // SG1, SG2, SG3 (grid 1..3) take every text and the row count.
     virtual void SetGrid(std::int32_t grid, const ResultGrid& cells) = 0;
     // LabelM takes the text and is repainted at once: the caller may hold the
-    // thread for a long time afterwards.
-    virtual void SetStatus(const Text& text) = 0;
+    // thread for a long time afterwards. A path in it too long for the line
+    // loses its middle (FitStatusText), the whole text then being LabelM's
+    // tooltip.
+    virtual void SetStatus(const StatusText& text) = 0;
+    // The cells the user selected in SG1, SG2 or SG3 (grid 1..3); nothing
+    // when none are.
+    virtual std::optional<CellRange> SelectedCells(std::int32_t grid) = 0;
+    // The clipboard takes the text as plain text (each line ended by "\n").
+    virtual void CopyToClipboard(const Text& text) = 0;
 
     // A modal box with the information icon and an OK button.
     virtual void ShowInformation(const Text& text, const Text& title) = 0;
@@ -65,6 +74,11 @@ public:
     virtual void MoveWindow(ScreenPoint topLeft) = 0;
     // The work areas of every screen (the desktop without task bars).
     virtual std::vector<ScreenRect> ScreenWorkAreas() = 0;
+    // The client area's size in layout pixels (96 dpi), and a new one (never
+    // below kFormWidth x kFormHeight); the controls follow it as their rows'
+    // Follow says.
+    virtual ScreenSize ClientSize() = 0;
+    virtual void SetClientSize(ScreenSize size) = 0;
     // Closes the window; its close handler then calls TForm1::FormClose.
     virtual void CloseWindow() = 0;
 

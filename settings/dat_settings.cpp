@@ -45,9 +45,20 @@ bool ReadsAsFlag(const Text& text) {
     return false;
 }
 
+namespace {
+
+// A side of the window: an integer from least to kMaxWindowSide, else least
+// (the designed size, which is also the default).
+std::int32_t WindowSide(const Text& line, std::int32_t least) {
+    const std::int32_t side = TextToInt(line);
+    return ReadsAsInt(line) && side >= least && side <= kMaxWindowSide ? side : least;
+}
+
+} // namespace
+
 void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
     const DatSettings defaults;
-    const std::size_t n = lines.size() < 11 ? lines.size() : 11;
+    const std::size_t n = lines.size() < 13 ? lines.size() : 13;
     for (std::size_t i = 0; i < n; ++i) {
         const Text& line = lines[i];
         switch (i) {
@@ -89,6 +100,12 @@ void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
             s.divisions = valid ? IntToText(count) : defaults.divisions;
             break;
         }
+        case 11:
+            s.Fmw = WindowSide(line, kMinWindowWidth);
+            break;
+        case 12:
+            s.Fmh = WindowSide(line, kMinWindowHeight);
+            break;
         }
     }
     // Exactly one way of connecting is always chosen.
@@ -107,7 +124,9 @@ std::vector<Text> DatLines(const DatSettings& s) {
             IntToText(s.combo[1]),
             IntToText(s.combo[2]),
             IntToText(s.combo[3]),
-            s.divisions};
+            s.divisions,
+            IntToText(s.Fmw),
+            IntToText(s.Fmh)};
 }
 
 bool ReadDatFile(const Text& path, DatSettings& s) {

@@ -1,8 +1,10 @@
 #pragma once
-// The settings file beside the executable: eleven lines, one value each, no
-// keys. Kept apart from the window so that it can be read and written (and
-// tested) without a display: the window copies these values to and from its
-// controls.
+// The settings file beside the executable: thirteen lines, one value each,
+// no keys. The window's size came last, as lines 12 and 13: a file of eleven
+// lines written before still reads (the size keeps its default), and a
+// program that reads only eleven lines ignores the two. Kept apart from the window so that it can
+// be read and written (and tested) without a display: the window copies these values to and from
+// its controls.
 
 #include <array>
 #include <cstdint>
@@ -25,7 +27,14 @@ inline constexpr std::int32_t kMaxDivisions = 999999;
 // caption for that).
 inline constexpr char16_t kNoWorkbookLine[] = u"ファイル名：";
 
-// The eleven remembered values, in file order.
+// The window's client size in layout pixels (96 dpi): the designed size is
+// the default and the least, and a side beyond kMaxWindowSide is no size any
+// screen shows.
+inline constexpr std::int32_t kMinWindowWidth = 500;
+inline constexpr std::int32_t kMinWindowHeight = 513;
+inline constexpr std::int32_t kMaxWindowSide = 16384;
+
+// The remembered values, in file order.
 struct DatSettings {
     std::int32_t Fmx = 50; // window left
     std::int32_t Fmy = 50; // window top
@@ -36,7 +45,9 @@ struct DatSettings {
     // The item chosen in each list of kComboItemCounts (rounding order, unit,
     // rounding mode, decimals); -1 for none.
     std::array<std::int32_t, 4> combo{0, 0, 2, 3};
-    Text divisions = u"3600"; // the division count as typed
+    Text divisions = u"3600";            // the division count as typed
+    std::int32_t Fmw = kMinWindowWidth;  // window client width
+    std::int32_t Fmh = kMinWindowHeight; // window client height
 };
 
 // The settings path of an executable: its path with the extension of the
@@ -44,12 +55,13 @@ struct DatSettings {
 Text DatPathFor(const Text& exePath);
 
 // Applies the lines of a settings file on top of s: line n sets value n, lines
-// after the eleventh are ignored, missing lines keep what s holds. A line that
+// after the thirteenth are ignored, missing lines keep what s holds. A line that
 // does not read as a value its control can hold gives that control's default
 // instead, so a damaged file never half-sets the window: positions must be
 // integers, flags one of the flag spellings, list indices inside their list,
 // the segment count an integer in kMinDivisions..kMaxDivisions (kept in its
-// plain form), and the workbook line the path of an existing file (else no
+// plain form), the window's sides integers from their least to
+// kMaxWindowSide, and the workbook line the path of an existing file (else no
 // file is chosen). The radio lines are applied one after another like the
 // buttons themselves: a true line checks its button and unchecks the others,
 // a false line unchecks only its own; when none is left checked the first is.
@@ -62,14 +74,14 @@ bool ReadsAsInt(const Text& text);
 // "F".."FALSE", "OFF", "×", "偽" (any case).
 bool ReadsAsFlag(const Text& text);
 
-// The eleven lines that SaveDatFile writes for s.
+// The thirteen lines that SaveDatFile writes for s.
 std::vector<Text> DatLines(const DatSettings& s);
 
 // Reads the file into s on top of its current values. False, with s
 // untouched, when the file is missing or cannot be read.
 bool ReadDatFile(const Text& path, DatSettings& s);
 
-// Writes the eleven lines as UTF-8 with a byte-order mark and CR LF. The file
+// Writes the thirteen lines as UTF-8 with a byte-order mark and CR LF. The file
 // is replaced only when the new content is complete: on failure the previous
 // file stays as it was (the user keeps the settings saved last time), and why
 // goes to `why` when given.

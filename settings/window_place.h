@@ -18,6 +18,7 @@ struct ScreenPoint {
 struct ScreenSize {
     std::int32_t width = 0;
     std::int32_t height = 0;
+    friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
 // A rectangle of the desktop: left, top, width, height in screen pixels.

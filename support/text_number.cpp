@@ -134,6 +134,14 @@ Text StripSpaces(const Text& s) {
     return out;
 }
 
+Text TrimBlanks(const Text& s) {
+    constexpr char16_t kBlanks[] = u" \u3000\t";
+    const std::size_t first = s.find_first_not_of(kBlanks);
+    if (first == Text::npos)
+        return Text();
+    return s.substr(first, s.find_last_not_of(kBlanks) - first + 1);
+}
+
 bool IsSingleByteChar(const Text& ch) {
     if (ch.empty()) {
         return false;

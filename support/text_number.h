@@ -50,6 +50,9 @@ Text TextFrom(const Text& s, int start);
 Text TextMid(const Text& s, int start, int count);
 // Drops U+0020, U+3000 and everything below U+0020.
 Text StripSpaces(const Text& s);
+// s without the blanks (U+0020, U+3000, tabs) at its start and end; those
+// inside stay.
+Text TrimBlanks(const Text& s);
 // Printable ASCII or half-width katakana (U+FF61..U+FF9F).
 bool IsSingleByteChar(const Text& ch);
 // 1 high surrogate, 2 low surrogate, 0 other; looks at the first character.

@@ -8,8 +8,10 @@
 #include <commdlg.h>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 #include "error_text.h"
 #include "excel_connection.h"
@@ -42,6 +44,12 @@ bool IsPushButton(HWND hwnd) {
         return false;
     const LONG_PTR type = GetWindowLongPtrW(hwnd, GWL_STYLE) & BS_TYPEMASK;
     return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+// An edit box (Edit1, the memo): Ctrl+C copies its own selected text.
+bool IsTextBox(HWND hwnd) {
+    wchar_t cls[16];
+    return GetClassNameW(hwnd, cls, 16) && lstrcmpiW(cls, L"EDIT") == 0;
 }
 
 std::wstring ExeOrRunning(std::wstring exePath) {
@@ -170,6 +178,21 @@ LRESULT WinForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
                          : PageControl1);
         }
         return 0;
+    case WM_SIZE:
+        // The user drags the border: the page control takes the room.
+        if (wp != SIZE_MINIMIZED) {
+            client96_ = {std::max(MulDiv(LOWORD(lp), 96, dpi_), kFormWidth),
+                         std::max(MulDiv(HIWORD(lp), 96, dpi_), kFormHeight)};
+            PlaceControls();
+        }
+        return 0;
+    case WM_GETMINMAXINFO: {
+        // Never smaller than the designed size.
+        const SIZE least = FrameFor({kFormWidth, kFormHeight});
+        auto* info = reinterpret_cast<MINMAXINFO*>(lp);
+        info->ptMinTrackSize = {least.cx, least.cy};
+        return 0;
+    }
     case WM_DPICHANGED: {
         ApplyDpi(HIWORD(wp));
         const auto* suggested = reinterpret_cast<const RECT*>(lp);
@@ -304,6 +327,13 @@ bool WinForm1::PreTranslate(MSG& msg) {
         MoveFocus(GetKeyState(VK_SHIFT) < 0);
         return true;
     }
+    // Ctrl+C outside the text boxes (which copy their own text) copies the
+    // active page.
+    if (msg.message == WM_KEYDOWN && msg.wParam == 'C' && GetKeyState(VK_CONTROL) < 0 &&
+        GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0 && !IsTextBox(msg.hwnd)) {
+        Reported([this] { Form1.CopyPage(); });
+        return true;
+    }
     // Alt+1 .. Alt+4 show the pages, as their captions say.
     if (msg.message == WM_SYSCHAR && msg.wParam >= L'1' && msg.wParam <= L'4') {
         SetActivePage(static_cast<int>(msg.wParam - L'1'));
@@ -393,40 +423,56 @@ void WinForm1::ShowFileCaption() {
     SetWindowTextW(LabelFName, ToW(shown).c_str());
     FitLabel(LabelFName);
     // The whole path as the label's tooltip when it is shortened.
-    if (!fileTip_) {
-        fileTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   Handle, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetTip(LabelFName, shown == fileCaption_ ? Text() : fileCaption_);
+}
+
+Text WinForm1::FileCaptionTip() const {
+    return TipOf(LabelFName);
+}
+
+Text WinForm1::StatusTip() const {
+    return TipOf(LabelM);
+}
+
+void WinForm1::SetTip(HWND label, const Text& text) {
+    // One tooltip control per label, so that each is switched on and off by
+    // itself; the label needs SS_NOTIFY to see the mouse.
+    HWND& tip = tips_[label];
+    if (!tip) {
+        tip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_NOPREFIX,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         tool.hwnd = Handle;
-        tool.uId = reinterpret_cast<UINT_PTR>(LabelFName);
+        tool.uId = reinterpret_cast<UINT_PTR>(label);
         tool.lpszText = const_cast<wchar_t*>(L"");
-        SendMessageW(fileTip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-        SendMessageW(fileTip_, TTM_SETMAXTIPWIDTH, 0, Px(600));
+        SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tip, TTM_SETMAXTIPWIDTH, 0, Px(600));
     }
-    std::wstring tip = shown == fileCaption_ ? std::wstring() : ToW(fileCaption_);
+    std::wstring shown = ToW(text);
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.hwnd = Handle;
-    tool.uId = reinterpret_cast<UINT_PTR>(LabelFName);
-    tool.lpszText = tip.data();
-    SendMessageW(fileTip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    SendMessageW(fileTip_, TTM_ACTIVATE, tip.empty() ? FALSE : TRUE, 0);
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = shown.data();
+    SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(tip, TTM_ACTIVATE, shown.empty() ? FALSE : TRUE, 0);
 }
 
-Text WinForm1::FileCaptionTip() const {
-    if (!fileTip_ || !SendMessageW(fileTip_, TTM_GETTOOLCOUNT, 0, 0))
+Text WinForm1::TipOf(HWND label) const {
+    const auto at = tips_.find(label);
+    if (at == tips_.end() || !SendMessageW(at->second, TTM_GETTOOLCOUNT, 0, 0))
         return Text();
     wchar_t text[4096] = L"";
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = Handle;
-    tool.uId = reinterpret_cast<UINT_PTR>(LabelFName);
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
     tool.lpszText = text;
-    SendMessageW(fileTip_, TTM_GETTEXTW, 4096, reinterpret_cast<LPARAM>(&tool));
+    SendMessageW(at->second, TTM_GETTEXTW, 4096, reinterpret_cast<LPARAM>(&tool));
     const std::wstring w(text);
     return Text(w.begin(), w.end());
 }
@@ -481,10 +527,54 @@ void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     }
 }
 
-void WinForm1::SetStatus(const Text& text) {
-    SetWindowTextW(LabelM, ToW(text).c_str());
+void WinForm1::SetStatus(const StatusText& text) {
+    status_ = text;
+    ShowStatus();
     // The caller may hold the thread for long: repaint now.
     RedrawWindow(LabelM, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void WinForm1::ShowStatus() {
+    RECT line;
+    GetClientRect(LabelM, &line);
+    const int room = line.right - Px(8);
+    const Text whole = status_.Whole();
+    const Text shown =
+        FitStatusText(status_, room, [this](const Text& t) { return TextWidth(LabelM, ToW(t)); });
+    SetWindowTextW(LabelM, ToW(shown).c_str());
+    SetTip(LabelM, shown == whole ? Text() : whole);
+}
+
+std::optional<CellRange> WinForm1::SelectedCells(std::int32_t grid) {
+    const WinStringGrid* g = grid == 1 ? SG1 : grid == 2 ? SG2 : SG3;
+    if (!g->HasSelection())
+        return std::nullopt;
+    const GridRange r = g->Selection();
+    return CellRange{r.left, r.top, r.right, r.bottom};
+}
+
+void WinForm1::CopyToClipboard(const Text& text) {
+    // The clipboard's plain text ends its lines in CR LF.
+    std::wstring lines;
+    for (char16_t c : text) {
+        if (c == u'\n')
+            lines += L'\r';
+        lines += static_cast<wchar_t>(c);
+    }
+    const std::size_t bytes = (lines.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory)
+        throw std::runtime_error("クリップボードに写せませんでした。");
+    std::memcpy(GlobalLock(memory), lines.c_str(), bytes);
+    GlobalUnlock(memory);
+    if (!OpenClipboard(Handle)) {
+        GlobalFree(memory);
+        throw std::runtime_error("クリップボードに写せませんでした。");
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, memory))
+        GlobalFree(memory);
+    CloseClipboard();
 }
 
 void WinForm1::ShowInformation(const Text& text, const Text& title) {
@@ -537,6 +627,15 @@ ScreenSize WinForm1::WindowFrameSize() {
 void WinForm1::MoveWindow(ScreenPoint topLeft) {
     SetWindowPos(Handle, nullptr, topLeft.x, topLeft.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+ScreenSize WinForm1::ClientSize() {
+    return client96_;
+}
+
+void WinForm1::SetClientSize(ScreenSize size) {
+    client96_ = {std::max(size.width, kFormWidth), std::max(size.height, kFormHeight)};
+    SizeFrame();
 }
 
 std::vector<ScreenRect> WinForm1::ScreenWorkAreas() {

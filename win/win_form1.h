@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -85,18 +86,23 @@ public:
     void SetActivePage(std::int32_t page) override;
     void SetKindLabel(std::int32_t kind, const Text& caption) override;
     void SetGrid(std::int32_t grid, const ResultGrid& cells) override;
-    void SetStatus(const Text& text) override;
+    void SetStatus(const StatusText& text) override;
+    std::optional<CellRange> SelectedCells(std::int32_t grid) override;
+    void CopyToClipboard(const Text& text) override;
     void ShowInformation(const Text& text, const Text& title) override;
     std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
                                            const Text& filter) override;
     void ShowError(const Text& text) override;
     // The tooltip of LabelFName: the whole path while the label shows it
-    // shortened, else empty.
+    // shortened, else empty; and LabelM's, the whole status text.
     Text FileCaptionTip() const;
+    Text StatusTip() const;
     ScreenPoint WindowPosition() override;
     ScreenSize WindowFrameSize() override;
     void MoveWindow(ScreenPoint topLeft) override;
     std::vector<ScreenRect> ScreenWorkAreas() override;
+    ScreenSize ClientSize() override;
+    void SetClientSize(ScreenSize size) override;
     void CloseWindow() override;
     void StartTimer(std::int32_t ms) override;
     void StopTimer() override;
@@ -104,8 +110,7 @@ public:
 private:
     struct Placed {
         HWND hwnd;
-        RECT at96; // left, top, width, height at 96 dpi
-        bool autoSize;
+        const FormRow* row; // its place at 96 dpi, following the window's size
     };
 
     static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -125,6 +130,17 @@ private:
     // Fonts, sizes and places for the window's dpi.
     void ApplyDpi(int dpi);
     void Layout();
+    // The frame around a client area of size (96 dpi) at the window's dpi.
+    SIZE FrameFor(ScreenSize size) const;
+    // The frame for client96_, and the controls' places in it.
+    void SizeFrame();
+    void PlaceControls();
+    // LabelM shows status_, its path shortened to the line, the whole text
+    // as its tooltip when it is.
+    void ShowStatus();
+    // A label's tooltip (empty: none), and its text.
+    void SetTip(HWND label, const Text& text);
+    Text TipOf(HWND label) const;
     void LayoutPages();
     void FitLabel(HWND label);
     // Memo1 gives way to page 1's labels so that every value shows whole.
@@ -142,7 +158,9 @@ private:
     std::vector<WinStringGrid*> grids_; // SG1 .. SG3, as built
     std::wstring exePath_;
     Text fileCaption_ = RowOf(FormControl::LabelFName).caption;
-    HWND fileTip_ = nullptr;
+    StatusText status_;
+    std::map<HWND, HWND> tips_; // a label's tooltip control
+    ScreenSize client96_{kFormWidth, kFormHeight};
     std::vector<Placed> placed_;
     HFONT font_ = nullptr;
     HBRUSH paleGreen_ = nullptr;

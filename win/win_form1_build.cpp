@@ -166,8 +166,10 @@ HWND WinForm1::Create(int showCommand) {
     RegisterClasses(instance);
     paleGreen_ = CreateSolidBrush(ColorOf(kPaleGreen));
     lightBlue_ = CreateSolidBrush(ColorOf(kLightBlue));
-    // Fixed border; system menu and minimise only.
-    const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    // System menu and minimise; the border lets the window grow (never below
+    // its designed size, WM_GETMINMAXINFO).
+    const DWORD style =
+        WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_THICKFRAME | WS_CLIPCHILDREN;
     Handle =
         CreateWindowExW(WS_EX_CONTROLPARENT, kFormClass, W(kFormTitle), style, CW_USEDEFAULT,
                         CW_USEDEFAULT, kFormWidth, kFormHeight, nullptr, nullptr, instance, this);
@@ -224,8 +226,11 @@ HWND WinForm1::BuildControl(const FormRow& row, HWND parent) {
         return Container(parent, row);
     }
     case ControlKind::Label: {
-        // SS_NOTIFY: LabelFName sees the mouse, so that its tooltip shows.
-        const DWORD notify = row.control == FormControl::LabelFName ? SS_NOTIFY : 0;
+        // SS_NOTIFY: LabelFName and LabelM see the mouse, so that their
+        // tooltips show.
+        const DWORD notify =
+            row.control == FormControl::LabelFName || row.control == FormControl::LabelM ? SS_NOTIFY
+                                                                                         : 0;
         return Child(parent, L"STATIC", W(row.caption),
                      visible | (row.centred ? SS_CENTER : SS_LEFT) | SS_NOPREFIX | notify,
                      row.control);
@@ -279,24 +284,9 @@ HWND WinForm1::BuildControl(const FormRow& row, HWND parent) {
 }
 
 void WinForm1::Place(const FormRow& row, HWND hwnd) {
-    const RECT at96{row.rect.left, row.rect.top, row.rect.width, row.rect.height};
-    switch (row.placing) {
-    case Placing::Fixed:
-        if (row.kind == ControlKind::ComboBox) {
-            // The height is the dropped list's; the box itself takes the font's.
-            const int listHeight = 24 + 18 * static_cast<int>(row.items.size());
-            placed_.push_back({hwnd, {at96.left, at96.top, at96.right, listHeight}, false});
-        } else {
-            placed_.push_back({hwnd, at96, false});
-        }
-        break;
-    case Placing::TextSized:
-        placed_.push_back({hwnd, at96, true});
-        break;
-    default:
-        // Inside a page: placed by LayoutPages.
-        break;
-    }
+    // Pages and what fills them are placed by LayoutPages.
+    if (row.placing == Placing::Fixed || row.placing == Placing::TextSized)
+        placed_.push_back({hwnd, &row});
 }
 
 void WinForm1::BuildControls() {
@@ -443,8 +433,12 @@ void WinForm1::FitMemo1() {
 }
 
 void WinForm1::Layout() {
-    // The client area 500 x 513 at 96 dpi.
-    RECT frame{0, 0, Px(500), Px(513)};
+    SizeFrame();
+    PlaceControls();
+}
+
+SIZE WinForm1::FrameFor(ScreenSize size) const {
+    RECT frame{0, 0, Px(size.width), Px(size.height)};
     using AdjustFn = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
     static const auto adjust = reinterpret_cast<AdjustFn>(reinterpret_cast<void*>(
         GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
@@ -454,16 +448,47 @@ void WinForm1::Layout() {
         adjust(&frame, style, FALSE, exStyle, static_cast<UINT>(dpi_));
     else
         AdjustWindowRectEx(&frame, style, FALSE, exStyle);
-    SetWindowPos(Handle, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return {frame.right - frame.left, frame.bottom - frame.top};
+}
 
+void WinForm1::SizeFrame() {
+    // WM_SIZE then places the controls.
+    const ScreenSize client = client96_;
+    const SIZE frame = FrameFor(client);
+    SetWindowPos(Handle, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    client96_ = client; // the size asked for, not its rounding at this dpi
+}
+
+void WinForm1::PlaceControls() {
+    const int dx = client96_.width - kFormWidth;
+    const int dy = client96_.height - kFormHeight;
+    TEXTMETRICW tm{};
+    const HDC dc = GetDC(Handle);
+    const HGDIOBJ old = SelectObject(dc, font_);
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(Handle, dc);
     for (const Placed& p : placed_) {
-        SetWindowPos(p.hwnd, nullptr, Px(p.at96.left), Px(p.at96.top), Px(p.at96.right),
-                     Px(p.at96.bottom), SWP_NOZORDER | SWP_NOACTIVATE);
-        if (p.autoSize)
+        const FormRow& row = *p.row;
+        const LayoutRect r = FollowingRect(row, dx, dy);
+        int top = Px(r.top);
+        int height = Px(r.height);
+        if (row.kind == ControlKind::ComboBox) {
+            // The height is the dropped list's; the box itself takes the font's.
+            height = Px(24 + 18 * static_cast<int>(row.items.size()));
+        } else if (p.hwnd == LabelM && tm.tmHeight > height) {
+            // As tall as a line of the font needs, its bottom edge kept.
+            height = tm.tmHeight;
+            top = Px(r.top + r.height) - height;
+        }
+        SetWindowPos(p.hwnd, nullptr, Px(r.left), top, Px(r.width), height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (row.placing == Placing::TextSized)
             FitLabel(p.hwnd);
     }
     ShowFileCaption(); // shortened for the room at this dpi
+    ShowStatus();
     LayoutPages();
 }
 

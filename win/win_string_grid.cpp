@@ -43,6 +43,7 @@ void WinStringGrid::SetGrid(const ResultGrid& g) {
     const Cell last{grid_.ColCount() - 1, std::max(grid_.RowCount() - 1, 1)};
     cur_ = {std::min(cur_.x, last.x), std::min(cur_.y, last.y)};
     anchor_ = {std::min(anchor_.x, last.x), std::min(anchor_.y, last.y)};
+    selected_ = false; // new texts: a selection of the old ones means nothing
     topRow_ = std::min(topRow_, MaxTopRow());
     UpdateScrollBars();
     InvalidateRect(hwnd_, nullptr, FALSE);
@@ -213,8 +214,9 @@ void WinStringGrid::MoveTo(Cell c, bool extend) {
     c.x = std::clamp(c.x, 1, std::max(1, grid_.ColCount() - 1));
     c.y = std::clamp(c.y, 1, std::max(1, grid_.RowCount() - 1));
     cur_ = c;
-    if (!extend)
+    if (!extend || !selected_)
         anchor_ = c;
+    selected_ = true;
     MakeVisible(c);
     InvalidateRect(hwnd_, nullptr, FALSE);
 }
@@ -238,8 +240,8 @@ void WinStringGrid::Paint(HDC dc) {
         FillRect(dc, &cell, lines);
         RECT inner{x, y, x + w - 1, y + rowH - 1};
         const bool fixed = col == 0 || row == 0;
-        const bool selected =
-            !fixed && col >= sel.left && col <= sel.right && row >= sel.top && row <= sel.bottom;
+        const bool selected = selected_ && !fixed && col >= sel.left && col <= sel.right &&
+                              row >= sel.top && row <= sel.bottom;
         int bg = fixed ? COLOR_BTNFACE : selected ? COLOR_HIGHLIGHT : COLOR_WINDOW;
         FillRect(dc, &inner, GetSysColorBrush(bg));
         if (fixed) {

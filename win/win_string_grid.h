@@ -46,6 +46,9 @@ public:
     void SetFont(HFONT font);
 
     GridRange Selection() const;
+    // Whether the user has selected cells since the grid took its texts:
+    // until then the grid shows no selection and has none to copy.
+    bool HasSelection() const { return selected_; }
     std::int32_t Col() const { return cur_.x; }
     std::int32_t Row() const { return cur_.y; }
     std::int32_t TopRow() const { return topRow_; }
@@ -90,6 +93,7 @@ private:
     Cell anchor_{1, 1};
     Cell cur_{1, 1};
     bool selecting_ = false;
+    bool selected_ = false;
     std::int32_t resizing_ = -1; // the column being resized
     int resizeStartX_ = 0;
     int resizeStartWidth_ = 0;

@@ -68,14 +68,16 @@ TEST_F(EscapeKeyTest, HeldEscStopsTheRunBeforeItCounts) {
     form->Form1.CalcAreas();
     ASSERT_EQ(Xdotool("keyup Escape"), 0);
 
-    EXPECT_EQ(form->LabelM->text(), ToQ(kRunStoppedText));
+    const QString stopped = ToQ(u"ESCで中断しました：0／") + ToQ(GroupedCount(kSolids)) +
+                            ToQ(u" 個を集計（再計算で全体を集計）");
+    EXPECT_EQ(form->LabelM->text(), stopped);
     EXPECT_EQ(form->LabelS[0]->text(), ToQ(u"三角形ソリッド面積：0.000 [mm2]"));
     EXPECT_EQ(form->SG1->Cells(1, 1), QStringLiteral("0.000"));
     const QString first = ToQ(u"面積集計実行中(ESC:中断)：1／") + QString::number(kSolids);
     const QString second = ToQ(u"面積集計実行中(ESC:中断)：101／") + QString::number(kSolids);
     EXPECT_TRUE(seen.texts.contains(first)) << seen.texts.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(seen.texts.contains(second));
-    EXPECT_EQ(seen.texts.last(), ToQ(kRunStoppedText));
+    EXPECT_EQ(seen.texts.last(), stopped);
 
     // Released, the same run counts every solid.
     ASSERT_TRUE(QTest::qWaitFor([] { return !EscapePressed(); }, 3000));

@@ -24,13 +24,13 @@ namespace {
 
 using LayoutTest = WindowTest;
 
-TEST_F(LayoutTest, WindowIsFixedWithTitleIconAndNoMaximise) {
+TEST_F(LayoutTest, WindowGrowsFromItsDesignedSizeWithTitleIconAndNoMaximise) {
     QtForm1 form(ExePath());
     EXPECT_EQ(form.objectName(), QStringLiteral("Form1"));
     EXPECT_EQ(form.windowTitle(), ToQ(kFormTitle));
     EXPECT_EQ(form.size(), QSize(500, 513));
     EXPECT_EQ(form.minimumSize(), QSize(500, 513));
-    EXPECT_EQ(form.maximumSize(), QSize(500, 513));
+    EXPECT_EQ(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(form.windowIcon().isNull());
@@ -149,8 +149,12 @@ TEST_F(LayoutTest, PixelPlaces) {
     EXPECT_EQ(form.Label7->pos(), QPoint(87, 66));
     EXPECT_EQ(form.LabelS[6]->pos(), QPoint(8, 152));
     EXPECT_EQ(form.LabelM->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(form.LabelM->height(), 16);
+    // The status line is as tall as a line of its font, Japanese glyphs
+    // included, so that nothing of them is cut at the bottom.
+    EXPECT_GE(form.LabelM->height(), 19);
+    EXPECT_GE(form.LabelM->height(), QFontMetrics(form.LabelM->font()).height());
     EXPECT_EQ(form.LabelM->geometry().bottom(), form.Panel3->height() - 2);
+    EXPECT_GE(form.LabelM->geometry().top(), form.Label15->geometry().top() + 17);
 }
 
 TEST_F(LayoutTest, TabOrderFollowsTheRows) {

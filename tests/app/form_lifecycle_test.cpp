@@ -107,7 +107,8 @@ TEST_F(LifecycleTest, NoRadioButtonAndIndicesOutsideTheListsGiveTheDefaults) {
     form->Button1->click();
     EXPECT_EQ(ReadFile(DatPath()), kBom + "0\r\n0\r\n0\r\n0\r\n1\r\n"
                                           "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"
-                                          "\xE5\x90\x8D\xEF\xBC\x9A\r\n0\r\n0\r\n2\r\n3\r\n12\r\n");
+                                          "\xE5\x90\x8D\xEF\xBC\x9A\r\n0\r\n0\r\n2\r\n3\r\n12\r\n"
+                                          "500\r\n513\r\n");
 }
 
 TEST_F(LifecycleTest, FiveLineFileKeepsTheRestAtTheDefaults) {
@@ -138,7 +139,8 @@ TEST_F(LifecycleTest, OkSavesTheMovedPositionAndTheChoices) {
     EXPECT_EQ(form->Form1.JG, nullptr);
     EXPECT_EQ(ReadFile(DatPath()), kBom + "210\r\n160\r\n0\r\n0\r\n1\r\n"
                                           "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"
-                                          "\xE5\x90\x8D\xEF\xBC\x9A\r\n0\r\n1\r\n2\r\n3\r\n24\r\n");
+                                          "\xE5\x90\x8D\xEF\xBC\x9A\r\n0\r\n1\r\n2\r\n3\r\n24\r\n"
+                                          "500\r\n513\r\n");
     // The next start uses the new position.
     auto again = ShowForm();
     EXPECT_EQ(again->pos(), QPoint(210, 160));

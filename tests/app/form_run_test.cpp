@@ -177,6 +177,28 @@ TEST_F(RunTest, ALongWorkbookPathKeepsItsFileName) {
     EXPECT_EQ(form->LabelFName->toolTip(), QString());
 }
 
+// A status text with a long path keeps its words and the file's name and
+// loses the middle of the folder; the whole text is the tooltip. The line is
+// as tall as its font needs.
+TEST_F(RunTest, ALongPathInTheStatusLineLosesItsMiddle) {
+    auto form = ShowForm();
+    const Text words = u"選択図形のファイルがありません：";
+    const Text path = u"/home/利用者/ドキュメント/図面/二〇二六年/第三四半期/solid-area/"
+                      u"solid-area-selection-1234567.txt";
+    form->SetStatus(StatusText(words, path));
+    const QString shown = form->LabelM->text();
+    EXPECT_TRUE(shown.startsWith(ToQ(words))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(ToQ(u"/solid-area-selection-1234567.txt"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(ToQ(u"…"))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(form->LabelM->font()).horizontalAdvance(shown), form->LabelM->width());
+    EXPECT_EQ(form->LabelM->toolTip(), ToQ(words + path));
+    EXPECT_GE(form->LabelM->height(), QFontMetrics(form->LabelM->font()).height());
+
+    form->SetStatus(u"面積集計を実行しました");
+    EXPECT_EQ(form->LabelM->text(), ToQ(u"面積集計を実行しました"));
+    EXPECT_EQ(form->LabelM->toolTip(), QString());
+}
+
 TEST_F(RunTest, SegmentCountBoxTakesSixTypedCharacters) {
     auto form = ShowForm();
     form->Edit1->clear();

@@ -6,12 +6,17 @@
 #include <utility>
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTest>
 
+#include "panel.h"
 #include "qt_text.h"
+#include "string_grid.h"
 #include "window_fixture.h"
 
 namespace sa::test {
@@ -56,9 +61,9 @@ TEST_F(WindowManagerTest, FiveOkRestartsKeepThePosition) {
                                    "200\r\n150\r\n");
 }
 
-// The window manager offers no maximise: the window has a fixed size and a
-// title bar with the system menu, minimise and close only.
-TEST_F(WindowManagerTest, NoMaximiseIsOffered) {
+// The window manager offers minimise, close and a border that resizes (the
+// title bar has no maximise button of the window's own).
+TEST_F(WindowManagerTest, TheFrameMinimisesClosesAndResizes) {
     auto form = ShowForm();
     ASSERT_TRUE(WaitUntilFramed(*form));
     QProcess xprop;
@@ -69,8 +74,74 @@ TEST_F(WindowManagerTest, NoMaximiseIsOffered) {
     EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE")))
         << actions.toStdString();
     EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
-    EXPECT_FALSE(actions.contains(QStringLiteral("_NET_WM_ACTION_MAXIMIZE")))
-        << actions.toStdString();
+    EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_RESIZE"))) << actions.toStdString();
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+int Xdotool(const QStringList& args) {
+    return QProcess::execute(QStringLiteral("xdotool"), args);
+}
+
+bool ResizeTo(QtForm1& form, int width, int height) {
+    return Xdotool({QStringLiteral("windowsize"), QString::number(form.winId()),
+                    QString::number(width), QString::number(height)}) == 0;
+}
+
+// The user makes the window larger through the window manager: the page
+// control and its grid take all the room, the rest keeps its place (what
+// lies below the pages moves down with the bottom edge); smaller than its
+// designed size it does not get. "ＯＫ" keeps the size, the next start
+// gives it back.
+TEST_F(WindowManagerTest, TheWindowGrowsAndThePagesTakeTheRoom) {
+    UseSampleSelection();
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitUntilFramed(*form));
+    ASSERT_TRUE(WaitForRun(*form));
+    form->PageControl1->setCurrentIndex(1);
+    const auto at = [&](QWidget* w) { return w->mapTo(form.get(), QPoint(0, 0)); };
+
+    // The designed size.
+    EXPECT_EQ(form->size(), QSize(500, 513));
+    EXPECT_EQ(form->PageControl1->geometry(), QRect(1, 1, 498, 203));
+    const int gridHeight = form->SG1->height();
+    const int gridWidth = form->SG1->width();
+    const QPoint button3 = at(form->Button3);
+    const QPoint button1 = at(form->Button1);
+    const QPoint radio1 = at(form->RadioButton1);
+
+    // Larger: 300 wider, 200 taller.
+    ASSERT_TRUE(ResizeTo(*form, 800, 713));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(800, 713); }, 10000))
+        << form->width() << "x" << form->height();
+    QTest::qWait(100);
+    EXPECT_EQ(form->PageControl1->geometry(), QRect(1, 1, 798, 403));
+    EXPECT_EQ(form->SG1->height(), gridHeight + 200);
+    EXPECT_EQ(form->SG1->width(), gridWidth + 300);
+    EXPECT_EQ(at(form->Button3), button3 + QPoint(0, 200));
+    EXPECT_EQ(at(form->RadioButton1), radio1 + QPoint(0, 200));
+    EXPECT_EQ(at(form->Button1), button1 + QPoint(0, 200));
+    EXPECT_EQ(form->Panel3->width(), 798);
+    EXPECT_EQ(form->LabelM->width(), 796);
+    EXPECT_EQ(form->LabelM->geometry().bottom(), form->Panel3->height() - 2);
+
+    // Never below the designed size.
+    ASSERT_TRUE(ResizeTo(*form, 300, 300));
+    QTest::qWait(500);
+    EXPECT_GE(form->width(), 500);
+    EXPECT_GE(form->height(), 513);
+
+    ASSERT_TRUE(ResizeTo(*form, 700, 600));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(700, 600); }, 10000));
+    form->Button1->click();
+    ASSERT_FALSE(form->isVisible());
+    const std::string saved = ReadFile(DatPath());
+    EXPECT_NE(saved.find("\r\n700\r\n600\r\n"), std::string::npos) << saved;
+
+    auto again = ShowForm();
+    ASSERT_TRUE(WaitUntilFramed(*again));
+    EXPECT_EQ(again->size(), QSize(700, 600));
+    EXPECT_EQ(again->PageControl1->geometry(), QRect(1, 1, 698, 290));
+    EXPECT_EQ(again->Panel2->geometry(), QRect(0, 559, 700, 41));
 }
 
 TEST_F(WindowManagerTest, StoredPlaceAboveTheScreenComesBackOntoIt) {

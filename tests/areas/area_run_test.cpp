@@ -354,6 +354,8 @@ TEST(RunAreas, StopBeforeTheFirstEntryCountsNothing) {
     EXPECT_EQ(At(r.byColour, 1, 267), "0.000");
     EXPECT_EQ(At(r.byColour, 1, 268), "0.000");
     EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
+    EXPECT_EQ(r.solidsCounted, 0);
+    EXPECT_EQ(r.solidsToCount, 2);
 }
 
 TEST(RunAreas, StopLaterKeepsWhatWasCounted) {
@@ -367,6 +369,12 @@ TEST(RunAreas, StopLaterKeepsWhatWasCounted) {
     EXPECT_EQ(At(r.byLayer, 1, 289), "100.000");
     EXPECT_EQ(At(r.byGroup, 1, 17), "100.000");
     EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
+    EXPECT_EQ(r.solidsCounted, 100);
+    EXPECT_EQ(r.solidsToCount, 250);
+    // Not stopped, the run counts every one.
+    const AreaRunResult whole = RunAreas(store, AreaChoices{});
+    EXPECT_EQ(whole.solidsCounted, 250);
+    EXPECT_EQ(whole.solidsToCount, 250);
 }
 
 TEST(RunAreas, RerunRebuildsTheColourRows) {

@@ -43,10 +43,16 @@ public:
     void SetGrid(std::int32_t grid, const ResultGrid& cells) override {
         grids.at(static_cast<std::size_t>(grid - 1)) = cells;
     }
-    void SetStatus(const Text& text) override {
-        status = text;
-        statusLog.push_back(text);
+    void SetStatus(const StatusText& text) override {
+        status = text.Whole();
+        statusPath = text.path;
+        statusLog.push_back(status);
     }
+
+    std::optional<CellRange> SelectedCells(std::int32_t grid) override {
+        return selections.at(static_cast<std::size_t>(grid - 1));
+    }
+    void CopyToClipboard(const Text& text) override { clipboard = text; }
 
     void ShowInformation(const Text& text, const Text& title) override {
         informations.push_back(text + u"|" + title);
@@ -66,6 +72,12 @@ public:
         moves.push_back(topLeft);
     }
     std::vector<ScreenRect> ScreenWorkAreas() override { return workAreas; }
+    ScreenSize ClientSize() override { return clientSize; }
+    void SetClientSize(ScreenSize size) override {
+        frameSize.width += size.width - clientSize.width;
+        frameSize.height += size.height - clientSize.height;
+        clientSize = size;
+    }
     void CloseWindow() override { ++closes; }
     void StartTimer(std::int32_t ms) override { timer = ms; }
     void StopTimer() override { timer.reset(); }
@@ -81,7 +93,10 @@ public:
     std::array<Text, 7> labels;
     std::array<ResultGrid, 3> grids{ResultGrid(8, 290), ResultGrid(8, 18), ResultGrid(8, 269)};
     Text status;
+    Text statusPath; // the part of status that is a file's path
     std::vector<Text> statusLog;
+    std::array<std::optional<CellRange>, 3> selections;
+    Text clipboard;
     std::vector<Text> informations;
     std::vector<Text> dialogs;
     std::optional<Text> chosenFile;
@@ -89,6 +104,7 @@ public:
     std::vector<Text> errors;
     ScreenPoint position;
     ScreenSize frameSize{502, 538};
+    ScreenSize clientSize{500, 513};
     std::vector<ScreenPoint> moves;
     std::vector<ScreenRect> workAreas{{0, 0, 1280, 1024}};
     int closes = 0;

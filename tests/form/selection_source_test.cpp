@@ -150,6 +150,11 @@ TEST_F(SelectionFormTest, ProblemsWithTheSelectionAreSaidInsteadOfSuccess) {
         SCOPED_TRACE(testing::PrintToString(c.status.size()));
         auto form = ShowAndRun(c.args);
         EXPECT_EQ(view.status, c.status);
+        // A file's path is the status text's end, and given apart, so that a
+        // narrow window can shorten it.
+        if (!view.statusPath.empty()) {
+            EXPECT_TRUE(c.status.ends_with(u"：" + view.statusPath));
+        }
         // The zeros are shown all the same, and the window stays usable.
         EXPECT_EQ(form->LastRun.kindTotals[1], u"四角形ソリッド面積：0.000 [mm2]");
         EXPECT_TRUE(view.errors.empty());
@@ -158,6 +163,25 @@ TEST_F(SelectionFormTest, ProblemsWithTheSelectionAreSaidInsteadOfSuccess) {
     }
     EXPECT_TRUE(fs::is_directory(At("folder.txt")));
     EXPECT_TRUE(fs::exists(At("empty.txt")));
+}
+
+// The batch file started by hand, not by the host: there was no
+// JWC_TEMP.TXT to copy, so its copy is missing. The user reads how to run it,
+// not the name of a copy that never was. A missing file the user named
+// (without --own-copy, or under another name) is named as before.
+TEST_F(SelectionFormTest, AMissingOwnCopySaysToRunTheBatchFileFromJwcad) {
+    const Text copy = PathToText(At("solid-area-selection-123.txt"));
+    ShowAndRun({u"--own-copy", copy});
+    EXPECT_EQ(view.status,
+              u"選択図形がありません：Jw_cadの外部変形からsolid-area.batを実行して下さい");
+    EXPECT_EQ(view.statusPath, u"");
+
+    const Text other = PathToText(At("plan.txt"));
+    ShowAndRun({u"--own-copy", other});
+    EXPECT_EQ(view.status, u"選択図形のファイルがありません：" + other);
+    ShowAndRun({copy});
+    EXPECT_EQ(view.status, u"選択図形のファイルがありません：" + copy);
+    EXPECT_EQ(view.statusPath, copy);
 }
 
 TEST_F(SelectionFormTest, AnUnreadableFileSaysWhy) {

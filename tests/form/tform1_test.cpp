@@ -8,14 +8,17 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "counted_solid.h"
 #include "escape_key.h"
 #include "fake_spreadsheet.h"
 #include "file_reasons_ja.h"
 #include "files.h"
+#include "page_copy.h"
 #include "recording_view.h"
 #include "save_failure_text.h"
 #include "temp_folder.h"
@@ -221,18 +224,21 @@ TEST_F(FormTest, ARunStoppedWithEscIsMarkedPartialUntilACompleteRun) {
     form->Timer1Timer();
     SetEscapeProbe({});
     EXPECT_TRUE(form->LastRunStopped);
-    EXPECT_EQ(view.status, kRunStoppedText);
+    // Stopped before the first entry: none of the sample's solids counted.
+    const Text stopped = u"ESCで中断しました：0／" + IntToText(CountedSolids(*form->JG)) +
+                         u" 個を集計（再計算で全体を集計）";
+    EXPECT_EQ(view.status, stopped);
     EXPECT_EQ(view.labels[0], u"三角形ソリッド面積：0.000 [mm2]");
 
     form->ButtonExeClick();
     form->Button4Click();
     EXPECT_EQ(office.Text(1, 2), u"0.000 [mm2]");
-    EXPECT_EQ(view.status, kRunStoppedText);
+    EXPECT_EQ(view.status, stopped);
     // An export that fails leaves the notice too.
     office.failAtCellCall = office.cellCalls;
     form->Button4Click();
     EXPECT_EQ(view.errors.size(), 1u);
-    EXPECT_EQ(view.status, kRunStoppedText);
+    EXPECT_EQ(view.status, stopped);
     office.failAtCellCall = -1;
 
     form->Button3Click();
@@ -256,10 +262,66 @@ TEST(Memo1Width, GivesWayToLongValuesDownToItsLeast) {
         EXPECT_EQ(Memo1Width(498, c.labelsRight), c.width) << c.labelsRight;
 }
 
-TEST(RunEndStatus, SaysWhetherTheRunWasStopped) {
-    EXPECT_EQ(RunEndStatus(false), u"面積集計を実行しました");
-    EXPECT_EQ(RunEndStatus(true),
-              u"ESCで中断しました：合計は選択の一部だけです（再計算で全体を集計）");
+// Ctrl+C copies the active page of the last run: page 1 as label and value
+// rows, a grid page's selected cells, or the whole page with none selected.
+TEST_F(FormTest, CopyPageTakesTheSelectedCellsOrTheWholePage) {
+    UseSampleSelection();
+    auto form = Show();
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard.substr(0, 11), u"三角形ソリッド面積\t\n") << "before the first run";
+
+    form->Timer1Timer();
+    view.page = 0;
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard, KindTotalsCopyText(form->LastRun.kindTotals));
+    EXPECT_TRUE(view.clipboard.starts_with(u"三角形ソリッド面積\t3750000.000 [mm2]\n"));
+
+    view.page = 2;
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard, GridCopyText(form->LastRun.byGroup, std::nullopt));
+    EXPECT_TRUE(view.clipboard.starts_with(u"\t三角SLD\t")) << "the headings too";
+    EXPECT_NE(view.clipboard.find(u"\n合計[mm2]\t"), Text::npos);
+
+    view.page = 1;
+    view.selections[0] = CellRange{1, 1, 2, 1};
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard,
+              form->LastRun.byLayer.Cell(1, 1) + u"\t" + form->LastRun.byLayer.Cell(2, 1) + u"\n");
+
+    // What the grids were clicked into meanwhile does not matter: the last
+    // run's table is copied.
+    view.grids[2].SetCell(1, 1, u"x");
+    view.page = 3;
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard, GridCopyText(form->LastRun.byColour, std::nullopt));
+    EXPECT_TRUE(view.errors.empty());
+}
+
+TEST(RunEndStatus, SaysWhetherTheRunWasStoppedAndHowFarItGot) {
+    AreaRunResult run;
+    run.solidsCounted = 12345;
+    run.solidsToCount = 1000000;
+    EXPECT_EQ(RunEndStatus(run, false), u"面積集計を実行しました");
+    EXPECT_EQ(RunEndStatus(run, true),
+              u"ESCで中断しました：12,345／1,000,000 個を集計（再計算で全体を集計）");
+    run.solidsCounted = 0;
+    run.solidsToCount = 999;
+    EXPECT_EQ(RunEndStatus(run, true), u"ESCで中断しました：0／999 個を集計（再計算で全体を集計）");
+}
+
+TEST(GroupedCount, PutsACommaBetweenEachThreeDigits) {
+    const std::pair<std::int32_t, const char16_t*> cases[] = {
+        {0, u"0"},
+        {7, u"7"},
+        {999, u"999"},
+        {1000, u"1,000"},
+        {12345, u"12,345"},
+        {100000, u"100,000"},
+        {1234567, u"1,234,567"},
+        {2147483647, u"2,147,483,647"},
+    };
+    for (const auto& [count, text] : cases)
+        EXPECT_EQ(GroupedCount(count), text) << count;
 }
 
 TEST_F(FormTest, ProgressTextIsRepaintedAtMostOncePerInterval) {
@@ -342,6 +404,38 @@ TEST_F(FormTest, OkSavesTheWindowsFramePositionAndOtherClosesSaveNothing) {
     EXPECT_EQ(saved.Fmx, 321);
     EXPECT_EQ(saved.Fmy, 123);
     EXPECT_EQ(saved.combo[3], 5);
+}
+
+// The window's size is kept with "ＯＫ" beside its position and comes back
+// before the window is placed (the place is worked out for the frame of that
+// size); a file of the eleven older lines opens it at the designed size.
+TEST_F(FormTest, OkKeepsTheWindowsSizeAndTheNextStartGivesItBack) {
+    {
+        auto form = Show();
+        EXPECT_EQ(view.clientSize, (ScreenSize{500, 513}));
+        view.SetClientSize({900, 700});
+        view.position = {40, 30};
+        form->Button1Click();
+        form->FormClose();
+    }
+    DatSettings saved;
+    ASSERT_TRUE(ReadDatFile(PathToText(DatPath()), saved));
+    EXPECT_EQ(saved.Fmw, 900);
+    EXPECT_EQ(saved.Fmh, 700);
+
+    view = RecordingView();
+    view.workAreas = {{0, 0, 1280, 800}};
+    WriteDat({u"600", u"300", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"12",
+              u"900", u"700"});
+    auto form = Show();
+    EXPECT_EQ(view.clientSize, (ScreenSize{900, 700}));
+    EXPECT_EQ(view.position, (ScreenPoint{600, 300}));
+
+    view = RecordingView();
+    WriteDat({u"60", u"30", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"12"});
+    auto older = Show();
+    EXPECT_EQ(view.clientSize, (ScreenSize{500, 513}));
+    EXPECT_EQ(view.position, (ScreenPoint{60, 30}));
 }
 
 // "ＯＫ" where the settings cannot be written: one Japanese message with the

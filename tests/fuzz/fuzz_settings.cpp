@@ -27,14 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(first.combo[k] >= 0 && first.combo[k] < sa::kComboItemCounts[k]);
     const std::int32_t count = sa::TextToInt(first.divisions);
     Check(count >= sa::kMinDivisions && count <= sa::kMaxDivisions);
+    Check(first.Fmw >= sa::kMinWindowWidth && first.Fmw <= sa::kMaxWindowSide);
+    Check(first.Fmh >= sa::kMinWindowHeight && first.Fmh <= sa::kMaxWindowSide);
 
     const std::vector<sa::Text> lines = sa::DatLines(first);
-    Check(lines.size() == 11);
+    Check(lines.size() == 13);
     sa::TextEncoding used = sa::TextEncoding::Cp932;
     const std::vector<sa::Text> reread =
         sa::SplitTextLines(sa::EncodeTextLines(lines, true), &used);
     Check(used == sa::TextEncoding::Utf8);
-    Check(reread.size() == 11);
+    Check(reread.size() == 13);
 
     sa::DatSettings second;
     sa::ApplyDatLines(reread, second);

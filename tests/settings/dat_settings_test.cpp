@@ -43,8 +43,8 @@ TEST(DatPath, ReplacesTheExtensionOfTheFileNameOnly) {
 }
 
 TEST(DatLines, DefaultsAreTheFirstStartValues) {
-    const std::vector<Text> expected = {u"50", u"50", u"1", u"0", u"0",   u"ファイル名：",
-                                        u"0",  u"0",  u"2", u"3", u"3600"};
+    const std::vector<Text> expected = {u"50", u"50", u"1", u"0",    u"0",   u"ファイル名：", u"0",
+                                        u"0",  u"2",  u"3", u"3600", u"500", u"513"};
     EXPECT_EQ(DatLines(DatSettings{}), expected);
 }
 
@@ -136,10 +136,35 @@ TEST(ApplyDatLines, FollowsTheLineRules) {
         {"line 11 with spaces and zeros",
          {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"  0042"},
          With([](DatSettings& s) { s.divisions = u"42"; })},
-        {"lines after the eleventh are ignored",
-         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"100", u"999",
-          u"junk"},
+        {"an older file of eleven lines keeps the designed size",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"100"},
          With([](DatSettings& s) { s.divisions = u"100"; })},
+        {"lines 12 and 13 are the window's size",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"100", u"999",
+          u"720"},
+         With([](DatSettings& s) {
+             s.divisions = u"100";
+             s.Fmw = 999;
+             s.Fmh = 720;
+         })},
+        {"the designed size is the least, and a side is at most 16384",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"100", u"499",
+          u"16385"},
+         With([](DatSettings& s) { s.divisions = u"100"; })},
+        {"a size that is no number gives the designed one",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"100", u"wide",
+          u"16384"},
+         With([](DatSettings& s) {
+             s.divisions = u"100";
+             s.Fmh = 16384;
+         })},
+        {"lines after the thirteenth are ignored",
+         {u"50", u"50", u"1", u"0", u"0", u"ファイル名：", u"0", u"0", u"2", u"3", u"100", u"500",
+          u"600", u"junk", u"9"},
+         With([](DatSettings& s) {
+             s.divisions = u"100";
+             s.Fmh = 600;
+         })},
     };
     for (const LinesCase& c : cases) {
         DatSettings s;
@@ -158,11 +183,13 @@ TEST(DatFile, SaveWritesUtf8WithMarkAndCrLfAndLoadsBack) {
     s.fileName = u"/home/ユーザー/集計 表.xlsx";
     s.combo = {1, -1, 0, 8};
     s.divisions = u"1234567";
+    s.Fmw = 800;
+    s.Fmh = 600;
     ASSERT_TRUE(WriteDatFile(T(file), s));
     EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF-12\r\n345\r\n0\r\n0\r\n0\r\n"
                                "/home/\xE3\x83\xA6\xE3\x83\xBC\xE3\x82\xB6\xE3\x83\xBC/"
                                "\xE9\x9B\x86\xE8\xA8\x88 \xE8\xA1\xA8.xlsx\r\n"
-                               "1\r\n-1\r\n0\r\n8\r\n1234567\r\n");
+                               "1\r\n-1\r\n0\r\n8\r\n1234567\r\n800\r\n600\r\n");
     // Read back, the values no control can hold give way to the defaults.
     DatSettings back;
     ASSERT_TRUE(ReadDatFile(T(file), back));
@@ -199,7 +226,7 @@ TEST(DatFile, RandomBytesGiveOnlyValuesTheControlsCanHold) {
         std::string bytes(3000, '\0');
         for (char& b : bytes)
             b = static_cast<char>(random() & 0xFF);
-        // Every fourth round with more line ends, so that all eleven lines are short.
+        // Every fourth round with more line ends, so that all thirteen lines are short.
         if (round % 4 == 0)
             for (std::size_t i = 0; i < bytes.size(); i += 5)
                 bytes[i] = '\n';
@@ -210,6 +237,8 @@ TEST(DatFile, RandomBytesGiveOnlyValuesTheControlsCanHold) {
             EXPECT_TRUE(s.combo[k] >= 0 && s.combo[k] < kComboItemCounts[k]);
         const std::int32_t count = TextToInt(s.divisions);
         EXPECT_TRUE(count >= kMinDivisions && count <= kMaxDivisions) << count;
+        EXPECT_TRUE(s.Fmw >= kMinWindowWidth && s.Fmw <= kMaxWindowSide) << s.Fmw;
+        EXPECT_TRUE(s.Fmh >= kMinWindowHeight && s.Fmh <= kMaxWindowSide) << s.Fmh;
         EXPECT_EQ(s.fileName, u"ファイル名：");
     }
 }

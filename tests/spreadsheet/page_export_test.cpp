@@ -267,6 +267,23 @@ TEST_F(PageExport, NamesFollowTheRowKeysNotTheLabels) {
     EXPECT_EQ(groups.Text(3, 2), u"グループ12");
 }
 
+// A name written with a blank after its keyword ("lgn 1階") is kept so by
+// the store; the sheet gets it without blanks at either end, so that look-ups
+// by name find it. Blanks inside a name stay.
+TEST_F(PageExport, NamesGoOutWithoutBlanksAroundThem) {
+    tables.layerNames[0] = u" 1階";
+    tables.layerNames[1] = u"\u3000室 A\t";
+    tables.layerNames[2] = u"   ";
+    tables.groupNames[0] = u" 1階平面図 ";
+    Export(office, tables.Source(1));
+    EXPECT_EQ(office.Text(2, 2), u"1階");
+    EXPECT_EQ(office.Text(3, 2), u"室 A");
+    EXPECT_EQ(office.Text(4, 2), u"");
+    FakeOffice groups;
+    Export(groups, tables.Source(2));
+    EXPECT_EQ(groups.Text(2, 2), u"1階平面図");
+}
+
 // The batched export leaves the sheet exactly as the cell-by-cell order
 // would, on every page and away from A1.
 TEST_F(PageExport, SameSheetAsCellByCell) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "text_number.h"
@@ -139,6 +141,16 @@ TEST(StripSpaces, DropsBlanksAndControlCharactersKeepingOrder) {
     EXPECT_EQ(StripSpaces(u" a\tb\u3000c \r\nd\u0001\u007F\u00A0"), u"abcd\u007F\u00A0");
     EXPECT_EQ(StripSpaces(u""), u"");
     EXPECT_EQ(StripSpaces(u" \u3000\t"), u"");
+}
+
+TEST(TrimBlanks, DropsBlanksAtTheEndsOnly) {
+    const std::pair<const char16_t*, const char16_t*> cases[] = {
+        {u" 1階", u"1階"},        {u"\u3000室\t ", u"室"}, {u"Wall A", u"Wall A"},
+        {u" 1 階 ", u"1 階"},     {u" \u3000\t", u""},     {u"", u""},
+        {u"\u00A0x", u"\u00A0x"}, // no-break space is no blank of a name
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(TrimBlanks(in), out);
 }
 
 TEST(IsSingleByteChar, PrintableAsciiAndHalfWidthKatakana) {

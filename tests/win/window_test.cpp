@@ -11,12 +11,15 @@
 #include <atomic>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <span>
 #include <thread>
+#include <utility>
 
 #include "escape_key.h"
 #include "excel_com_host.h"
 #include "form1_ids.h"
+#include "page_copy.h"
 #include "win_fixture.h"
 #include "win_string_grid.h"
 
@@ -337,7 +340,7 @@ TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
         {L"Label14", L"Panel3", L"EXCELが起動したら／EXCELと接続したら、", 8, 120, 0, 0},
         {L"Label15", L"Panel3",
          L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 136, 0, 0},
-        {L"LabelM", L"Panel3", L"面積集計を実行しました", 1, 156, 496, 16},
+        {L"LabelM", L"Panel3", L"面積集計を実行しました", 1, 153, 496, 19},
         {L"LabelS1", L"TabSheet1", nullptr, 8, 8, 0, 0},
         {L"LabelS4", L"TabSheet1", nullptr, 8, 80, 0, 0},
         {L"LabelS7", L"TabSheet1", nullptr, 8, 152, 0, 0},
@@ -392,7 +395,7 @@ TEST(WinWindow, WindowFrameListsAndStartState) {
     EXPECT_TRUE(style & WS_SYSMENU);
     EXPECT_TRUE(style & WS_MINIMIZEBOX);
     EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-    EXPECT_FALSE(style & WS_THICKFRAME);
+    EXPECT_TRUE(style & WS_THICKFRAME) << "the window can be made larger";
     EXPECT_EQ(Utf8(ReadWindowText(form.Handle)), Utf8(L"mirt－ソリッド面積集計→EXCEL"));
 
     EXPECT_EQ(ComboItems(form.ComboBox1),
@@ -641,7 +644,7 @@ TEST(WinWindow, OkSavesTheSettingsAndTheTitleBarCloseDoesNot) {
         ASSERT_TRUE(folder.WaitClosed());
         ASSERT_TRUE(folder.DatExists());
         const std::vector<std::wstring> lines = folder.DatLines();
-        ASSERT_EQ(lines.size(), 11u);
+        ASSERT_EQ(lines.size(), 13u);
         EXPECT_EQ(lines[2], L"1"); // RadioButton1
         EXPECT_EQ(lines[5], L"ファイル名：");
         EXPECT_EQ(lines[9], L"5");     // ComboBox4
@@ -767,6 +770,204 @@ TEST(WinWindow, GridSelectsRangesWithMouseAndKeysAndScrolls) {
 
 // Esc held during a long run stops the counting: the key goes down (through
 // the X server, as the user's keyboard would) while the run holds the thread.
+// Ctrl+C as the keyboard sends it to the focused control: the Ctrl key down
+// in the thread's key state, the C key through the window's message loop.
+void PressCtrlC(WinForm1& form) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(form, 'C');
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr))
+        return L"<no clipboard>";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+std::wstring Crlf(const Text& text) {
+    std::wstring out;
+    for (char16_t c : text) {
+        if (c == u'\n')
+            out += L'\r';
+        out += static_cast<wchar_t>(c);
+    }
+    return out;
+}
+
+TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    const AreaRunResult& run = form.Form1.LastRun;
+
+    SetFocus(form.PageControl1);
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(), Crlf(KindTotalsCopyText(run.kindTotals)));
+    EXPECT_EQ(ClipboardText().rfind(L"三角形ソリッド面積\t", 0), 0u) << Utf8(ClipboardText());
+
+    // Page 3, nothing selected yet: the whole page with headings and labels.
+    form.SetActivePage(2);
+    SetFocus(form.SG2->Handle());
+    EXPECT_FALSE(form.SG2->HasSelection());
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(run.byGroup, std::nullopt)));
+    EXPECT_EQ(ClipboardText().rfind(L"\t三角SLD\t", 0), 0u) << Utf8(ClipboardText());
+
+    // Two cells selected with the mouse: only those.
+    const HWND h = form.SG2->Handle();
+    const int x = MulDiv(form.SG2->ColWidth(0) + 10, form.Dpi(), 96);
+    const int y = MulDiv(24 + 5, form.Dpi(), 96);
+    const int x2 = x + MulDiv(form.SG2->ColWidth(1), form.Dpi(), 96);
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    SendMessageW(h, WM_LBUTTONDOWN, MK_LBUTTON | MK_SHIFT, MAKELPARAM(x2, y));
+    SendMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(x2, y));
+    ASSERT_EQ(form.SG2->Selection(), (GridRange{1, 1, 2, 1}));
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(),
+              Crlf(run.byGroup.Cell(1, 1) + u"\t" + run.byGroup.Cell(2, 1) + u"\n"));
+
+    // A new run's texts: the old selection is gone, the whole page again.
+    SendMessageW(form.Button3, BM_CLICK, 0, 0);
+    PumpPending(&form);
+    form.SetActivePage(2);
+    SetFocus(h);
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(run.byGroup, std::nullopt)));
+
+    // Edit1 keeps its own copy: the page does not go to the clipboard.
+    OpenClipboard(nullptr);
+    EmptyClipboard();
+    CloseClipboard();
+    SetFocus(form.Edit1);
+    SendMessageW(form.Edit1, EM_SETSEL, 0, -1);
+    PressCtrlC(form);
+    const std::wstring fromEdit = ClipboardText();
+    EXPECT_TRUE(fromEdit.empty() || fromEdit == ReadWindowText(form.Edit1)) << Utf8(fromEdit);
+}
+
+// A control's rectangle in the window's client area.
+RECT InClient(const WinForm1& form, HWND hwnd) {
+    RECT rc;
+    GetWindowRect(hwnd, &rc);
+    MapWindowPoints(nullptr, form.Handle, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+// The user drags the border: the page control and its grid take the room,
+// what lies below moves down with the bottom edge and keeps its layout, and
+// the window never gets smaller than designed. "ＯＫ" keeps the size as
+// lines 12 and 13 of the settings file, and the next start gives it back.
+TEST(WinWindow, TheWindowGrowsAndThePagesTakeTheRoom) {
+    FormFolder folder(Fixture());
+    {
+        WinForm1& form = folder.Open();
+        const auto px = [&](int v) { return MulDiv(v, form.Dpi(), 96); };
+        form.SetActivePage(1);
+        const RECT pages = InClient(form, form.PageControl1);
+        const RECT grid = InClient(form, form.SG1->Handle());
+        const RECT button3 = InClient(form, form.Button3);
+        const RECT radio1 = InClient(form, form.RadioButton1);
+        const RECT button1 = InClient(form, form.Button1);
+        EXPECT_EQ(pages.right - pages.left, px(498));
+        EXPECT_EQ(pages.bottom - pages.top, px(203));
+
+        // 300 wider and 200 taller, as a drag of the border makes it.
+        RECT frame;
+        GetWindowRect(form.Handle, &frame);
+        SetWindowPos(form.Handle, nullptr, 0, 0, frame.right - frame.left + px(300),
+                     frame.bottom - frame.top + px(200), SWP_NOMOVE | SWP_NOZORDER);
+        PumpPending(&form);
+        RECT client;
+        GetClientRect(form.Handle, &client);
+        EXPECT_EQ(client.right, px(800));
+        EXPECT_EQ(client.bottom, px(713));
+        const RECT grown = InClient(form, form.PageControl1);
+        EXPECT_EQ(grown.right - grown.left, px(798));
+        EXPECT_EQ(grown.bottom - grown.top, px(403));
+        const RECT grownGrid = InClient(form, form.SG1->Handle());
+        EXPECT_EQ(grownGrid.right - grownGrid.left, grid.right - grid.left + px(300));
+        EXPECT_EQ(grownGrid.bottom - grownGrid.top, grid.bottom - grid.top + px(200));
+        for (const auto& [before, control] :
+             {std::pair{button3, form.Button3}, std::pair{radio1, form.RadioButton1},
+              std::pair{button1, form.Button1}}) {
+            const RECT now = InClient(form, control);
+            EXPECT_EQ(now.left, before.left) << Utf8(NameOf(control));
+            EXPECT_EQ(now.top, before.top + px(200)) << Utf8(NameOf(control));
+        }
+        RECT status;
+        GetClientRect(form.LabelM, &status);
+        EXPECT_EQ(status.right, px(796));
+
+        // Never smaller than designed.
+        MINMAXINFO limits{};
+        SendMessageW(form.Handle, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        RECT designed{0, 0, px(500), px(513)};
+        AdjustWindowRectEx(&designed, static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_STYLE)),
+                           FALSE, static_cast<DWORD>(GetWindowLongPtrW(form.Handle, GWL_EXSTYLE)));
+        EXPECT_EQ(limits.ptMinTrackSize.x, designed.right - designed.left);
+        EXPECT_EQ(limits.ptMinTrackSize.y, designed.bottom - designed.top);
+
+        SendMessageW(form.Button1, BM_CLICK, 0, 0);
+        ASSERT_TRUE(folder.WaitClosed());
+    }
+    const std::vector<std::wstring> lines = folder.DatLines();
+    ASSERT_EQ(lines.size(), 13u);
+    EXPECT_EQ(lines[11], L"800");
+    EXPECT_EQ(lines[12], L"713");
+
+    WinForm1& again = folder.Open();
+    RECT client;
+    GetClientRect(again.Handle, &client);
+    EXPECT_EQ(client.right, MulDiv(800, again.Dpi(), 96));
+    EXPECT_EQ(client.bottom, MulDiv(713, again.Dpi(), 96));
+    const RECT pages = InClient(again, again.PageControl1);
+    EXPECT_EQ(pages.bottom - pages.top, MulDiv(403, again.Dpi(), 96));
+}
+
+// A status text with a long path keeps its words and the file's name; the
+// whole text is LabelM's tooltip. The line is as tall as its font needs.
+TEST(WinWindow, ALongPathInTheStatusLineLosesItsMiddle) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    const Text words = u"選択図形のファイルがありません：";
+    const Text path = u"C:\\jww 図面\\二〇二六年\\第三四半期\\見積もり\\solid-area\\"
+                      u"solid-area-selection-1234567.txt";
+    form.SetStatus(StatusText(words, path));
+    const std::wstring shown = ReadWindowText(form.LabelM);
+    EXPECT_EQ(shown.rfind(L"選択図形のファイルがありません：", 0), 0u) << Utf8(shown);
+    EXPECT_NE(shown.find(L"…"), std::wstring::npos) << Utf8(shown);
+    EXPECT_TRUE(shown.ends_with(L"\\solid-area-selection-1234567.txt")) << Utf8(shown);
+    EXPECT_EQ(form.StatusTip(), words + path);
+
+    const HDC dc = GetDC(form.LabelM);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(form.LabelM, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, shown.c_str(), static_cast<int>(shown.size()), &size);
+    TEXTMETRICW tm{};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(form.LabelM, dc);
+    RECT line;
+    GetClientRect(form.LabelM, &line);
+    EXPECT_LE(size.cx, line.right);
+    EXPECT_GE(line.bottom, tm.tmHeight) << "the line cuts its font's glyphs";
+
+    form.SetStatus(u"面積集計を実行しました");
+    EXPECT_EQ(ReadWindowText(form.LabelM), L"面積集計を実行しました");
+    EXPECT_EQ(form.StatusTip(), Text());
+}
+
 TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     std::string selection = "hq\r\nlg0\r\nly0\r\nlc2\r\n";
     for (int i = 0; i < 20000; ++i)
@@ -802,8 +1003,13 @@ TEST(WinWindow, EscapeHeldDuringARunStopsIt) {
     EXPECT_NE(stopped, full);
     const std::wstring prefix = L"三角形ソリッド面積：";
     ASSERT_EQ(stopped.rfind(prefix, 0), 0u) << Utf8(stopped);
-    EXPECT_LT(std::stod(stopped.substr(prefix.size())), 20000.0);
-    EXPECT_EQ(ReadWindowText(form.LabelM), reinterpret_cast<const wchar_t*>(kRunStoppedText));
+    const double counted = std::stod(stopped.substr(prefix.size()));
+    EXPECT_LT(counted, 20000.0);
+    // Every triangle is 1 mm2: the total is the count the status line gives.
+    const Text status = RunEndStatus(form.Form1.LastRun, true);
+    EXPECT_EQ(status, u"ESCで中断しました：" + GroupedCount(static_cast<std::int32_t>(counted)) +
+                          u"／20,000 個を集計（再計算で全体を集計）");
+    EXPECT_EQ(ReadWindowText(form.LabelM), std::wstring(status.begin(), status.end()));
     // Esc does not close the window.
     EXPECT_TRUE(IsWindow(form.Handle));
 }
@@ -830,7 +1036,7 @@ TEST(WinWindowScaled, LayoutFollowsTheDpi) {
         {&WinForm1::PageControl1, 1, 1, 498, 203}, {&WinForm1::Panel3, 1, 298, 498, 173},
         {&WinForm1::Edit1, 241, 62, 81, 25},       {&WinForm1::Button3, 338, 47, 153, 41},
         {&WinForm1::GroupBox1, 8, 4, 322, 113},    {&WinForm1::RadioButton3, 8, 88, 219, 17},
-        {&WinForm1::ButtonExe, 232, 16, 81, 41},   {&WinForm1::LabelM, 1, 156, 496, 16},
+        {&WinForm1::ButtonExe, 232, 16, 81, 41},   {&WinForm1::LabelM, 1, 153, 496, 19},
     };
     for (const Expected& e : table) {
         const HWND hwnd = form.*e.control;
