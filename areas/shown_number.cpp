@@ -1,16 +1,142 @@
 #include "shown_number.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace sa {
 
-Text ShownNumber(int decimals, double value) {
-    Text text = FormatFixed(decimals, value);
-    if (!text.empty() && text[0] == u'-' &&
-        std::all_of(text.begin() + 1, text.end(),
-                    [](char16_t c) { return c == u'0' || c == u'.'; }))
-        text.erase(0, 1);
-    return text;
+namespace {
+
+constexpr std::int32_t kMostShownDecimals = 8;
+
+// The digits of |units|, at least decimals + 1 of them, with the point
+// before the last `decimals`.
+Text FixedText(DecimalUnits units, int decimals) {
+    char16_t buf[48];
+    int n = 0;
+    auto mag = static_cast<unsigned __int128>(units < 0 ? -units : units);
+    do {
+        buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(mag % 10));
+        mag /= 10;
+    } while (mag != 0 || n <= decimals);
+    Text out;
+    out.reserve(static_cast<std::size_t>(n) + 2);
+    if (units < 0)
+        out.push_back(u'-');
+    for (int k = n - 1; k >= 0; --k) {
+        out.push_back(buf[k]);
+        if (k == decimals && k > 0)
+            out.push_back(u'.');
+    }
+    return out;
+}
+
+// A value beyond the exact range, to its 15 significant digits: FloatToText's
+// digits ("1.23456789012345E25") written out in fixed notation. Such a value
+// has no decimals left in its 15 digits; should one have some, it is written
+// as FormatFixed writes it.
+Text WideText(double v, int decimals) {
+    const Text general = FloatToText(v);
+    const std::size_t e = general.find(u'E');
+    if (!std::isfinite(v) || e == Text::npos || general[e + 1] == u'-')
+        return FormatFixed(decimals, v);
+    Text digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (general[i] != u'.')
+            digits.push_back(general[i]);
+    const bool negative = digits[0] == u'-';
+    if (negative)
+        digits.erase(0, 1);
+    const std::size_t whole = static_cast<std::size_t>(TextToInt(general.substr(e + 1))) + 1;
+    digits.append(whole - digits.size(), u'0');
+    if (decimals > 0)
+        digits += u'.' + Text(static_cast<std::size_t>(decimals), u'0');
+    return negative ? u'-' + digits : digits;
+}
+
+// units * 10^more into out; false when that would overflow.
+bool Rescaled(DecimalUnits units, std::int32_t more, DecimalUnits& out) {
+    out = units;
+    for (std::int32_t i = 0; i < more; ++i)
+        if (__builtin_mul_overflow(out, 10, &out))
+            return false;
+    return true;
+}
+
+} // namespace
+
+double ShownNumber::Value() const {
+    return exact_ ? DecimalUnitsValue(units_, decimals_) : wide_;
+}
+
+Text ShownNumber::ToText() const {
+    return exact_ ? FixedText(units_, decimals_) : WideText(wide_, decimals_);
+}
+
+bool ShownNumber::Read(const Text& text, ShownNumber& out) {
+    std::size_t i = text.size() > 0 && text[0] == u'-' ? 1 : 0;
+    const bool negative = i == 1;
+    DecimalUnits units = 0;
+    std::int32_t decimals = -1; // -1 before the point
+    bool digit = false;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'.' && decimals < 0 && digit) {
+            decimals = 0;
+            continue;
+        }
+        if (c < u'0' || c > u'9' || __builtin_mul_overflow(units, 10, &units) ||
+            __builtin_add_overflow(units, c - u'0', &units))
+            return false;
+        digit = true;
+        if (decimals >= 0)
+            ++decimals;
+    }
+    if (!digit || decimals == 0)
+        return false;
+    out = ShownNumber();
+    out.units_ = negative ? -units : units;
+    out.decimals_ = decimals < 0 ? 0 : decimals;
+    return true;
+}
+
+ShownNumber& ShownNumber::operator+=(const ShownNumber& other) {
+    const std::int32_t decimals = std::max(decimals_, other.decimals_);
+    DecimalUnits a = 0, b = 0, sum = 0;
+    if (exact_ && other.exact_ && Rescaled(units_, decimals - decimals_, a) &&
+        Rescaled(other.units_, decimals - other.decimals_, b) &&
+        !__builtin_add_overflow(a, b, &sum)) {
+        units_ = sum;
+    } else {
+        wide_ = Value() + other.Value();
+        exact_ = false;
+    }
+    decimals_ = decimals;
+    return *this;
+}
+
+bool operator==(const ShownNumber& a, const ShownNumber& b) {
+    if (a.decimals_ != b.decimals_ || a.exact_ != b.exact_)
+        return false;
+    return a.exact_ ? a.units_ == b.units_ : a.wide_ == b.wide_;
+}
+
+ShownRounding::ShownRounding(std::int32_t decimals, RoundingMode mode)
+    : decimals_(std::clamp(decimals, std::int32_t{0}, kMostShownDecimals)), mode_(mode) {}
+
+ShownNumber ShownRounding::Zero() const {
+    ShownNumber zero;
+    zero.decimals_ = decimals_;
+    return zero;
+}
+
+ShownNumber ShownRounding::Round(double v) const {
+    ShownNumber n = Zero();
+    if (!RoundToDecimalUnits(v, decimals_, static_cast<int>(mode_), n.units_)) {
+        n.exact_ = false;
+        n.wide_ = v;
+    }
+    return n;
 }
 
 } // namespace sa

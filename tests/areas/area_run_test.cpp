@@ -292,14 +292,15 @@ TEST(RunAreas, DecimalsShapeEveryNumber) {
 }
 
 TEST(RunAreas, CellSumsPassThroughFifteenDigitTexts) {
-    // The cells keep 15 significant digits (12345678.1234568), the kind
-    // total the whole double.
+    // The cells keep 15 significant digits (12345678.1234568); the kind
+    // total keeps the whole double, but a value is shown as the decimal of
+    // its 15 digits, so it reads the same.
     TJGdata store;
     test::AddTriangleOfArea(store, Where{}, 12345678.123456789);
     const AreaRunResult r = RunAreas(store, Choose(Sums, Mm, RoundHalf, 8));
     EXPECT_EQ(At(r.byLayer, 1, 1), "12345678.12345680");
     EXPECT_EQ(At(r.byColour, 1, 1), "12345678.12345680");
-    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：12345678.12345679 [mm2]");
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：12345678.12345680 [mm2]");
 }
 
 TEST(RunAreas, NegativeZeroIsNeverShown) {
