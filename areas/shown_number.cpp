@@ -139,4 +139,44 @@ ShownNumber ShownRounding::Round(double v) const {
     return n;
 }
 
+ShownNumber ShownRounding::Round(const ShownNumber& n) const {
+    ShownNumber out = Zero();
+    if (!n.exact_) {
+        out.exact_ = false;
+        out.wide_ = n.wide_;
+        return out;
+    }
+    if (n.decimals_ <= decimals_) {
+        if (!Rescaled(n.units_, decimals_ - n.decimals_, out.units_)) {
+            out.exact_ = false;
+            out.wide_ = n.Value();
+        }
+        return out;
+    }
+    const bool negative = n.units_ < 0;
+    const auto mag = static_cast<unsigned __int128>(negative ? -n.units_ : n.units_);
+    // Below 2^127 < 2 * 10^38: with 39 decimals cut, mag is under 0.2 of a
+    // unit; with 40 or more under 0.02, which no mode carries.
+    const std::int32_t cutDigits = n.decimals_ - decimals_;
+    unsigned __int128 tenth = 1; // a tenth of the unit kept, in the units of n
+    for (std::int32_t i = 1; i < cutDigits && i <= 38; ++i)
+        tenth *= 10;
+    unsigned __int128 whole = 0;
+    if (cutDigits <= 38) {
+        const unsigned __int128 unit = tenth * 10;
+        whole = mag / unit;
+        const unsigned __int128 rest = mag % unit;
+        if (mode_ == RoundingMode::RoundUp)
+            whole += rest >= tenth ? 1 : 0;
+        else if (mode_ == RoundingMode::RoundHalf)
+            whole += rest >= tenth * 5 ? 1 : 0;
+    } else if (cutDigits == 39 && mode_ == RoundingMode::RoundUp) {
+        whole = mag >= tenth ? 1 : 0; // tenth is 10^38 here
+    }
+    out.units_ = static_cast<DecimalUnits>(whole);
+    if (negative)
+        out.units_ = -out.units_;
+    return out;
+}
+
 } // namespace sa

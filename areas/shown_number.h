@@ -70,6 +70,10 @@ public:
     ShownNumber Zero() const;
     // v rounded as the decimal number it stands for.
     ShownNumber Round(double v) const;
+    // A number that is a decimal already, rounded as it is (no 15-digit step:
+    // a sum of shown values may have more digits); one with these decimals
+    // or fewer stays what it is.
+    ShownNumber Round(const ShownNumber& n) const;
 
 private:
     std::int32_t decimals_;

@@ -113,6 +113,36 @@ TEST(ShownRounding, RoundingTwiceGivesWhatRoundingOnceGives) {
     }
 }
 
+TEST(ShownRounding, RoundsADecimalAsItIs) {
+    ShownNumber sum;
+    ASSERT_TRUE(ShownNumber::Read(u"19162455556.63655", sum)); // 16 digits, a sum of shown values
+    const struct {
+        int decimals;
+        RoundingMode mode;
+        const char16_t* text;
+    } cases[] = {
+        {5, Truncate, u"19162455556.63655"},
+        {5, RoundUp, u"19162455556.63655"},
+        {8, RoundHalf, u"19162455556.63655000"},
+        {4, Truncate, u"19162455556.6365"},
+        {4, RoundHalf, u"19162455556.6366"},
+        {4, RoundUp, u"19162455556.6366"},
+        {2, RoundUp, u"19162455556.64"},
+        {2, Truncate, u"19162455556.63"},
+        {0, RoundUp, u"19162455557"},
+        {0, RoundHalf, u"19162455557"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Narrow(ShownRounding(c.decimals, c.mode).Round(sum).ToText()), Narrow(c.text))
+            << c.decimals << " " << static_cast<int>(c.mode);
+    ShownNumber small;
+    ASSERT_TRUE(ShownNumber::Read(u"-0.0000000000000000000000000000000000000015", small));
+    EXPECT_EQ(ShownRounding(0, RoundUp).Round(small).ToText(), u"0");
+    ASSERT_TRUE(ShownNumber::Read(u"-1.04", small));
+    EXPECT_EQ(ShownRounding(1, RoundUp).Round(small).ToText(), u"-1.1");
+    EXPECT_EQ(ShownRounding(1, RoundHalf).Round(small).ToText(), u"-1.0");
+}
+
 TEST(ShownNumber, SumsAreExact) {
     const ShownRounding rounding(2, Truncate);
     ShownNumber sum = rounding.Zero();
