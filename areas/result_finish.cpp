@@ -15,11 +15,14 @@ public:
     CellWriter(ResultGrid& grid, const ShownRounding& rounding)
         : grid_(grid), zeroText_(rounding.Zero().ToText()) {}
 
-    void Write(std::int32_t col, std::int32_t row, const ShownNumber& value) {
-        if (value.IsExact() && value.IsZero())
+    // Writes the value's text; false for an exact 0, which adds nothing.
+    bool Write(std::int32_t col, std::int32_t row, const ShownNumber& value) {
+        if (value.IsExact() && value.IsZero()) {
             grid_.SetCell(col, row, zeroText_);
-        else
-            grid_.SetCell(col, row, value.ToText());
+            return false;
+        }
+        grid_.SetCell(col, row, value.ToText());
+        return true;
     }
 
 private:
@@ -95,8 +98,8 @@ void FinishColourTable(const TableSums& colourSums, ResultGrid& colours) {
     for (std::int32_t row = 1; row < last; ++row)
         for (std::int32_t c = 1; c <= kKindCount; ++c) {
             const ShownNumber r = colourSums.Cell(c, row);
-            cells.Write(c, row, r);
-            T[static_cast<std::size_t>(c)] += r;
+            if (cells.Write(c, row, r))
+                T[static_cast<std::size_t>(c)] += r;
         }
     for (std::int32_t c = 1; c <= kKindCount; ++c)
         cells.Write(c, last, T[static_cast<std::size_t>(c)]);

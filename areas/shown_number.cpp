@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace sa {
 
@@ -15,10 +16,17 @@ Text FixedText(DecimalUnits units, int decimals) {
     char16_t buf[48];
     int n = 0;
     auto mag = static_cast<unsigned __int128>(units < 0 ? -units : units);
-    do {
+    // 128-bit divisions are library calls; the digits below 2^64 (nearly
+    // every area) come from 64-bit ones.
+    while (mag > UINT64_MAX) {
         buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(mag % 10));
         mag /= 10;
-    } while (mag != 0 || n <= decimals);
+    }
+    auto low = static_cast<std::uint64_t>(mag);
+    do {
+        buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(low % 10));
+        low /= 10;
+    } while (low != 0 || n <= decimals);
     Text out;
     out.reserve(static_cast<std::size_t>(n) + 2);
     if (units < 0)
@@ -101,6 +109,12 @@ bool ShownNumber::Read(const Text& text, ShownNumber& out) {
 }
 
 ShownNumber& ShownNumber::operator+=(const ShownNumber& other) {
+    DecimalUnits quick = 0;
+    if (exact_ && other.exact_ && decimals_ == other.decimals_ &&
+        !__builtin_add_overflow(units_, other.units_, &quick)) {
+        units_ = quick; // the usual case: numbers of one run
+        return *this;
+    }
     const std::int32_t decimals = std::max(decimals_, other.decimals_);
     DecimalUnits a = 0, b = 0, sum = 0;
     if (exact_ && other.exact_ && Rescaled(units_, decimals - decimals_, a) &&
