@@ -131,9 +131,10 @@ int Main(int argc, char** argv) {
                         return 1;
                     checked += check.checked;
                 }
-    std::printf("%lld shown numbers of %d solids' pages round to themselves; every total is "
-                "the sum of its rows\n",
-                checked, store.EntN);
+    std::printf(
+        "%lld shown numbers of the pages of %d entities round to themselves; every total is "
+        "the sum of its rows\n",
+        checked, store.EntN);
     return 0;
 }
 

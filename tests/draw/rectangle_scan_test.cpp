@@ -6,8 +6,8 @@
 // its drawn label, and the sums of pages 1 to 4 (of shown values exactly,
 // and, for the rounded sums, the rounding of the exact sum).
 //
-// ctest checks every eighth rectangle of the scan; SOLID_AREA_PROPERTY_SCALE=8
-// checks them all.
+// ctest checks every eighth rectangle of the scan (every 64th under the
+// sanitizers); SOLID_AREA_PROPERTY_SCALE=8 checks them all.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -43,7 +43,10 @@ std::vector<Rectangle> Scan() {
     for (std::int64_t s = 455; s <= 20000; s += 455)
         if (s % 50 != 0)
             sides.push_back(s);
-    const std::size_t every = Scale() >= 8 ? 1 : 8 / static_cast<std::size_t>(Scale());
+    std::size_t every = Scale() >= 8 ? 1 : 8 / static_cast<std::size_t>(Scale());
+#if defined(__SANITIZE_ADDRESS__)
+    every *= 8; // the unoptimised sanitizer build: every 64th room, in seconds
+#endif
     std::vector<Rectangle> out;
     std::size_t n = 0;
     for (std::size_t i = 0; i < sides.size(); ++i)
@@ -135,11 +138,12 @@ TEST_P(RectangleScan, ShownValuesAreTheDecimalsOfTheExactAreas) {
     ASSERT_EQ(store.EntSld4N, static_cast<std::int32_t>(rects.size()));
     const std::size_t n = rects.size();
     int failures = 0;
+    // where() names the value; it is only asked for a failure.
     auto expect = [&failures](const std::u16string& got, const std::u16string& want,
-                              const std::string& where) {
+                              const auto& where) {
         if (got == want || ++failures > 20)
             return;
-        ADD_FAILURE() << where << ": shows " << Narrow(got) << ", the exact area gives "
+        ADD_FAILURE() << where() << ": shows " << Narrow(got) << ", the exact area gives "
                       << Narrow(want);
     };
 
@@ -170,26 +174,29 @@ TEST_P(RectangleScan, ShownValuesAreTheDecimalsOfTheExactAreas) {
                     for (std::size_t i = 0; i < n; ++i) {
                         const Int128 mm2 = Int128{rects[i].a} * rects[i].b;
                         const Int128 shown = Rounded(mm2, c);
-                        const std::string at = what + " " + std::to_string(rects[i].a) + " x " +
-                                               std::to_string(rects[i].b);
+                        const auto at = [&](const char* place) {
+                            return what + " " + std::to_string(rects[i].a) + " x " +
+                                   std::to_string(rects[i].b) + place;
+                        };
                         expect(
                             r.byColour.Cell(2, kFirstSolidColourRow + static_cast<std::int32_t>(i)),
-                            Text(shown, decimals), at + " page 4");
+                            Text(shown, decimals), [&] { return at(" page 4"); });
                         if (!each)
                             expect(SolidAreaText(store, store.EntNo[i], choices),
-                                   Text(shown, decimals) + u" " + unit, at + " label");
+                                   Text(shown, decimals) + u" " + unit,
+                                   [&] { return at(" label"); });
                         shownSum += shown;
                         exactSum += mm2;
                         layerExact[i % 256] += mm2;
                         layerEach[i % 256] += shown;
                     }
                     expect(r.byColour.Cell(2, r.byColour.RowCount() - 1), Text(shownSum, decimals),
-                           what + " page 4 total");
+                           [&] { return what + " page 4 total"; });
                     // Page 1: the sum of the rounded values, or the rounded sum.
                     expect(r.kindTotals[1],
                            std::u16string(KindCaption(2)) +
                                Text(each ? shownSum : Rounded(exactSum, c), decimals) + u" " + unit,
-                           what + " page 1");
+                           [&] { return what + " page 1"; });
 
                     // Page 2: each layer cell, the subtotals of shown cells, the total.
                     Int128 layersTotal = 0, groupsTotal = 0;
@@ -199,24 +206,24 @@ TEST_P(RectangleScan, ShownValuesAreTheDecimalsOfTheExactAreas) {
                             const auto k = static_cast<std::size_t>(g * 16 + l);
                             layerShown[k] = each ? layerEach[k] : Rounded(layerExact[k], c);
                             expect(r.byLayer.Cell(2, LayerRow(g, l)), Text(layerShown[k], decimals),
-                                   what + " page 2 layer " + std::to_string(k));
+                                   [&] { return what + " page 2 layer " + std::to_string(k); });
                             subtotal += layerShown[k];
                             groupExact += layerExact[k];
                             groupEach += layerEach[k];
                         }
                         expect(r.byLayer.Cell(2, GroupSubtotalRow(g)), Text(subtotal, decimals),
-                               what + " page 2 subtotal " + std::to_string(g));
+                               [&] { return what + " page 2 subtotal " + std::to_string(g); });
                         layersTotal += subtotal;
                         // Page 3: the rounded sum of the group's layer sums.
                         const Int128 group = each ? groupEach : Rounded(groupExact, c);
                         expect(r.byGroup.Cell(2, GroupRow(g)), Text(group, decimals),
-                               what + " page 3 group " + std::to_string(g));
+                               [&] { return what + " page 3 group " + std::to_string(g); });
                         groupsTotal += group;
                     }
                     expect(r.byGroup.Cell(2, kGroupTotalRow), Text(groupsTotal, decimals),
-                           what + " page 3 total");
+                           [&] { return what + " page 3 total"; });
                     expect(r.byLayer.Cell(2, kLayerTotalRow), Text(layersTotal, decimals),
-                           what + " page 2 total");
+                           [&] { return what + " page 2 total"; });
                     ASSERT_LE(failures, 20) << "stopped after 20 failures";
                 }
 }
@@ -224,7 +231,7 @@ TEST_P(RectangleScan, ShownValuesAreTheDecimalsOfTheExactAreas) {
 INSTANTIATE_TEST_SUITE_P(PaperAndRealSize, RectangleScan, testing::Values(true, false),
                          [](const testing::TestParamInfo<bool>& param) {
                              return param.param ? std::string("PaperSizeAt1To100")
-                                               : std::string("RealSize");
+                                                : std::string("RealSize");
                          });
 
 } // namespace
