@@ -62,11 +62,23 @@ Text WideText(double v, int decimals) {
     return negative ? u'-' + digits : digits;
 }
 
+// units * 10 into out; false when that would overflow. (No overflow builtin
+// for the multiplication: clang would call a runtime function that GCC's
+// runtime library does not have.)
+bool TimesTen(DecimalUnits units, DecimalUnits& out) {
+    constexpr DecimalUnits kMost =
+        static_cast<DecimalUnits>(~static_cast<unsigned __int128>(0) >> 1);
+    if (units > kMost / 10 || units < -(kMost / 10))
+        return false;
+    out = units * 10;
+    return true;
+}
+
 // units * 10^more into out; false when that would overflow.
 bool Rescaled(DecimalUnits units, std::int32_t more, DecimalUnits& out) {
     out = units;
     for (std::int32_t i = 0; i < more; ++i)
-        if (__builtin_mul_overflow(out, 10, &out))
+        if (!TimesTen(out, out))
             return false;
     return true;
 }
@@ -93,7 +105,7 @@ bool ShownNumber::Read(const Text& text, ShownNumber& out) {
             decimals = 0;
             continue;
         }
-        if (c < u'0' || c > u'9' || __builtin_mul_overflow(units, 10, &units) ||
+        if (c < u'0' || c > u'9' || !TimesTen(units, units) ||
             __builtin_add_overflow(units, c - u'0', &units))
             return false;
         digit = true;
