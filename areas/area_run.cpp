@@ -8,7 +8,9 @@
 #include "counted_solid.h"
 #include "result_finish.h"
 #include "result_layout.h"
+#include "rounded_cells.h"
 #include "running_cells.h"
+#include "shown_number.h"
 #include "text_number.h"
 #include "tjgdata.h"
 
@@ -118,8 +120,7 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
 
     const bool roundEach = choices.policy == RoundingPolicy::RoundEachValue;
     const bool metres = choices.unit == AreaUnit::SquareMetres;
-    const int mode = static_cast<int>(choices.rounding);
-    const int decimals = choices.decimals;
+    const ShownRounding rounding(choices);
     const std::int32_t N = BoundedDivisions(choices.divisions);
     const Text unitText = UnitText(choices.unit);
     result.divisions = N;
@@ -127,6 +128,9 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
     for (std::int32_t k = 1; k <= kKindCount; ++k)
         result.kindTotals[static_cast<std::size_t>(k - 1)] = Text(KindCaption(k));
     std::array<double, kKindCount + 1> totals{}; // by column; 0 unused
+    // Under RoundEachValue the rounded values are added exactly instead.
+    std::array<ShownNumber, kKindCount + 1> roundedTotals;
+    roundedTotals.fill(rounding.Zero());
 
     PrepareLayerTable(result.byLayer, unitText);
     PrepareGroupTable(result.byGroup, unitText);
@@ -154,8 +158,14 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
 
     std::size_t nextCounted = 0;
     std::size_t nextUnit = 0;
-    RunningCells layers(result.byLayer.ColCount(), result.byLayer.RowCount());
-    RunningCells colours(result.byColour.ColCount(), result.byColour.RowCount());
+    RunningCells layers(roundEach ? 0 : result.byLayer.ColCount(),
+                        roundEach ? 0 : result.byLayer.RowCount());
+    RunningCells colours(roundEach ? 0 : result.byColour.ColCount(),
+                         roundEach ? 0 : result.byColour.RowCount());
+    RoundedCells roundedLayers(roundEach ? result.byLayer.ColCount() : 0,
+                               roundEach ? result.byLayer.RowCount() : 0, rounding);
+    RoundedCells roundedColours(roundEach ? result.byColour.ColCount() : 0,
+                                roundEach ? result.byColour.RowCount() : 0, rounding);
     for (std::int32_t i = 0; i < store.EntN; ++i) {
         if (observer && i % kProgressEvery == 0) {
             Show(observer,
@@ -174,23 +184,35 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
         double v = areas[static_cast<std::size_t>(c)];
         if (metres)
             v = v / 1000000;
-        if (roundEach)
-            v = RoundValue(decimals, mode, v);
-        totals[static_cast<std::size_t>(at.column)] += v;
-        layers.Add(at.column, at.layerRow, v);
-        if (at.colourRow >= 0)
-            colours.Add(at.column, at.colourRow, v);
+        if (roundEach) {
+            const ShownNumber r = rounding.Round(v);
+            roundedTotals[static_cast<std::size_t>(at.column)] += r;
+            roundedLayers.Add(at.column, at.layerRow, r);
+            if (at.colourRow >= 0)
+                roundedColours.Add(at.column, at.colourRow, r);
+        } else {
+            totals[static_cast<std::size_t>(at.column)] += v;
+            layers.Add(at.column, at.layerRow, v);
+            if (at.colourRow >= 0)
+                colours.Add(at.column, at.colourRow, v);
+        }
     }
     workers.reset(); // after a stop the helpers finish the unit in hand
     result.solidsToCount = static_cast<std::int32_t>(pass.counted.size());
     result.solidsCounted = static_cast<std::int32_t>(nextCounted);
 
-    for (std::int32_t k = 1; k <= kKindCount; ++k)
-        result.kindTotals[static_cast<std::size_t>(k - 1)] =
-            KindResultCaption(k, totals[static_cast<std::size_t>(k)], decimals, mode, unitText);
-    FinishGroupTable(layers, result.byGroup, decimals, mode);
-    FinishLayerTable(layers, result.byLayer, decimals, mode);
-    FinishColourTable(colours, result.byColour, decimals, mode);
+    for (std::int32_t k = 1; k <= kKindCount; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        const ShownNumber total = roundEach ? roundedTotals[at] : rounding.Round(totals[at]);
+        result.kindTotals[at - 1] = KindResultCaption(k, total, unitText);
+    }
+    const TableSums layerSums =
+        roundEach ? TableSums(roundedLayers, rounding) : TableSums(layers, rounding);
+    const TableSums colourSums =
+        roundEach ? TableSums(roundedColours, rounding) : TableSums(colours, rounding);
+    FinishGroupTable(layerSums, result.byGroup);
+    FinishLayerTable(layerSums, result.byLayer);
+    FinishColourTable(colourSums, result.byColour);
 
     Show(observer, u"面積集計を実行しました");
     return result;

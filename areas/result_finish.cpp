@@ -1,94 +1,108 @@
 #include "result_finish.h"
 
-#include <array>
+#include <vector>
 
 #include "result_layout.h"
-#include "shown_number.h"
 
 namespace sa {
 
 namespace {
 
-// The rounding of one run. Most cells of a large colour table hold 0, which
-// rounds to 0 under every mode, so its text is made once.
-struct Rounding {
-    int decimals;
-    int mode;
-    double zeroRounded;
-    Text zeroText;
+// Writes the cells of one table. Most cells of a large colour table show 0,
+// so that text is made once.
+class CellWriter {
+public:
+    CellWriter(ResultGrid& grid, const ShownRounding& rounding)
+        : grid_(grid), zeroText_(rounding.Zero().ToText()) {}
 
-    Rounding(int d, int m)
-        : decimals(d), mode(m), zeroRounded(RoundValue(d, m, 0.0)),
-          zeroText(ShownNumber(d, zeroRounded)) {}
-
-    // Rounds the cell's running sum, writes its number text, returns the
-    // rounded value.
-    double Cell(const RunningCells& sums, ResultGrid& grid, std::int32_t col,
-                std::int32_t row) const {
-        const double sum = sums.Value(col, row);
-        if (sum == 0) { // a running sum is never -0, so this is RoundValue's +0
-            grid.SetCell(col, row, zeroText);
-            return zeroRounded;
+    // Writes the value's text; false for an exact 0, which adds nothing.
+    bool Write(std::int32_t col, std::int32_t row, const ShownNumber& value) {
+        if (value.IsExact() && value.IsZero()) {
+            grid_.SetCell(col, row, zeroText_);
+            return false;
         }
-        const double r = RoundValue(decimals, mode, sum);
-        grid.SetCell(col, row, ShownNumber(decimals, r));
-        return r;
+        grid_.SetCell(col, row, value.ToText());
+        return true;
     }
+
+private:
+    ResultGrid& grid_;
+    Text zeroText_;
 };
 
 } // namespace
 
-Text KindResultCaption(std::int32_t kind, double total, int decimals, int mode,
-                       const Text& unitText) {
-    return Text(KindCaption(kind)) + ShownNumber(decimals, RoundValue(decimals, mode, total)) +
-           u" " + unitText;
+ShownNumber TableSums::Cell(std::int32_t col, std::int32_t row) const {
+    if (rounded_)
+        return rounded_->Value(col, row);
+    const double sum = unrounded_->Value(col, row);
+    return sum == 0 ? rounding_.Zero() : rounding_.Round(sum);
 }
 
-void FinishGroupTable(const RunningCells& layerSums, ResultGrid& groups, int decimals, int mode) {
+ShownNumber TableSums::RoundedSum(std::int32_t col, std::int32_t first, std::int32_t count) const {
+    if (rounded_) {
+        ShownNumber sum = rounding_.Zero();
+        for (std::int32_t row = first; row < first + count; ++row)
+            sum += rounded_->Value(col, row);
+        return sum;
+    }
+    double sum = 0;
+    for (std::int32_t row = first; row < first + count; ++row)
+        sum += unrounded_->Value(col, row);
+    return rounding_.Round(sum);
+}
+
+Text KindResultCaption(std::int32_t kind, const ShownNumber& total, const Text& unitText) {
+    return Text(KindCaption(kind)) + total.ToText() + u" " + unitText;
+}
+
+void FinishGroupTable(const TableSums& layerSums, ResultGrid& groups) {
+    CellWriter cells(groups, layerSums.Rounding());
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
-        double T = 0;
+        ShownNumber T = layerSums.Rounding().Zero();
         for (std::int32_t g = 0; g < 16; ++g) {
-            double sum = 0;
-            for (std::int32_t l = 0; l < 16; ++l)
-                sum += layerSums.Value(c, LayerRow(g, l));
-            const double r = RoundValue(decimals, mode, sum);
-            groups.SetCell(c, GroupRow(g), ShownNumber(decimals, r));
+            const ShownNumber r = layerSums.RoundedSum(c, LayerRow(g, 0), 16);
+            cells.Write(c, GroupRow(g), r);
             T += r;
         }
-        groups.SetCell(c, kGroupTotalRow, ShownNumber(decimals, T));
+        cells.Write(c, kGroupTotalRow, T);
     }
 }
 
-void FinishLayerTable(const RunningCells& layerSums, ResultGrid& layers, int decimals, int mode) {
-    const Rounding rounding(decimals, mode);
+void FinishLayerTable(const TableSums& layerSums, ResultGrid& layers) {
+    CellWriter cells(layers, layerSums.Rounding());
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
-        double T = 0;
+        ShownNumber T = layerSums.Rounding().Zero();
         for (std::int32_t g = 0; g < 16; ++g) {
-            double G = 0;
+            ShownNumber G = layerSums.Rounding().Zero();
             for (std::int32_t l = 0; l < 16; ++l) {
-                const double r = rounding.Cell(layerSums, layers, c, LayerRow(g, l));
+                const ShownNumber r = layerSums.Cell(c, LayerRow(g, l));
+                cells.Write(c, LayerRow(g, l), r);
                 G += r;
                 T += r;
             }
-            layers.SetCell(c, GroupSubtotalRow(g),
-                           ShownNumber(decimals, RoundValue(decimals, mode, G)));
+            // A sum of shown values has their decimals already: rounding it
+            // again would leave it as it is.
+            cells.Write(c, GroupSubtotalRow(g), G);
         }
-        layers.SetCell(c, kLayerTotalRow, ShownNumber(decimals, T));
+        cells.Write(c, kLayerTotalRow, T);
     }
 }
 
-void FinishColourTable(const RunningCells& colourSums, ResultGrid& colours, int decimals,
-                       int mode) {
-    const Rounding rounding(decimals, mode);
+void FinishColourTable(const TableSums& colourSums, ResultGrid& colours) {
+    CellWriter cells(colours, colourSums.Rounding());
     const std::int32_t last = colours.RowCount() - 1;
     // Row by row, as the cells lie in memory (the table may have tens of
     // thousands of rows); each column's total still adds its rows in order.
-    std::array<double, kKindCount + 1> T{};
+    std::vector<ShownNumber> T(kKindCount + 1, colourSums.Rounding().Zero());
     for (std::int32_t row = 1; row < last; ++row)
-        for (std::int32_t c = 1; c <= kKindCount; ++c)
-            T[static_cast<std::size_t>(c)] += rounding.Cell(colourSums, colours, c, row);
+        for (std::int32_t c = 1; c <= kKindCount; ++c) {
+            const ShownNumber r = colourSums.Cell(c, row);
+            if (cells.Write(c, row, r))
+                T[static_cast<std::size_t>(c)] += r;
+        }
     for (std::int32_t c = 1; c <= kKindCount; ++c)
-        colours.SetCell(c, last, ShownNumber(decimals, T[static_cast<std::size_t>(c)]));
+        cells.Write(c, last, T[static_cast<std::size_t>(c)]);
 }
 
 } // namespace sa

@@ -1,36 +1,60 @@
 #pragma once
-// The finishing of a run: the running sums of the tables become rounded
-// number texts, and the grand totals add up the rounded values shown above
-// them (so a grand total is not rounded again and may differ from the page-1
-// caption of the same kind, which rounds the kind total as it was added up).
-// decimals and mode are those of RoundValue; every text is a ShownNumber.
+// The finishing of a run: the running sums of the tables become the shown
+// numbers of their cells, and the grand totals add up the numbers shown
+// above them, exactly (so a grand total is not rounded again and may differ
+// from the page-1 caption of the same kind, which rounds the kind total as it
+// was added up). Every number is a ShownNumber of the run's rounding.
 
 #include <cstdint>
 
 #include "result_grid.h"
+#include "rounded_cells.h"
 #include "running_cells.h"
-#include "text_number.h"
+#include "shown_number.h"
 
 namespace sa {
 
-// The page-1 text of kind <kind>: its caption, the rounded total, a blank and the
-// unit text, e.g. "三角形ソリッド面積：12.500 [mm2]".
-Text KindResultCaption(std::int32_t kind, double total, int decimals, int mode,
-                       const Text& unitText);
+// The page-1 text of kind <kind>: its caption, the shown total, a blank and
+// the unit text, e.g. "三角形ソリッド面積：12.500 [mm2]".
+Text KindResultCaption(std::int32_t kind, const ShownNumber& total, const Text& unitText);
 
-// The running sums come from the counting pass (what each cell's text reads
-// back as); every data cell of the tables is written here.
+// A table's running sums as the finishing reads them: either the values as
+// computed (each cell shows its sum rounded) or the values rounded before
+// they were added (each cell shows its exact sum, which rounding again would
+// leave as it is).
+class TableSums {
+public:
+    TableSums(const RunningCells& unrounded, const ShownRounding& rounding)
+        : unrounded_(&unrounded), rounding_(rounding) {}
+    TableSums(const RoundedCells& rounded, const ShownRounding& rounding)
+        : rounded_(&rounded), rounding_(rounding) {}
 
-// The per-group table from the per-layer running sums: each group value is the rounded sum of its
-// 16 unrounded layer sums; row 17 sums the group values.
-void FinishGroupTable(const RunningCells& layerSums, ResultGrid& groups, int decimals, int mode);
+    const ShownRounding& Rounding() const { return rounding_; }
+    // What the cell shows.
+    ShownNumber Cell(std::int32_t col, std::int32_t row) const;
+    // The sum of the cells of rows first..first+count-1, rounded once: sums
+    // of values as computed are added as they are and rounded, sums of
+    // rounded values are added exactly.
+    ShownNumber RoundedSum(std::int32_t col, std::int32_t first, std::int32_t count) const;
 
-// Per layer: each layer cell its rounded sum; each subtotal the rounded sum of the
-// group's rounded cells; row 289 the sum of all rounded layer cells. Spacer
-// rows stay empty.
-void FinishLayerTable(const RunningCells& layerSums, ResultGrid& layers, int decimals, int mode);
+private:
+    const RunningCells* unrounded_ = nullptr;
+    const RoundedCells* rounded_ = nullptr;
+    ShownRounding rounding_;
+};
 
-// Per colour: rows 1 to the second-last their rounded sums; the last row their sum.
-void FinishColourTable(const RunningCells& colourSums, ResultGrid& colours, int decimals, int mode);
+// Every data cell of the tables is written here.
+
+// The per-group table from the per-layer running sums: each group value is the
+// rounded sum of its 16 layer sums; row 17 sums the group values.
+void FinishGroupTable(const TableSums& layerSums, ResultGrid& groups);
+
+// Per layer: each layer cell its shown sum; each subtotal the sum of the
+// group's shown cells; row 289 the sum of all shown layer cells. Spacer rows
+// stay empty.
+void FinishLayerTable(const TableSums& layerSums, ResultGrid& layers);
+
+// Per colour: rows 1 to the second-last their shown sums; the last row their sum.
+void FinishColourTable(const TableSums& colourSums, ResultGrid& colours);
 
 } // namespace sa

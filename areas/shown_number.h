@@ -1,14 +1,83 @@
 #pragma once
-// The number text of every value the results show.
+// The numbers the results show. Every value is rounded as the decimal number
+// it stands for (decimal_rounding.h) and then held exactly, as a count of
+// units of its last decimal, so that values shown together add up to what a
+// person adding them gets, and showing a value never rounds it again.
+//
+// Beyond the exact range (a count of units of 10^28 or more for a single
+// value, past the 128-bit integer for a sum: areas of 10^20 at 8 decimals)
+// and for values that are not finite, a number falls back to a double and
+// shows its 15 significant digits; the sums it enters are then added as
+// doubles.
 
+#include <cstdint>
+
+#include "area_choices.h"
+#include "decimal_rounding.h"
 #include "text_number.h"
 
 namespace sa {
 
-// FormatFixed(decimals, value), except that a value that rounds to zero is
-// shown as zero without a minus sign ("0.000", never "-0.000"): rounding a
-// small negative value gives a negative zero, and sums of rounded values can
-// leave a tiny negative remainder.
-Text ShownNumber(int decimals, double value);
+class ShownNumber {
+public:
+    // 0 at 0 decimals.
+    ShownNumber() = default;
+
+    int Decimals() const { return decimals_; }
+    // Held exactly, as Units() of 10^-Decimals().
+    bool IsExact() const { return exact_; }
+    DecimalUnits Units() const { return units_; }
+    bool IsZero() const { return exact_ ? units_ == 0 : wide_ == 0; }
+    // The nearest double.
+    double Value() const;
+
+    // Fixed notation with exactly Decimals() decimals (no point for none), a
+    // minus sign for a value below zero (never "-0.000"), no separators;
+    // "INF", "-INF" or "NAN" for a value that is not finite.
+    Text ToText() const;
+
+    // A text as ToText writes it for an exact number ("-12.500", "3"): the
+    // number, with as many decimals as the text has; false for any other text.
+    static bool Read(const Text& text, ShownNumber& out);
+
+    // The exact sum, with the larger of the two decimals.
+    ShownNumber& operator+=(const ShownNumber& other);
+    friend ShownNumber operator+(ShownNumber a, const ShownNumber& b) { return a += b; }
+    friend bool operator==(const ShownNumber& a, const ShownNumber& b);
+
+private:
+    friend class ShownRounding;
+
+    DecimalUnits units_ = 0; // when exact_
+    double wide_ = 0;        // when not exact_
+    std::int32_t decimals_ = 0;
+    bool exact_ = true;
+};
+
+// How the values of a run are rounded for showing: the decimals and the mode
+// of the user's choices.
+class ShownRounding {
+public:
+    // Decimals outside 0..8 are brought to the nearer end.
+    ShownRounding(std::int32_t decimals, RoundingMode mode);
+    explicit ShownRounding(const AreaChoices& choices)
+        : ShownRounding(choices.decimals, choices.rounding) {}
+
+    std::int32_t Decimals() const { return decimals_; }
+    RoundingMode Mode() const { return mode_; }
+
+    // 0 with the run's decimals, the start of every sum.
+    ShownNumber Zero() const;
+    // v rounded as the decimal number it stands for.
+    ShownNumber Round(double v) const;
+    // A number that is a decimal already, rounded as it is (no 15-digit step:
+    // a sum of shown values may have more digits); one with these decimals
+    // or fewer stays what it is.
+    ShownNumber Round(const ShownNumber& n) const;
+
+private:
+    std::int32_t decimals_;
+    RoundingMode mode_;
+};
 
 } // namespace sa

@@ -38,23 +38,22 @@ TableTexts GridTable(const ResultGrid& grid) {
 }
 
 TableTexts KindTable(const AreaRunResult& result, const AreaChoices& choices) {
-    const int decimals = choices.decimals;
     const Text unit = UnitText(choices.unit);
     TableTexts table;
-    double sum = 0;
+    ShownNumber sum = ShownRounding(choices).Zero();
     for (std::int32_t k = 1; k <= kKindCount; ++k) {
         const Text caption(KindCaption(k));
         const Text& label = result.kindTotals[static_cast<std::size_t>(k - 1)];
         if (label.compare(0, caption.size(), caption) != 0)
             continue; // a caption of no run
         const Text value = label.substr(caption.size());
-        const double number = TextToFloat(value.substr(0, value.find(u' ')));
-        if (number == 0)
+        ShownNumber number;
+        if (!ShownNumber::Read(value.substr(0, value.find(u' ')), number) || number.IsZero())
             continue;
         sum += number;
         table.rows.push_back({caption.substr(0, caption.size() - 1), value});
     }
-    table.rows.push_back({u"合計", ShownNumber(decimals, sum) + u" " + unit});
+    table.rows.push_back({u"合計", sum.ToText() + u" " + unit});
     return table;
 }
 

@@ -17,13 +17,11 @@ Text SolidAreaText(const TJGdata& store, const TJwwEntNo& entry, const AreaChoic
     if (!FindCountedSolid(store, entry, solid))
         return {};
     const bool metres = choices.unit == AreaUnit::SquareMetres;
-    const int decimals = choices.decimals;
-    const int mode = static_cast<int>(choices.rounding);
     double v = CountedSolidArea(store, entry, BoundedDivisions(choices.divisions),
                                 CoordinateScale(store, solid.att->LGrp));
     if (metres)
         v = v / 1000000;
-    return ShownNumber(decimals, RoundValue(decimals, mode, v)) + u" " + UnitText(choices.unit);
+    return ShownRounding(choices).Round(v).ToText() + u" " + UnitText(choices.unit);
 }
 
 Drawing LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size) {

@@ -1,10 +1,11 @@
 // Floating values as texts: reading through the 80-bit extended type, the
-// 15-digit general format and fixed decimals, and the rounding of the area run.
+// 15-digit general format and fixed decimals, and the rounding of a value.
 
 #include "text_number.h"
 
 #include "c_number.h"
 #include "decimal15.h"
+#include "decimal_rounding.h"
 
 #include <array>
 #include <cfloat>
@@ -244,20 +245,12 @@ Text FormatFixedByPrintf(int n, double v) {
 }
 
 double RoundValue(int n, int mode, double v) {
-    static constexpr std::array<double, 15> kScale = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
-                                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
-    const double scale = (n >= 1 && n <= 14) ? kScale[static_cast<std::size_t>(n)] : 1.0;
-    long double x = std::fabs(static_cast<long double>(v)) * static_cast<long double>(scale);
-    if (mode == 0) {
-        // truncate: nothing added
-    } else if (mode == 1) {
-        x += 0.9L;
-    } else {
-        x += 0.5L;
-    }
-    x = std::trunc(x) / static_cast<long double>(scale);
-    const auto result = static_cast<double>(x);
-    return v < 0 ? -result : result;
+    const int decimals = (n >= 1 && n <= 14) ? n : 0;
+    DecimalUnits units = 0;
+    if (RoundToDecimalUnits(v, decimals, mode, units))
+        return DecimalUnitsValue(units, decimals);
+    // Not finite (kept as it is), or so large that its 15 digits are whole.
+    return std::isfinite(v) ? FloatTextValue(v) : v;
 }
 
 } // namespace sa

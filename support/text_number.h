@@ -35,8 +35,10 @@ Text FloatToText(double v);
 double FloatTextValue(double v);
 // Exactly n decimals, half away from zero, no thousands separators.
 Text FormatFixed(int n, double v);
-// Mode 0 truncates, mode 1 adds 0.9, any other mode adds 0.5, at 10^n
-// (n outside 1..14 means 0 decimals); symmetric about zero.
+// v rounded at n decimals (n outside 1..14 means 0) as the decimal number it
+// stands for (see decimal_rounding.h): mode 0 truncates, mode 1 adds nine
+// tenths of a unit, any other mode adds a half; symmetric about zero. The
+// nearest double to the rounded decimal; a value that is not finite stays.
 double RoundValue(int n, int mode, double v);
 
 int TextLength(const Text& s);

@@ -161,6 +161,36 @@ TEST(RunAreas, PolicyDecidesWhetherSmallValuesSurvive) {
     EXPECT_EQ(At(eachRounded.byGroup, 1, 1), "0.00");
 }
 
+TEST(RunAreas, ARoundedValueIsNotRoundedAgain) {
+    // A circle of 7.0686 m2 rounded before it is added reads 7.06 everywhere,
+    // not 7.05 from truncating 7.0599999... once more.
+    TJGdata store;
+    test::AddCircleSolid(store, Where{0, 0, 1}, test::CircleRecord(1500, 1, 0, 2 * kPi, 100));
+    const AreaRunResult r = RunAreas(store, Choose(EachValue, M, Truncate, 2));
+    EXPECT_EQ(Label(r, 3), "全円ソリッド面積：7.06 [㎡]");
+    EXPECT_EQ(At(r.byLayer, 3, 1), "7.06");
+    EXPECT_EQ(At(r.byLayer, 3, 17), "7.06");
+    EXPECT_EQ(At(r.byLayer, 3, 289), "7.06");
+    EXPECT_EQ(At(r.byGroup, 3, 1), "7.06");
+    EXPECT_EQ(At(r.byGroup, 3, 17), "7.06");
+    EXPECT_EQ(At(r.byColour, 3, 1), "7.06");
+    EXPECT_EQ(At(r.byColour, 3, 267), "7.06");
+}
+
+TEST(RunAreas, TotalsOfRoundedValuesAreTheirExactSums) {
+    // Ten values of 0.1 rounded each: every total reads 1.00, as a person
+    // adding the rows gets, where adding doubles gives 0.9999999999999999.
+    TJGdata store;
+    for (int k = 0; k < 10; ++k)
+        test::AddTriangleOfArea(store, Where{0, k, 1}, 0.1);
+    const AreaRunResult r = RunAreas(store, Choose(EachValue, Mm, Truncate, 2));
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：1.00 [mm2]");
+    EXPECT_EQ(At(r.byLayer, 1, 17), "1.00");
+    EXPECT_EQ(At(r.byLayer, 1, 289), "1.00");
+    EXPECT_EQ(At(r.byGroup, 1, 1), "1.00");
+    EXPECT_EQ(At(r.byColour, 1, 1), "1.00");
+}
+
 TEST(RunAreas, GroupTotalsRoundTheUnroundedLayerSums) {
     TJGdata store;
     test::AddTriangleOfArea(store, Where{0, 0, 1}, 0.6);
@@ -292,14 +322,15 @@ TEST(RunAreas, DecimalsShapeEveryNumber) {
 }
 
 TEST(RunAreas, CellSumsPassThroughFifteenDigitTexts) {
-    // The cells keep 15 significant digits (12345678.1234568), the kind
-    // total the whole double.
+    // The cells keep 15 significant digits (12345678.1234568); the kind
+    // total keeps the whole double, but a value is shown as the decimal of
+    // its 15 digits, so it reads the same.
     TJGdata store;
     test::AddTriangleOfArea(store, Where{}, 12345678.123456789);
     const AreaRunResult r = RunAreas(store, Choose(Sums, Mm, RoundHalf, 8));
     EXPECT_EQ(At(r.byLayer, 1, 1), "12345678.12345680");
     EXPECT_EQ(At(r.byColour, 1, 1), "12345678.12345680");
-    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：12345678.12345679 [mm2]");
+    EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：12345678.12345680 [mm2]");
 }
 
 TEST(RunAreas, NegativeZeroIsNeverShown) {

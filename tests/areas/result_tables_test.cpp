@@ -5,7 +5,6 @@
 
 #include "area_run.h"
 #include "result_layout.h"
-#include "shown_number.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -159,23 +158,6 @@ TEST(ResultLayout, RunningSumsAreTexts) {
     EXPECT_EQ(g.Cell(1, 1), u"0.3");
     AddToCell(g, 2, 1, 5e-5);
     EXPECT_EQ(g.Cell(2, 1), u"5E-5");
-}
-
-struct ShownCase {
-    int decimals;
-    double value;
-    const char16_t* text;
-};
-
-TEST(ShownNumber, NoMinusBeforeZero) {
-    const ShownCase cases[] = {
-        {3, -0.0, u"0.000"}, {3, -1e-17, u"0.000"},    {3, -0.0004, u"0.000"},
-        {0, -0.4, u"0"},     {8, -0.0, u"0.00000000"}, {3, -0.0006, u"-0.001"},
-        {0, -2.5, u"-3"},    {3, 12.5, u"12.500"},     {0, 12.6, u"13"},
-        {2, 0.1, u"0.10"},   {3, 0.0, u"0.000"},       {3, -1.5708, u"-1.571"},
-    };
-    for (const ShownCase& c : cases)
-        EXPECT_EQ(ShownNumber(c.decimals, c.value), c.text) << c.decimals << " " << c.value;
 }
 
 } // namespace

@@ -13,6 +13,7 @@ Compare its output with the expected files (diff); it shares no code with
 the program.
 """
 import argparse
+import decimal
 import math
 import sys
 from fractions import Fraction
@@ -26,16 +27,27 @@ def text_round_trip(x):  # a cell's running sum, kept as 15 significant digits
     return float("%.15g" % x)
 
 
-def round_value(n, mode, x):
+def fifteen_digits(x):  # the decimal a double stands for: 15 significant digits, half away from 0
+    if isinstance(x, Fraction):
+        return x  # a decimal already (a rounded value or a sum of them)
+    d = decimal.Context(prec=15, rounding=decimal.ROUND_HALF_UP).plus(decimal.Decimal(x))
+    return Fraction(d)
+
+
+def round_value(n, mode, x):  # an exact decimal (a Fraction)
     s = 10 ** n if 1 <= n <= 14 else 1
-    v = abs(Fraction(x)) * s + {0: Fraction(0), 1: Fraction(9, 10)}.get(mode, Fraction(1, 2))
-    r = float(Fraction(math.trunc(v), s))
-    return -r if x < 0 else r
+    q = fifteen_digits(x)
+    v = abs(q) * s + {0: Fraction(0), 1: Fraction(9, 10)}.get(mode, Fraction(1, 2))
+    r = Fraction(math.trunc(v), s)
+    return -r if q < 0 else r
 
 
-def shown(d, x):
-    t = "%.*f" % (d, x)
-    return t[1:] if t.startswith("-") and set(t[1:]) <= set("0.") else t
+def shown(d, x):  # x an exact decimal of at most d decimals
+    units = x * 10 ** d
+    assert units.denominator == 1
+    t = str(abs(units.numerator)).rjust(d + 1, "0")
+    t = t[:-d] + "." + t[-d:] if d > 0 else t
+    return "-" + t if units < 0 else t
 
 
 def shoelace(pts):
@@ -165,7 +177,11 @@ def main():
         label = "%06X" % color
         if c == 10 and label not in hexrows:
             hexrows.append(label)
-    totals = [0.0] * 8
+    # Values as computed are added as doubles, the cells through 15-digit
+    # texts; rounded values (policy 1) are added exactly.
+    zero = Fraction(0) if a.policy == 1 else 0.0
+    add = (lambda s, v: s + v) if a.policy == 1 else (lambda s, v: text_round_trip(s + v))
+    totals = [zero] * 8
     layer = {}   # (group, layer, column) -> running sum
     colour = {}  # (row label, column) -> running sum
     for column, area, g, l, c, color in solids:
@@ -175,22 +191,22 @@ def main():
         if a.policy == 1:
             v = round_value(d, m, v)
         totals[column] += v
-        layer[(g, l, column)] = text_round_trip(layer.get((g, l, column), 0.0) + v)
+        layer[(g, l, column)] = add(layer.get((g, l, column), zero), v)
         row = ("線色%d" % c if 1 <= c <= 9 else "SXF%d" % (c - 100) if 101 <= c <= 356
                else "%06X" % color if c == 10 else None)
         if row:
-            colour[(row, column)] = text_round_trip(colour.get((row, column), 0.0) + v)
+            colour[(row, column)] = add(colour.get((row, column), zero), v)
 
     page1 = ["%s%s %s" % (CAPTIONS[k], shown(d, round_value(d, m, totals[k + 1])), unit) for k in range(7)]
     hx = "0123456789ABCDEF"
     sg1 = [[""] + HEADINGS]
-    grand = [0.0] * 8
+    grand = [Fraction(0)] * 8
     for g in range(16):
-        sub = [0.0] * 8
+        sub = [Fraction(0)] * 8
         for l in range(16):
             row = ["%s-%s" % (hx[g], hx[l])]
             for c in range(1, 8):
-                r = round_value(d, m, layer.get((g, l, c), 0.0))
+                r = round_value(d, m, layer.get((g, l, c), zero))
                 sub[c] += r
                 grand[c] += r
                 row.append(shown(d, r))
@@ -199,22 +215,22 @@ def main():
         sg1.append([""] * 8)
     sg1.append(["合計" + unit] + [shown(d, grand[c]) for c in range(1, 8)])
     sg2 = [[""] + HEADINGS]
-    grand = [0.0] * 8
+    grand = [Fraction(0)] * 8
     for g in range(16):
         row = ["[%s]" % hx[g]]
         for c in range(1, 8):
-            r = round_value(d, m, sum(layer.get((g, l, c), 0.0) for l in range(16)))
+            r = round_value(d, m, sum((layer.get((g, l, c), zero) for l in range(16)), zero))
             grand[c] += r
             row.append(shown(d, r))
         sg2.append(row)
     sg2.append(["合計" + unit] + [shown(d, grand[c]) for c in range(1, 8)])
     labels = ["線色%d" % i for i in range(1, 11)] + ["SXF%d" % i for i in range(1, 257)] + hexrows
     sg3 = [[""] + HEADINGS]
-    grand = [0.0] * 8
+    grand = [Fraction(0)] * 8
     for label in labels:
         row = [label]
         for c in range(1, 8):
-            r = round_value(d, m, colour.get((label, c), 0.0)) if label != "線色10" else 0.0
+            r = round_value(d, m, colour.get((label, c), zero)) if label != "線色10" else Fraction(0)
             grand[c] += r
             row.append(shown(d, r))
         sg3.append(row)
