@@ -12,6 +12,7 @@ std::string ReportUsage() {
            "  --page 1|2|3|4     そのページだけ表示: 1 面積、2 レイヤグループ・レイヤ別、\n"
            "                     3 レイヤグループ別、4 線色別。省略すると 4 ページを順に、\n"
            "                     空行で区切って表示\n"
+           "  --xlsx ファイル    表示せず、4 ページをワークブック (.xlsx) に保存\n"
            "  --help             この説明を表示\n";
 }
 
@@ -36,6 +37,8 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
                 ok = ReadChoiceOption(arg, value, given);
             else if (arg == "--page")
                 ok = ReadSmallNumber(value, 1, 4, options.page);
+            else if (arg == "--xlsx")
+                ok = !(options.xlsx = value).empty();
             else {
                 error = UnknownOptionText(arg);
                 return false;
