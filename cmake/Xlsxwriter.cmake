@@ -4,8 +4,8 @@
 # Windows (MinGW-w64, static): the same version built here from Debian's
 # source package, which scripts/fetch-xlsxwriter-source fetches into the
 # build folder on the first configure, with Debian's MinGW zlib
-# (libz-mingw-w64-dev). The library's own minizip is used (with its Win32
-# file functions, which open UTF-16 names), its tmpfileplus and its MD5.
+# (libz-mingw-w64-dev). The library's own minizip, tmpfileplus and MD5 are
+# built with it.
 if(NOT WIN32)
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET xlsxwriter)
@@ -37,6 +37,8 @@ if(NOT xlsxwriter_have STREQUAL xlsxwriter_version)
   endif()
 endif()
 
+# The static zlib: the programs are single .exe files without DLLs.
+set(ZLIB_USE_STATIC_LIBS ON)
 find_package(ZLIB REQUIRED)
 file(GLOB xlsxwriter_sources "${xlsxwriter_source}/src/*.c")
 list(APPEND xlsxwriter_sources
@@ -45,7 +47,13 @@ list(APPEND xlsxwriter_sources
   "${xlsxwriter_source}/third_party/minizip/iowin32.c"
   "${xlsxwriter_source}/third_party/tmpfileplus/tmpfileplus.c"
   "${xlsxwriter_source}/third_party/md5/md5.c")
-add_library(xlsxwriter_static STATIC ${xlsxwriter_sources})
+add_library(xlsxwriter_static STATIC ${xlsxwriter_sources}
+            "${CMAKE_SOURCE_DIR}/workbook/xlsx_fopen_win.c")
+# With MinGW the library leaves out its Win32 file calls and opens the
+# workbook through minizip's fopen, which reads names in the ANSI code page:
+# that fopen opens the library's UTF-8 names as UTF-16 instead.
+set_source_files_properties("${xlsxwriter_source}/third_party/minizip/ioapi.c"
+  PROPERTIES COMPILE_DEFINITIONS "fopen=solid_area_utf8_fopen")
 target_include_directories(xlsxwriter_static SYSTEM PUBLIC "${xlsxwriter_source}/include")
 target_compile_definitions(xlsxwriter_static PRIVATE NOCRYPT NOUNCRYPT USE_FILE32API)
 # Not our code: its warnings are its maintainers' business.
