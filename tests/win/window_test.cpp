@@ -444,9 +444,9 @@ TEST(WinWindow, TabMovesTheFocusInTheTabOrder) {
     FormFolder folder("");
     WinForm1& form = folder.Open();
     SetFocus(form.PageControl1);
-    const HWND expected[] = {form.ComboBox1, form.ComboBox3,   form.ComboBox4,    form.Edit1,
-                             form.ComboBox2, form.Button3,     form.RadioButton1, form.ButtonExe,
-                             form.Button1,   form.PageControl1};
+    const HWND expected[] = {form.ComboBox1,  form.ComboBox3, form.ComboBox4,    form.Edit1,
+                             form.ComboBox2,  form.Button3,   form.RadioButton1, form.ButtonExe,
+                             form.ButtonBook, form.Button1,   form.PageControl1};
     for (HWND next : expected) {
         PressKey(form, VK_TAB);
         EXPECT_EQ(NameOf(GetFocus()), NameOf(next));
