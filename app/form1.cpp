@@ -64,6 +64,8 @@ void QtForm1::ConnectHandlers() {
             [this] { Reported([this] { Form1.ButtonExeClick(); }); });
     connect(Button4, &QPushButton::clicked, this,
             [this] { Reported([this] { Form1.Button4Click(); }); });
+    connect(ButtonBook, &QPushButton::clicked, this,
+            [this] { Reported([this] { Form1.ButtonBookClick(); }); });
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
         Reported([this, text] { Form1.Edit1Changed(FromQ(text)); });
     });

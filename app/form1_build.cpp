@@ -241,6 +241,7 @@ void QtForm1::BuildControls() {
     Button2 = As<QPushButton>(controls_, FormControl::Button2);
     Button3 = As<QPushButton>(controls_, FormControl::Button3);
     Button4 = As<QPushButton>(controls_, FormControl::Button4);
+    ButtonBook = As<QPushButton>(controls_, FormControl::ButtonBook);
     ButtonExe = As<QPushButton>(controls_, FormControl::ButtonExe);
     ComboBox1 = As<QComboBox>(controls_, FormControl::ComboBox1);
     ComboBox2 = As<QComboBox>(controls_, FormControl::ComboBox2);
@@ -287,6 +288,19 @@ QFileDialog* QtForm1::OpenDialog() {
         OpenDialog1->setSizeGripEnabled(true);
     }
     return OpenDialog1;
+}
+
+QFileDialog* QtForm1::SaveDialog() {
+    if (!SaveDialog1) {
+        SaveDialog1 = new QFileDialog(this);
+        SaveDialog1->setObjectName(QStringLiteral("SaveDialog1"));
+        SaveDialog1->setOption(QFileDialog::DontUseNativeDialog);
+        SaveDialog1->setAcceptMode(QFileDialog::AcceptSave); // asks before replacing
+        SaveDialog1->setFileMode(QFileDialog::AnyFile);
+        SaveDialog1->setDefaultSuffix(QStringLiteral("xlsx"));
+        SaveDialog1->setSizeGripEnabled(true);
+    }
+    return SaveDialog1;
 }
 
 } // namespace sa

@@ -230,6 +230,16 @@ std::optional<Text> QtForm1::ChooseWorkbookFile(const Text& folder, const Text& 
     return FromQ(QFileInfo(dialog->selectedFiles().constFirst()).absoluteFilePath());
 }
 
+std::optional<Text> QtForm1::ChooseBookFile(const Text& folder, const Text& fileName) {
+    QFileDialog* dialog = SaveDialog();
+    dialog->setNameFilter(QtFileFilter(kBookFilter));
+    dialog->setDirectory(ToQ(folder));
+    dialog->selectFile(ToQ(fileName));
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    return FromQ(QFileInfo(dialog->selectedFiles().constFirst()).absoluteFilePath());
+}
+
 void QtForm1::ShowError(const Text& text) {
     ShowErrorReport(this, ToQ(text));
 }

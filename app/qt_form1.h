@@ -54,6 +54,7 @@ public:
     QPushButton* Button2;
     QPushButton* Button3;
     QPushButton* Button4;
+    QPushButton* ButtonBook;
     QPushButton* ButtonExe;
     QComboBox* ComboBox1;
     QComboBox* ComboBox2;
@@ -85,6 +86,7 @@ public:
     // Built when first needed: building it looks its icons up in the icon
     // themes, most of the time the window takes to open.
     QFileDialog* OpenDialog1 = nullptr;
+    QFileDialog* SaveDialog1 = nullptr; // the workbook file's
     // Any control by its row in the window's description.
     QWidget* Control(FormControl control) const { return controls_[Index(control)]; }
 
@@ -109,6 +111,7 @@ public:
     void ShowInformation(const Text& text, const Text& title) override;
     std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
                                            const Text& filter) override;
+    std::optional<Text> ChooseBookFile(const Text& folder, const Text& fileName) override;
     void ShowError(const Text& text) override;
     ScreenPoint WindowPosition() override;
     ScreenSize WindowFrameSize() override;
@@ -132,6 +135,7 @@ private:
     QWidget* BuildControl(const FormRow& row, QWidget* parent);
     void ConnectHandlers();
     QFileDialog* OpenDialog();
+    QFileDialog* SaveDialog();
     // Runs a handler through the standard error report (error_report.h).
     template <class Handler> void Reported(Handler handler);
 

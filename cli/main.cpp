@@ -15,6 +15,7 @@
 #include "report_options.h"
 #include "report_pages.h"
 #include "tjgdata.h"
+#include "workbook.h"
 
 namespace {
 
@@ -47,6 +48,18 @@ int main(int argc, char** argv) {
         return Fail(options.file + " を読めません: " + sa::EncodeUtf8(sa::ReadingReasonText(why)));
 
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
+    if (!options.xlsx.empty()) {
+        sa::WorkbookSource source;
+        source.selectionFile = file;
+        source.date = sa::TodayText();
+        source.choices = options.choices;
+        source.layerNames = &store.LayName;
+        source.groupNames = &store.LGrpName;
+        if (!sa::SaveWorkbook(sa::DecodeUtf8(options.xlsx), sa::ResultSheets(result, source), &why))
+            return Fail(options.xlsx +
+                        " に保存できません: " + sa::EncodeUtf8(sa::WritingReasonText(why)));
+        return 0;
+    }
     const std::string text =
         options.page == 0 ? sa::ReportAllPages(result) : sa::ReportPage(result, options.page);
     const bool written = sa::WriteText(stdout, text);

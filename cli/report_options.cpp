@@ -14,6 +14,7 @@ std::string ReportUsage() {
            "                     空行で区切って表示\n"
            "  --utf8             ファイルやパイプへ UTF-8 で出力 (Windows。省略すると\n"
            "                     システムのコードページ、日本語版では Shift_JIS)\n"
+           "  --xlsx ファイル    表示せず、4 ページをワークブック (.xlsx) に保存\n"
            "  --help             この説明を表示\n";
 }
 
@@ -42,6 +43,8 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
                 ok = ReadChoiceOption(arg, value, given);
             else if (arg == "--page")
                 ok = ReadSmallNumber(value, 1, 4, options.page);
+            else if (arg == "--xlsx")
+                ok = !(options.xlsx = value).empty();
             else {
                 error = UnknownOptionText(arg);
                 return false;

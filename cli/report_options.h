@@ -2,7 +2,7 @@
 // Command line of solid-area-report:
 //   solid-area-report [options] FILE
 //     --policy 0|1  --unit 0|1  --rounding 0|1|2  --decimals 0..8
-//     --divisions TEXT  --page 1|2|3|4  --utf8  --help
+//     --divisions TEXT  --page 1|2|3|4  --utf8  --xlsx FILE  --help
 
 #include <cstdint>
 #include <string>
@@ -16,6 +16,7 @@ struct ReportOptions {
     AreaChoices choices;   // the window's defaults unless given
     std::int32_t page = 0; // 1..4; 0 prints all four pages
     std::string file;      // as given on the command line
+    std::string xlsx;      // --xlsx: the workbook file to write instead of printing
     bool help = false;     // --help: print the usage and nothing else
     bool utf8 = false;     // --utf8: a file or a pipe gets UTF-8 on Windows too
 };

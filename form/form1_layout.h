@@ -56,6 +56,7 @@ enum class FormControl {
     RadioButton3,
     ButtonExe,
     Button4,
+    ButtonBook,
     Label14,
     Label15,
     LabelM,

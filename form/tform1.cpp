@@ -10,11 +10,13 @@
 #include "counted_solid.h"
 #include "error_text.h"
 #include "escape_key.h"
+#include "file_reasons_ja.h"
 #include "files.h"
 #include "page_copy.h"
 #include "save_failure_text.h"
 #include "settings_choices.h"
 #include "tjgdata.h"
+#include "workbook.h"
 
 namespace sa {
 
@@ -329,6 +331,7 @@ void TForm1::CalcAreas() {
                    view_.Edit1Text());
     StatusLineObserver observer(view_, ProgressInterval, KeyInterval);
     LastRun = RunAreas(*JG, choices, &observer);
+    LastRunChoices = choices;
     LastRunStopped = observer.Stopped();
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
@@ -434,6 +437,36 @@ void TForm1::Button4Click() {
         }
         if (LastRunStopped)
             ShowRestingStatus();
+    });
+}
+
+Text BookNotSavedText(const Text& file, const std::string& why) {
+    return u"ブックを保存できませんでした。\n" + file + u"\n" + WritingReasonText(why);
+}
+
+void TForm1::ButtonBookClick() {
+    Reported([this] {
+        const std::optional<Text> file =
+            view_.ChooseBookFile(BookFolder.empty() ? ExeDir : BookFolder, kBookFileName);
+        if (!file)
+            return;
+        const std::size_t folderEnd = file->find_last_of(PathSeparators());
+        if (folderEnd != Text::npos)
+            BookFolder = file->substr(0, folderEnd + 1);
+        WorkbookSource source;
+        source.selectionFile = selectionLoad_.file;
+        source.date = TodayText();
+        source.choices = LastRunChoices;
+        if (JG) {
+            source.layerNames = &JG->LayName;
+            source.groupNames = &JG->LGrpName;
+        }
+        std::string why;
+        if (!SaveWorkbook(*file, ResultSheets(LastRun, source), &why)) {
+            view_.ShowError(BookNotSavedText(*file, why));
+            return;
+        }
+        view_.SetStatus(kBookSavedText + *file);
     });
 }
 

@@ -63,6 +63,13 @@ Text RunEndStatus(const AreaRunResult& run, bool stoppedWithEsc);
 // 1234567 -> "1,234,567".
 Text GroupedCount(std::int32_t count);
 
+// The workbook file: the name offered, what the status line says after a
+// save, and the error report's text when the file could not be written
+// (the file, then the reason in the user's words).
+inline constexpr char16_t kBookFileName[] = u"ソリッド面積集計.xlsx";
+inline constexpr char16_t kBookSavedText[] = u"ブックに保存しました：";
+Text BookNotSavedText(const Text& file, const std::string& why);
+
 class TForm1 {
 public:
     // Makes the spreadsheet host at the first "実行"; empty: no spreadsheet.
@@ -89,6 +96,8 @@ public:
     void Button3Click();
     void ButtonExeClick();
     void Button4Click();
+    // Saves every page of the last run as a workbook file the user names.
+    void ButtonBookClick();
     // The user changed Edit1's text (typing, pasting, deleting).
     void Edit1Changed(const Text& text);
     // Ctrl+C outside the text boxes: the active page of the last run goes to
@@ -142,6 +151,8 @@ public:
     std::unique_ptr<TJGdata> JG; // from show to close
     AreaRunResult LastRun;       // what the pages show; the export's source
     bool LastRunStopped = false; // LastRun was stopped with Esc: it is partial
+    AreaChoices LastRunChoices;  // the choices LastRun was made with
+    Text BookFolder;             // where the last workbook file went; empty: ExeDir
 
 private:
     // Runs a handler: an error goes to the view's error report.

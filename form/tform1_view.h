@@ -17,6 +17,9 @@
 
 namespace sa {
 
+// The save dialog's filter for the workbook file: description|pattern.
+inline constexpr char16_t kBookFilter[] = u"エクセルブック (*.xlsx)|*.xlsx";
+
 class TForm1View {
 public:
     virtual ~TForm1View() = default;
@@ -64,6 +67,10 @@ public:
     // the chosen file's full path, or nothing when cancelled.
     virtual std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
                                                    const Text& filter) = 0;
+    // The file-save dialog for the workbook file (filter kBookFilter, asks
+    // before replacing a file), starting in folder with fileName; the chosen
+    // file's full path, or nothing when cancelled.
+    virtual std::optional<Text> ChooseBookFile(const Text& folder, const Text& fileName) = 0;
     // The standard error report: a modal box with the error's text.
     virtual void ShowError(const Text& text) = 0;
 

@@ -45,6 +45,7 @@ Text WritingReasonText(const std::string& why) {
         {reason::kBadName, u"使えないファイル名です"},
         {reason::kInUse, u"ほかのプログラムが使用中です"},
         {reason::kNoMemory, u"メモリが足りません"},
+        {reason::kNoSpace, u"ディスクの空きが足りません"},
     };
     return why.empty() ? Text(u"不明なエラー") : Worded(kWords, why);
 }

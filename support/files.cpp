@@ -66,6 +66,12 @@ std::string ReasonForErrno(int error) {
         return reason::kPermissionDenied;
     case ENOMEM:
         return reason::kNoMemory;
+    case ENOSPC:
+    case EFBIG: // over the file-size limit
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return reason::kNoSpace;
     default:
         break;
     }

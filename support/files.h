@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,7 @@ inline constexpr char kNotARegularFile[] = "not a regular file";
 inline constexpr char kBadName[] = "not a usable file name";
 inline constexpr char kInUse[] = "in use by another program";
 inline constexpr char kNoMemory[] = "not enough memory";
+inline constexpr char kNoSpace[] = "no space left";
 } // namespace reason
 
 // The reason for a C library error number (errno).
@@ -77,5 +79,13 @@ std::string EncodeTextLines(const std::vector<Text>& lines, bool utf8);
 // and no temporary file is left behind.
 bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
                         std::string* why = nullptr);
+
+// Writes a file that another writer makes by its name (a library that opens
+// the file itself): the target's folder gets a new temporary file, fill
+// writes it by that name, and it is renamed over the target. False on any
+// failure, fill's included (its why, or the system's last error when it gave
+// none); then the target is as it was and the temporary file is gone.
+using FillFile = std::function<bool(const Text& tempName, std::string* why)>;
+bool WriteFileThrough(const Text& name, const FillFile& fill, std::string* why = nullptr);
 
 } // namespace sa

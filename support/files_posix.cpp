@@ -255,4 +255,64 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
     return true;
 }
 
+bool WriteFileThrough(const Text& name, const FillFile& fill, std::string* why) {
+    if (!UsableFileName(name)) {
+        return Fail(why, reason::kBadName);
+    }
+    std::filesystem::path target = TextToPath(name);
+    if (!target.has_filename()) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(target, ec)) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    if (std::filesystem::is_symlink(target, ec)) {
+        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
+        if (ec || !resolved.has_filename()) {
+            return Fail(why, ec ? ReasonForErrno(ec.value()) : reason::kIsAFolder);
+        }
+        target = std::move(resolved);
+    }
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+    // The name is taken here, so that no other program can take it meanwhile.
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        return FailErrno(why);
+    }
+    const bool modeSet = ::fchmod(fd, TargetMode(target.string())) == 0;
+    int error = modeSet ? 0 : errno;
+    ::close(fd);
+    std::string fillWhy;
+    errno = 0;
+    bool ok = modeSet && fill(DecodeUtf8(temp), &fillWhy);
+    if (modeSet && !ok) {
+        error = errno;
+    }
+    if (ok) {
+        // On disk before the rename, so that a crash leaves the old or the new.
+        const int written = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC);
+        ok = written >= 0 && ::fsync(written) == 0;
+        error = ok ? 0 : errno;
+        if (written >= 0) {
+            ::close(written);
+        }
+    }
+    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.c_str());
+        if (!fillWhy.empty() && error == 0) {
+            return Fail(why, fillWhy);
+        }
+        return Fail(why, error != 0 ? ReasonForErrno(error) : fillWhy);
+    }
+    SyncFolder(folder.string());
+    return true;
+}
+
 } // namespace sa

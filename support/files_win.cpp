@@ -85,6 +85,9 @@ std::string Reason(DWORD error, const std::wstring& name) {
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
         return reason::kNoMemory;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL:
+        return reason::kNoSpace;
     default:
         return SystemText(error);
     }
@@ -302,6 +305,72 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
     }
     if (!ok) {
         ::DeleteFileW(temp.c_str());
+        return Fail(why, Reason(error, target_name));
+    }
+    return true;
+}
+
+bool WriteFileThrough(const Text& name, const FillFile& fill, std::string* why) {
+    if (!UsableFileName(name)) {
+        return Fail(why, reason::kBadName);
+    }
+    const std::filesystem::path target = TextToPath(name);
+    if (!target.has_filename()) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    const std::wstring target_name = target.native();
+    if (IsFolder(target_name)) {
+        return Fail(why, reason::kIsAFolder);
+    }
+    const std::filesystem::path folder =
+        target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
+
+    // The name is taken here, so that no other program can take it meanwhile.
+    std::wstring temp;
+    HANDLE created = INVALID_HANDLE_VALUE;
+    DWORD error = ERROR_SUCCESS;
+    for (unsigned attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+        const unsigned long long tag =
+            (static_cast<unsigned long long>(::GetCurrentProcessId()) << 32) ^
+            (::GetTickCount64() * 2654435761ULL) ^ attempt;
+        temp =
+            (folder / (L"." + target.filename().native() + L"." + std::to_wstring(tag) + L".tmp"))
+                .native();
+        created = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created == INVALID_HANDLE_VALUE) {
+            error = ::GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+                return Fail(why, Reason(error, folder.native()));
+            }
+        }
+    }
+    if (created == INVALID_HANDLE_VALUE) {
+        return Fail(why, Reason(error, temp));
+    }
+    ::CloseHandle(created);
+    std::string fillWhy;
+    ::SetLastError(ERROR_SUCCESS);
+    bool ok = fill(FromWide(temp), &fillWhy);
+    error = ok ? ERROR_SUCCESS : ::GetLastError();
+    if (ok) {
+        // On disk before the rename, so that a crash leaves the old or the new.
+        Handle written(::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr));
+        ok = written.valid() && ::FlushFileBuffers(written.get());
+        error = ok ? ERROR_SUCCESS : ::GetLastError();
+    }
+    // Replaces the target in one step; a reader sees the old file or the new.
+    if (ok && !::MoveFileExW(temp.c_str(), target_name.c_str(),
+                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        ok = false;
+        error = ::GetLastError();
+    }
+    if (!ok) {
+        ::DeleteFileW(temp.c_str());
+        if (error == ERROR_SUCCESS) {
+            return Fail(why, fillWhy);
+        }
         return Fail(why, Reason(error, target_name));
     }
     return true;

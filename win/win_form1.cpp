@@ -220,7 +220,7 @@ void WinForm1::OnCommand(int id, int code, HWND control) {
         // A focused button is the default one while it has the focus.
         if (!IsPushButton(control))
             return;
-        for (HWND b : {Button1, Button3, ButtonExe, Button4}) {
+        for (HWND b : {Button1, Button3, ButtonExe, Button4, ButtonBook}) {
             const bool def = code == BN_SETFOCUS ? b == control : b == Button1;
             SendMessageW(b, BM_SETSTYLE, def ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
         }
@@ -251,6 +251,9 @@ void WinForm1::OnCommand(int id, int code, HWND control) {
         break;
     case FormControl::Button4:
         Reported([this] { Form1.Button4Click(); });
+        break;
+    case FormControl::ButtonBook:
+        Reported([this] { Form1.ButtonBookClick(); });
         break;
     default:
         break;
@@ -601,6 +604,30 @@ std::optional<Text> WinForm1::ChooseWorkbookFile(const Text& folder, const Text&
     ofn.Flags =
         OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_EXPLORER | OFN_ENABLESIZING;
     if (!GetOpenFileNameW(&ofn))
+        return std::nullopt;
+    file.resize(wcslen(file.c_str()));
+    return FromW(file);
+}
+
+std::optional<Text> WinForm1::ChooseBookFile(const Text& folder, const Text& fileName) {
+    std::wstring filter = ToW(kBookFilter);
+    std::replace(filter.begin(), filter.end(), L'|', L'\0');
+    filter.push_back(L'\0');
+    const std::wstring initialDir = ToW(folder);
+    std::wstring file = ToW(fileName);
+    file.resize(std::max<std::size_t>(file.size() + 1, 32768), L'\0');
+    OPENFILENAMEW ofn{};
+    ofn.lStructSize = sizeof ofn;
+    ofn.hwndOwner = Handle;
+    ofn.lpstrFilter = filter.c_str();
+    ofn.nFilterIndex = 1;
+    ofn.lpstrFile = file.data();
+    ofn.nMaxFile = static_cast<DWORD>(file.size());
+    ofn.lpstrInitialDir = initialDir.empty() ? nullptr : initialDir.c_str();
+    ofn.lpstrDefExt = L"xlsx";
+    ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_EXPLORER |
+                OFN_ENABLESIZING;
+    if (!GetSaveFileNameW(&ofn))
         return std::nullopt;
     file.resize(wcslen(file.c_str()));
     return FromW(file);

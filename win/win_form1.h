@@ -48,6 +48,7 @@ public:
     HWND Panel1 = nullptr, Panel2 = nullptr, Panel3 = nullptr, Panel4 = nullptr;
     HWND Panel5 = nullptr, Panel6 = nullptr, Panel7 = nullptr;
     HWND Button1 = nullptr, Button2 = nullptr, Button3 = nullptr, Button4 = nullptr;
+    HWND ButtonBook = nullptr;
     HWND ButtonExe = nullptr;
     HWND ComboBox1 = nullptr, ComboBox2 = nullptr, ComboBox3 = nullptr, ComboBox4 = nullptr;
     HWND Edit1 = nullptr;
@@ -92,6 +93,7 @@ public:
     void ShowInformation(const Text& text, const Text& title) override;
     std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
                                            const Text& filter) override;
+    std::optional<Text> ChooseBookFile(const Text& folder, const Text& fileName) override;
     void ShowError(const Text& text) override;
     // The tooltip of LabelFName: the whole path while the label shows it
     // shortened, else empty; and LabelM's, the whole status text.

@@ -329,6 +329,7 @@ void WinForm1::NameControls() {
     Button2 = at(FormControl::Button2);
     Button3 = at(FormControl::Button3);
     Button4 = at(FormControl::Button4);
+    ButtonBook = at(FormControl::ButtonBook);
     ButtonExe = at(FormControl::ButtonExe);
     ComboBox1 = at(FormControl::ComboBox1);
     ComboBox2 = at(FormControl::ComboBox2);

@@ -44,13 +44,13 @@ TEST_F(LayoutTest, WindowGrowsFromItsDesignedSizeWithTitleIconAndNoMaximise) {
 TEST_F(LayoutTest, EveryControlHasItsNameAndKind) {
     QtForm1 form(ExePath());
     const char* const widgets[] = {
-        "Panel1",       "Panel2",       "Panel3",       "Panel4",     "Panel5",    "Panel6",
-        "Panel7",       "ComboBox1",    "ComboBox2",    "ComboBox3",  "ComboBox4", "Edit1",
-        "Button1",      "Button2",      "Button3",      "Button4",    "ButtonExe", "GroupBox1",
-        "RadioButton1", "RadioButton2", "RadioButton3", "LabelFName", "Label5",    "Label6",
-        "Label7",       "Label14",      "Label15",      "LabelM",     "LabelS1",   "LabelS7",
-        "Memo1",        "PageControl1", "TabSheet1",    "TabSheet2",  "TabSheet3", "TabSheet4",
-        "SG1",          "SG2",          "SG3"};
+        "Panel1",    "Panel2",       "Panel3",       "Panel4",       "Panel5",     "Panel6",
+        "Panel7",    "ComboBox1",    "ComboBox2",    "ComboBox3",    "ComboBox4",  "Edit1",
+        "Button1",   "Button2",      "Button3",      "Button4",      "ButtonExe",  "ButtonBook",
+        "GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3", "LabelFName", "Label5",
+        "Label6",    "Label7",       "Label14",      "Label15",      "LabelM",     "LabelS1",
+        "LabelS7",   "Memo1",        "PageControl1", "TabSheet1",    "TabSheet2",  "TabSheet3",
+        "TabSheet4", "SG1",          "SG2",          "SG3"};
     for (const char* name : widgets)
         EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_NE(form.findChild<QTabWidget*>(QStringLiteral("PageControl1")), nullptr);
@@ -134,12 +134,13 @@ TEST_F(LayoutTest, PixelPlaces) {
         QRect rect;
     };
     const Place places[] = {
-        {form.Panel1, {0, 0, 500, 472}},     {form.Panel2, {0, 472, 500, 41}},
-        {form.Button1, {4, 4, 85, 35}},      {form.PageControl1, {1, 1, 498, 203}},
-        {form.Panel4, {1, 204, 498, 94}},    {form.Panel3, {1, 298, 498, 173}},
-        {form.Edit1, {241, 62, 81, 25}},     {form.Button3, {338, 47, 153, 41}},
-        {form.GroupBox1, {8, 4, 322, 113}},  {form.RadioButton2, {8, 48, 218, 17}},
-        {form.ButtonExe, {232, 16, 81, 41}}, {form.Button4, {336, 19, 155, 41}},
+        {form.Panel1, {0, 0, 500, 472}},       {form.Panel2, {0, 472, 500, 41}},
+        {form.Button1, {4, 4, 85, 35}},        {form.PageControl1, {1, 1, 498, 203}},
+        {form.Panel4, {1, 204, 498, 94}},      {form.Panel3, {1, 298, 498, 173}},
+        {form.Edit1, {241, 62, 81, 25}},       {form.Button3, {338, 47, 153, 41}},
+        {form.GroupBox1, {8, 4, 322, 113}},    {form.RadioButton2, {8, 48, 218, 17}},
+        {form.ButtonExe, {232, 16, 81, 41}},   {form.Button4, {336, 19, 155, 41}},
+        {form.ButtonBook, {336, 68, 155, 41}},
     };
     for (const Place& p : places)
         EXPECT_EQ(p.widget->geometry(), p.rect) << p.widget->objectName().toStdString();
@@ -159,10 +160,10 @@ TEST_F(LayoutTest, PixelPlaces) {
 
 TEST_F(LayoutTest, TabOrderFollowsTheRows) {
     QtForm1 form(ExePath());
-    const std::vector<QWidget*> expected = {form.ComboBox1,    form.ComboBox3,    form.ComboBox4,
-                                            form.Edit1,        form.ComboBox2,    form.Button3,
-                                            form.RadioButton1, form.RadioButton2, form.RadioButton3,
-                                            form.ButtonExe,    form.Button4,      form.Button1};
+    const std::vector<QWidget*> expected = {
+        form.ComboBox1, form.ComboBox3,    form.ComboBox4,    form.Edit1,        form.ComboBox2,
+        form.Button3,   form.RadioButton1, form.RadioButton2, form.RadioButton3, form.ButtonExe,
+        form.Button4,   form.ButtonBook,   form.Button1};
     std::vector<QWidget*> seen;
     QWidget* w = form.ComboBox1;
     for (int guard = 0; guard < 500 && seen.size() < expected.size(); ++guard) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "form1_layout.h"
+#include "result_sheets.h"
 #include "text_number.h"
 
 namespace sa {
@@ -65,6 +66,21 @@ TEST(FormLayout, EachListIsTheControlOfItsNumber) {
     };
     for (const auto& [box, name] : lists)
         EXPECT_EQ(Text(RowOf(ControlOf(box)).name), Text(name));
+}
+
+} // namespace
+} // namespace sa
+
+namespace sa {
+namespace {
+
+// The workbook's sheets are named as the pages' tabs, one sheet per page.
+TEST(FormLayout, WorkbookSheetsFollowThePagesTabs) {
+    std::vector<Text> tabs;
+    for (const FormRow& row : FormRows())
+        if (row.kind == ControlKind::TabSheet)
+            tabs.push_back(row.caption);
+    EXPECT_EQ(tabs, std::vector<Text>(std::begin(kWorkbookPageTabs), std::end(kWorkbookPageTabs)));
 }
 
 } // namespace

@@ -63,6 +63,10 @@ public:
         dialogFilter = filter;
         return chosenFile;
     }
+    std::optional<Text> ChooseBookFile(const Text& folder, const Text& fileName) override {
+        bookDialogs.push_back(folder + u"|" + fileName);
+        return bookFile;
+    }
     void ShowError(const Text& text) override { errors.push_back(text); }
 
     ScreenPoint WindowPosition() override { return position; }
@@ -101,6 +105,8 @@ public:
     std::vector<Text> dialogs;
     std::optional<Text> chosenFile;
     Text dialogFilter; // of the last dialog
+    std::vector<Text> bookDialogs; // "folder|file name" of each save dialog
+    std::optional<Text> bookFile;  // the save dialog's answer
     std::vector<Text> errors;
     ScreenPoint position;
     ScreenSize frameSize{502, 538};

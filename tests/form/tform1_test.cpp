@@ -723,3 +723,53 @@ TEST_F(FormTest, ABoxWithNothingChosenCountsAsItsFirstItem) {
 
 } // namespace
 } // namespace sa::test
+
+namespace sa::test {
+namespace {
+
+// The workbook file: the save dialog starts in the executable's folder, then
+// where the last file went; the file holds the last run; a cancel writes
+// nothing.
+TEST_F(FormTest, BookIsSavedWhereTheUserSaysAndTheFolderIsRemembered) {
+    UseSampleSelection();
+    auto form = Show();
+    form->ProgressInterval = std::chrono::milliseconds(0);
+    form->Timer1Timer();
+    form->ButtonBookClick(); // cancelled
+    ASSERT_EQ(view.bookDialogs.size(), 1u);
+    EXPECT_EQ(view.bookDialogs[0], form->ExeDir + u"|ソリッド面積集計.xlsx");
+    EXPECT_EQ(view.status, kRunDone);
+
+    fs::create_directory(Folder() / "表");
+    const Text file = PathToText(Folder() / "表" / "集計.xlsx");
+    view.bookFile = file;
+    form->ButtonBookClick();
+    EXPECT_TRUE(view.errors.empty());
+    EXPECT_EQ(view.status, kBookSavedText + file);
+    std::ifstream in(Folder() / "表" / "集計.xlsx", std::ios::binary);
+    std::string head(2, '\0');
+    in.read(head.data(), 2);
+    EXPECT_EQ(head, "PK");
+
+    view.bookFile.reset();
+    form->ButtonBookClick();
+    EXPECT_EQ(view.bookDialogs.back(),
+              PathToText(Folder() / "表") + PathSeparators()[0] + u"|ソリッド面積集計.xlsx");
+}
+
+// A file that cannot be written: the error report names it and says why,
+// and the old file stays as it was.
+TEST_F(FormTest, BookThatCannotBeWrittenIsReportedAndTheOldFileKept) {
+    auto form = Show();
+    fs::create_directory(Folder() / "集計.xlsx");
+    view.bookFile = PathToText(Folder() / "集計.xlsx");
+    form->ButtonBookClick();
+    ASSERT_EQ(view.errors.size(), 1u);
+    EXPECT_EQ(view.errors[0], BookNotSavedText(*view.bookFile, reason::kIsAFolder));
+    EXPECT_EQ(view.errors[0], u"ブックを保存できませんでした。\n" + *view.bookFile +
+                                  u"\n同じ名前のフォルダがあります");
+    EXPECT_TRUE(fs::is_directory(Folder() / "集計.xlsx"));
+}
+
+} // namespace
+} // namespace sa::test

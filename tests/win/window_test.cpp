@@ -337,6 +337,7 @@ TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
         {L"RadioButton3", L"GroupBox1", L"既に起動しているEXCELと接続", 8, 88, 219, 17},
         {L"ButtonExe", L"GroupBox1", L"実行", 232, 16, 81, 41},
         {L"Button4", L"Panel3", L"現在PageをEXCELへ", 336, 19, 155, 41},
+        {L"ButtonBook", L"Panel3", L"ブック(.xlsx)に保存", 336, 68, 155, 41},
         {L"Label14", L"Panel3", L"EXCELが起動したら／EXCELと接続したら、", 8, 120, 0, 0},
         {L"Label15", L"Panel3",
          L"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。", 8, 136, 0, 0},
@@ -446,9 +447,9 @@ TEST(WinWindow, TabMovesTheFocusInTheTabOrder) {
     FormFolder folder("");
     WinForm1& form = folder.Open();
     SetFocus(form.PageControl1);
-    const HWND expected[] = {form.ComboBox1, form.ComboBox3,   form.ComboBox4,    form.Edit1,
-                             form.ComboBox2, form.Button3,     form.RadioButton1, form.ButtonExe,
-                             form.Button1,   form.PageControl1};
+    const HWND expected[] = {form.ComboBox1,  form.ComboBox3, form.ComboBox4,    form.Edit1,
+                             form.ComboBox2,  form.Button3,   form.RadioButton1, form.ButtonExe,
+                             form.ButtonBook, form.Button1,   form.PageControl1};
     for (HWND next : expected) {
         PressKey(form, VK_TAB);
         EXPECT_EQ(NameOf(GetFocus()), NameOf(next));
@@ -1224,6 +1225,52 @@ TEST(WinWindow, ChoosingAWorkbookShowsTheOpenDialog) {
     EXPECT_FALSE(seen.readOnlyShown);
     EXPECT_FALSE(IsWindowEnabled(form.Button4));
     EXPECT_TRUE(IsWindowEnabled(form.ButtonExe));
+}
+
+// "ブック(.xlsx)に保存": the save dialog, owned by the window, offers the
+// workbook filter; the name typed there (in a folder with a Japanese name)
+// gets the workbook, and the status line says so.
+TEST(WinWindow, SavingTheBookWritesTheFileTheDialogNames) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    const std::wstring sub = folder.Dir() + L"\\表";
+    ASSERT_TRUE(CreateDirectoryW(sub.c_str(), nullptr));
+    const std::wstring file = sub + L"\\集計.xlsx";
+    struct Seen {
+        HWND owner;
+        std::wstring file;
+        HWND dialog = nullptr;
+        std::wstring filter;
+    } seen{form.Handle, file, nullptr, {}};
+    std::thread watcher([&] {
+        for (int i = 0; i < 2000 && !seen.dialog; ++i) {
+            EnumWindows(
+                [](HWND hwnd, LPARAM data) -> BOOL {
+                    auto* s = reinterpret_cast<Seen*>(data);
+                    wchar_t cls[16] = {};
+                    GetClassNameW(hwnd, cls, 16);
+                    if (GetWindow(hwnd, GW_OWNER) == s->owner && lstrcmpW(cls, L"#32770") == 0 &&
+                        IsWindowVisible(hwnd)) {
+                        s->filter = ReadWindowText(GetDlgItem(hwnd, 0x470)); // file types
+                        s->dialog = hwnd;
+                        return FALSE;
+                    }
+                    return TRUE;
+                },
+                reinterpret_cast<LPARAM>(&seen));
+            if (seen.dialog) {
+                SetDlgItemTextW(seen.dialog, 0x47C, seen.file.c_str()); // the file name
+                PostMessageW(seen.dialog, WM_COMMAND, IDOK, 0);
+            }
+            Sleep(10);
+        }
+    });
+    SendMessageW(form.ButtonBook, BM_CLICK, 0, 0);
+    watcher.join();
+    ASSERT_NE(seen.dialog, nullptr);
+    EXPECT_EQ(Utf8(seen.filter), Utf8(L"エクセルブック (*.xlsx)"));
+    EXPECT_EQ(ReadFileBytes(file).substr(0, 2), "PK");
+    EXPECT_EQ(Utf8(ReadWindowText(form.LabelM)), Utf8(L"ブックに保存しました：" + file));
 }
 
 // The program's icon is in solid-area.exe beside the report.

@@ -1,0 +1,174 @@
+#include "result_sheets.h"
+
+#include <array>
+#include <ctime>
+#include <span>
+
+#include "codepage.h"
+#include "result_layout.h"
+#include "sheet_name.h"
+#include "shown_number.h"
+
+namespace sa {
+
+namespace {
+
+// The words of the window's boxes, so that the title block reads like them.
+constexpr std::array<const char16_t*, 2> kPolicyWords = {u"各値を丸めず各合計を算出し、丸める",
+                                                         u"各値を丸めて各合計を算出"};
+constexpr std::array<const char16_t*, 3> kRoundingWords = {u"切り捨て", u"切り上げ", u"四捨五入"};
+
+constexpr char16_t kNameHeading[] = u"名前";
+
+Text Word(std::span<const char16_t* const> words, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < words.size()
+               ? Text(words[static_cast<std::size_t>(index)])
+               : Text();
+}
+
+std::vector<std::vector<Text>> TitleBlock(const AreaRunResult& result,
+                                          const WorkbookSource& source) {
+    const AreaChoices& c = source.choices;
+    return {
+        {u"ソリッド面積集計"},
+        {u"ファイル", source.selectionFile},
+        {u"日付", source.date},
+        {u"集計方法", Word(kPolicyWords, static_cast<std::int32_t>(c.policy))},
+        {u"丸め", Word(kRoundingWords, static_cast<std::int32_t>(c.rounding))},
+        {u"小数点以下の桁数", IntToText(c.decimals)},
+        {u"単位", UnitText(c.unit)},
+        {u"分割数", IntToText(result.divisions)},
+    };
+}
+
+SheetCell Label(Text text) {
+    return {std::move(text), std::nullopt};
+}
+
+SheetCell Value(Text text) {
+    if (text.empty())
+        return Label(std::move(text));
+    const double number = TextToFloat(text);
+    return {std::move(text), number};
+}
+
+bool HoldsAValue(const ResultGrid& grid, std::int32_t row) {
+    for (std::int32_t c = 1; c < grid.ColCount(); ++c)
+        if (TextToFloat(grid.Cell(c, row)) != 0)
+            return true;
+    return false;
+}
+
+// The name of a row's layer (layers) or layer group; none for rows of no
+// single one (headings, subtotals, totals) and for indices the list lacks.
+Text RowName(const RowKey& key, bool layers, const std::vector<std::u16string>* names) {
+    if (names == nullptr)
+        return {};
+    const std::int32_t index =
+        layers ? (key.group >= 0 && key.layer >= 0 ? key.group * 16 + key.layer : -1)
+               : (key.layer < 0 ? key.group : -1);
+    if (index < 0 || static_cast<std::size_t>(index) >= names->size())
+        return {};
+    return (*names)[static_cast<std::size_t>(index)];
+}
+
+// The heading row, the rows with a value and the total row (the last); the
+// rows left out hold only zeros, so the total still adds up.
+std::vector<std::vector<SheetCell>> GridTable(const ResultGrid& grid, bool named, bool layers,
+                                              const std::vector<std::u16string>* names) {
+    std::vector<std::vector<SheetCell>> table;
+    const std::int32_t last = grid.RowCount() - 1;
+    for (std::int32_t r = 0; r <= last; ++r) {
+        if (r != 0 && r != last && !HoldsAValue(grid, r))
+            continue;
+        std::vector<SheetCell> row{Label(grid.Cell(0, r))};
+        if (named)
+            row.push_back(Label(r == 0 ? Text(kNameHeading) : RowName(grid.Key(r), layers, names)));
+        for (std::int32_t c = 1; c < grid.ColCount(); ++c)
+            row.push_back(r == 0 ? Label(grid.Cell(c, r)) : Value(grid.Cell(c, r)));
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
+// Page 1: each kind with a total other than zero, then 合計, the sum of the
+// values shown above it (as the grids' totals: not rounded again).
+std::vector<std::vector<SheetCell>> KindTable(const AreaRunResult& result,
+                                              const AreaChoices& choices) {
+    std::vector<std::vector<SheetCell>> table;
+    table.push_back({Label(u"種類"), Label(u"面積" + UnitText(choices.unit))});
+    double sum = 0;
+    for (std::int32_t k = 1; k <= kKindCount; ++k) {
+        const Text caption(KindCaption(k));
+        const Text& label = result.kindTotals[static_cast<std::size_t>(k - 1)];
+        if (label.compare(0, caption.size(), caption) != 0)
+            continue; // a caption of no run
+        const Text rest = label.substr(caption.size());
+        const Text value = rest.substr(0, rest.find(u' '));
+        const double number = TextToFloat(value);
+        if (number == 0)
+            continue;
+        sum += number;
+        table.push_back({Label(caption.substr(0, caption.size() - 1)), Value(value)});
+    }
+    table.push_back({Label(u"合計"), Value(ShownNumber(choices.decimals, sum))});
+    return table;
+}
+
+Text TabName(const char16_t* caption) {
+    Text name(caption);
+    std::erase(name, u'&');
+    return name;
+}
+
+} // namespace
+
+std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const WorkbookSource& source) {
+    std::vector<Text> wanted;
+    for (const char16_t* tab : kWorkbookPageTabs)
+        wanted.push_back(TabName(tab));
+    const std::vector<Text> names = ValidSheetNames(wanted);
+
+    std::vector<ResultSheet> sheets;
+    for (std::size_t page = 1; page <= std::size(kWorkbookPageTabs); ++page) {
+        ResultSheet sheet;
+        sheet.name = names[page - 1];
+        sheet.titleBlock = TitleBlock(result, source);
+        sheet.decimals = source.choices.decimals;
+        switch (page) {
+        case 1:
+            sheet.table = KindTable(result, source.choices);
+            break;
+        case 2:
+            sheet.table = GridTable(result.byLayer, true, true, source.layerNames);
+            sheet.labelColumns = 2;
+            break;
+        case 3:
+            sheet.table = GridTable(result.byGroup, true, false, source.groupNames);
+            sheet.labelColumns = 2;
+            break;
+        case 4:
+            sheet.table = GridTable(result.byColour, false, false, nullptr);
+            break;
+        default:
+            break;
+        }
+        sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+}
+
+Text TodayText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char buffer[16];
+    std::strftime(buffer, sizeof buffer, "%Y/%m/%d", &local);
+    return DecodeUtf8(buffer);
+}
+
+} // namespace sa

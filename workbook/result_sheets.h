@@ -1,0 +1,53 @@
+#pragma once
+// What each sheet of the workbook holds, built from a run's result: a sheet
+// per result page, in the pages' order, named as the page's tab. On top the
+// title block (the selection file, the date, the choices), then the page's
+// table: its heading row, every row that holds a value other than zero, and
+// the total row. Pages 2 and 3 get the layer's or layer group's name from the
+// file after the label column. Values are numbers, shown with the chosen
+// decimals; labels and names are texts.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "area_run.h"
+#include "text_number.h"
+
+namespace sa {
+
+struct SheetCell {
+    Text text;                    // as the window shows it
+    std::optional<double> number; // a value; nothing for a label or heading
+};
+
+struct ResultSheet {
+    Text name;                                 // valid for a workbook
+    std::vector<std::vector<Text>> titleBlock; // rows of texts above the table
+    std::vector<std::vector<SheetCell>> table; // row 0 the headings
+    std::int32_t labelColumns = 1;             // frozen with the heading row
+    std::int32_t decimals = 3;                 // of every value
+};
+
+// What the sheets say beside the result.
+struct WorkbookSource {
+    Text selectionFile;
+    Text date; // as it should read ("2026/05/20")
+    AreaChoices choices;
+    const std::vector<std::u16string>* layerNames = nullptr; // the store's LayName (256)
+    const std::vector<std::u16string>* groupNames = nullptr; // the store's LGrpName (16)
+};
+
+// The pages, in order: the tab caption that names the sheet (its "&" the
+// accelerator, left out of the name). A new page is one more entry here and
+// one more case in ResultSheets.
+inline constexpr const char16_t* kWorkbookPageTabs[] = {u"Page(&1)", u"Page(&2)", u"Page(&3)",
+                                                        u"Page(&4)"};
+
+std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const WorkbookSource& source);
+
+// Today's date in this machine's time zone, "YYYY/MM/DD".
+Text TodayText();
+
+} // namespace sa
