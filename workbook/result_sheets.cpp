@@ -97,7 +97,7 @@ std::vector<std::vector<SheetCell>> KindTable(const AreaRunResult& result,
                                               const AreaChoices& choices) {
     std::vector<std::vector<SheetCell>> table;
     table.push_back({Label(u"種類"), Label(u"面積" + UnitText(choices.unit))});
-    double sum = 0;
+    ShownNumber sum = ShownRounding(choices).Zero();
     for (std::int32_t k = 1; k <= kKindCount; ++k) {
         const Text caption(KindCaption(k));
         const Text& label = result.kindTotals[static_cast<std::size_t>(k - 1)];
@@ -105,13 +105,15 @@ std::vector<std::vector<SheetCell>> KindTable(const AreaRunResult& result,
             continue; // a caption of no run
         const Text rest = label.substr(caption.size());
         const Text value = rest.substr(0, rest.find(u' '));
-        const double number = TextToFloat(value);
-        if (number == 0)
+        ShownNumber number;
+        const bool exact = ShownNumber::Read(value, number);
+        if (exact ? number.IsZero() : TextToFloat(value) == 0)
             continue;
-        sum += number;
+        if (exact)
+            sum += number; // exactly, as a person adding the rows does
         table.push_back({Label(caption.substr(0, caption.size() - 1)), Value(value)});
     }
-    table.push_back({Label(u"合計"), Value(ShownNumber(choices.decimals, sum))});
+    table.push_back({Label(u"合計"), Value(sum.ToText())});
     return table;
 }
 
