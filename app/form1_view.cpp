@@ -26,6 +26,7 @@
 #include "qt_form1.h"
 #include "qt_text.h"
 #include "string_grid.h"
+#include "widest_text.h"
 
 namespace sa {
 
@@ -136,9 +137,11 @@ void QtForm1::FitGridColumns(TStringGrid* grid) {
     const QFontMetrics body(grid->font());
     const QFontMetrics header(grid->horizontalHeader()->font());
     for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
-        int widest = header.horizontalAdvance(ToQ(cells.Cell(c, 0)));
+        WidestText texts(grid->font());
         for (std::int32_t r = 1; r < cells.RowCount(); ++r)
-            widest = std::max(widest, body.horizontalAdvance(ToQ(cells.Cell(c, r))));
+            texts.Add(cells.Cell(c, r));
+        const int widest =
+            std::max(header.horizontalAdvance(ToQ(cells.Cell(c, 0))), texts.Widest());
         grid->SetColWidth(
             c, std::max(TStringGrid::kDefaultColWidth, widest + 2 * body.averageCharWidth()));
     }
@@ -151,10 +154,10 @@ void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     // The label column as wide as its longest label in the font in use
     // ("合計[mm2]", "F－計", "SXF256", colour codes).
     const QFontMetrics metrics(g->verticalHeader()->font());
-    int widest = 0;
+    WidestText labels(g->verticalHeader()->font());
     for (std::int32_t r = 1; r < cells.RowCount(); ++r)
-        widest = std::max(widest, metrics.horizontalAdvance(ToQ(cells.Cell(0, r))));
-    g->SetColWidth(0, widest + 2 * metrics.averageCharWidth());
+        labels.Add(cells.Cell(0, r));
+    g->SetColWidth(0, labels.Widest() + 2 * metrics.averageCharWidth());
     FitGridColumns(g);
 }
 

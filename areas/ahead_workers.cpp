@@ -9,9 +9,9 @@ namespace sa {
 AheadWorkers::AheadWorkers(std::size_t itemCount, std::function<void(std::size_t)> work,
                            std::int32_t threads)
     : count_(itemCount), work_(std::move(work)),
-      done_(std::make_unique<std::atomic<std::int32_t>[]>(itemCount)) {
+      done_(std::make_unique<std::atomic<bool>[]>(itemCount)) {
     for (std::size_t k = 0; k < itemCount; ++k)
-        done_[k].store(0, std::memory_order_relaxed);
+        done_[k].store(false, std::memory_order_relaxed);
     const std::size_t helpers =
         threads > 1 ? std::min<std::size_t>(static_cast<std::size_t>(threads) - 1, itemCount) : 0;
     for (std::size_t h = 0; h < helpers; ++h) {
@@ -37,18 +37,28 @@ bool AheadWorkers::WorkOnNext() {
     if (k >= count_)
         return false;
     work_(k);
-    done_[k].store(1, std::memory_order_release);
-    done_[k].notify_all();
+    // Sequentially consistent with the caller's waiting_, so that either the
+    // caller sees the item done or this sees the caller waiting; taking the
+    // mutex puts the notice after the caller's last look.
+    done_[k].store(true, std::memory_order_seq_cst);
+    if (waiting_.load(std::memory_order_seq_cst)) {
+        { const std::lock_guard<std::mutex> lock(waitMutex_); }
+        waitDone_.notify_all();
+    }
     return true;
 }
 
 void AheadWorkers::Wait(std::size_t k) {
-    while (done_[k].load(std::memory_order_acquire) == 0) {
+    while (!done_[k].load(std::memory_order_acquire)) {
         // Item k is in a helper's hands (or about to be in the caller's, the
         // items before it all being done): work on the next free one
         // meanwhile, and wait only when none is left.
-        if (!WorkOnNext())
-            done_[k].wait(0, std::memory_order_acquire);
+        if (WorkOnNext())
+            continue;
+        std::unique_lock<std::mutex> lock(waitMutex_);
+        waiting_.store(true, std::memory_order_seq_cst);
+        waitDone_.wait(lock, [&] { return done_[k].load(std::memory_order_seq_cst); });
+        waiting_.store(false, std::memory_order_relaxed);
     }
 }
 

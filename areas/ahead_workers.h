@@ -13,10 +13,12 @@
 // Destroying the object stops the helpers: each finishes the item in hand.
 
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -43,7 +45,14 @@ private:
 
     std::size_t count_;
     std::function<void(std::size_t)> work_;
-    std::unique_ptr<std::atomic<std::int32_t>[]> done_; // int: waited on with a futex
+    std::unique_ptr<std::atomic<bool>[]> done_;
+    // The caller waiting for an item. Not std::atomic::wait: without a futex
+    // (MinGW-w64's libstdc++ 12) it checks the value and then waits on a
+    // condition variable that a notify may reach in between, which left the
+    // caller waiting for good after the helpers had ended.
+    std::atomic<bool> waiting_{false};
+    std::mutex waitMutex_;
+    std::condition_variable waitDone_;
     std::atomic<std::size_t> next_{0};
     std::atomic<bool> quit_{false};
     std::vector<std::thread> helpers_;

@@ -15,23 +15,7 @@ trap 'rm -rf "$work"' EXIT
 
 if [[ -z "$file" ]]; then
   file=$work/half_ellipses.txt
-  python3 - "$file" <<'PY'
-import math, random, sys
-random.seed(11)
-lines = ["hq", "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100"]
-for i in range(20000):
-    if i % 1250 == 0:
-        lines += ["lg%X" % (i // 1250), "ly%X" % ((i // 97) % 16), "lc%d" % (1 + i % 9)]
-    x, y = random.uniform(0, 5000), random.uniform(0, 5000)
-    r = random.uniform(1, 50)
-    ka = random.uniform(0, math.pi)
-    sa = random.uniform(0, math.pi)
-    if i % 2:
-        lines.append("sc %.6f %.6f %.6f 0.5 %.6f %.6f %.6f 0" % (x, y, r, ka, sa, math.pi))
-    else:
-        lines.append("so %.6f %.6f %.6f 0.5 %.6f %.6f %.6f %.6f" % (x, y, r, ka, sa, math.pi, r * 0.6))
-open(sys.argv[1], "w", newline="\r\n").write("\n".join(lines) + "\n")
-PY
+  python3 "$here/gen_half_ellipses.py" "$file"
 fi
 
 "$here/../tests/app/with_xvfb.sh" "$build/bin/bench_window_run" "$file" \

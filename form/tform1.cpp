@@ -176,7 +176,11 @@ TForm1::TForm1(TForm1View& view, Text exePath, HostFactory hostFactory)
     : LastRun(InitialResult()), view_(view), exePath_(std::move(exePath)),
       hostFactory_(std::move(hostFactory)) {}
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The reader writes into JG: it ends before the store goes.
+    if (loading_.valid())
+        loading_.wait();
+}
 
 template <class Handler> void TForm1::Reported(Handler handler) {
     try {
@@ -200,11 +204,27 @@ void TForm1::FormShow() {
         PlaceWindow();
         view_.SetStatus(u"");
         OKflag = false;
+        FinishLoading(); // a show before the last read ended
         JG = std::make_unique<TJGdata>();
-        selectionLoad_ = LoadSelection(*JG, selectionSource_, ExeDir);
-        JG->S_Init();
+        TJGdata* const store = JG.get();
+        loading_ =
+            std::async(std::launch::async, [store, source = selectionSource_, exeDir = ExeDir] {
+                SelectionLoad load = LoadSelection(*store, source, exeDir);
+                store->S_Init();
+                return load;
+            });
         view_.StartTimer(500);
     });
+}
+
+void TForm1::FinishLoading() {
+    if (!loading_.valid())
+        return;
+    // An error of the read (no memory) comes out here, once, in the handler
+    // that waited; the store is then empty or partly read, as a failed read
+    // at show left it before.
+    std::future<SelectionLoad> loading = std::move(loading_);
+    selectionLoad_ = loading.get();
 }
 
 void TForm1::PlaceWindow() {
@@ -218,7 +238,7 @@ void TForm1::PlaceWindow() {
 void TForm1::Timer1Timer() {
     Reported([this] {
         view_.StopTimer();
-        CalcAreas();
+        CalcAreas(); // waits for the read begun at show
     });
 }
 
@@ -239,6 +259,7 @@ void TForm1::Button3Click() {
 void TForm1::FormClose() {
     Reported([this] {
         view_.StopTimer();
+        FinishLoading(); // the reader must be done with JG before it goes
         if (OKflag) {
             const ScreenPoint at = view_.WindowPosition();
             Fmx = at.x;
@@ -322,6 +343,7 @@ void TForm1::SaveDatFile() {
 }
 
 void TForm1::CalcAreas() {
+    FinishLoading();
     if (!JG)
         return;
     view_.SetActivePage(0);
@@ -422,6 +444,7 @@ ExportSource TForm1::ExportSourceOfLastRun() const {
 
 void TForm1::Button4Click() {
     Reported([this] {
+        FinishLoading();
         if (!connection_ || !JG)
             return;
         const ExportSource source = ExportSourceOfLastRun();

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -85,7 +86,15 @@ public:
     // Where FormShow reads the selection from (default: JWC_TEMP.TXT beside
     // the executable). Set before the window is shown.
     void SetSelectionSource(SelectionSource source) { selectionSource_ = std::move(source); }
-    const SelectionLoad& LastSelectionLoad() const { return selectionLoad_; }
+    // The selection is read while the start-up timer runs, so the first run
+    // starts after the longer of the two, not after both. Every handler that
+    // needs JG waits for it here first; so must a caller that reads JG or
+    // the load right after show.
+    void FinishLoading();
+    const SelectionLoad& LastSelectionLoad() {
+        FinishLoading();
+        return selectionLoad_;
+    }
 
     // Event handlers.
     void FormShow();
@@ -172,7 +181,8 @@ private:
     std::unique_ptr<ExcelConnection> connection_; // built on host_
     SelectionSource selectionSource_;
     SelectionLoad selectionLoad_;
-    StatusText selectionProblem_; // of the last run; empty when there was none
+    std::future<SelectionLoad> loading_; // the read started at show, until FinishLoading
+    StatusText selectionProblem_;        // of the last run; empty when there was none
 };
 
 } // namespace sa

@@ -7,15 +7,27 @@
 // keeps its address while the array grows. The length ("size") may be set to
 // any value, as for a vector; index it below size(). Blocks are only given
 // back by clear() or swap.
+//
+// A record type marked kZeroBitsRecord (plain numbers whose value-initialised
+// state is all bits zero) takes its blocks from slabs of the system's zeroed
+// pages (TZeroedSlabs) instead of writing every record twice, once zeroed
+// and once read, and with few page faults.
 
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "zeroed_slabs.h"
+
 namespace sa {
+
+// Set for record types whose T{} is all bits zero (see above).
+template <class T> inline constexpr bool kZeroBitsRecord = false;
 
 template <class T> class TBlockArray {
 public:
@@ -23,6 +35,7 @@ public:
 
     TBlockArray() = default;
     TBlockArray(const TBlockArray& other) : size_(0) { CopyFrom(other); }
+    ~TBlockArray() { clear(); }
     TBlockArray(TBlockArray&& other) noexcept { swap(other); }
     TBlockArray& operator=(const TBlockArray& other) {
         if (this != &other) {
@@ -52,18 +65,25 @@ public:
     void resize(std::size_t n) {
         const std::size_t needed = (n + kBlock - 1) / kBlock;
         while (blocks_.size() < needed)
-            blocks_.push_back(std::make_unique<T[]>(kBlock));
+            AddBlock();
         for (std::size_t i = n; i < size_; ++i)
             (*this)[i] = T{};
         size_ = n;
     }
     // Length 0 with every block given back.
     void clear() {
+        if constexpr (kZeroBitsRecord<T>) {
+            slabs_.Release();
+        } else {
+            for (T* block : blocks_)
+                delete[] block;
+        }
         blocks_.clear();
         size_ = 0;
     }
     void swap(TBlockArray& other) noexcept {
         blocks_.swap(other.blocks_);
+        slabs_.swap(other.slabs_);
         std::swap(size_, other.size_);
     }
 
@@ -112,16 +132,43 @@ public:
     const_iterator end() const { return const_iterator(this, size_); }
 
 private:
+    T* NewBlock() {
+        if constexpr (kZeroBitsRecord<T>) {
+            static_assert(std::is_trivially_copyable_v<T> && std::is_aggregate_v<T>,
+                          "zeroed blocks hold plain records only");
+            // Zeroed storage of an aggregate of plain numbers: its records
+            // begin their lifetime there with the value T{}.
+            return static_cast<T*>(slabs_.Take(sizeof(T) * kBlock));
+        } else {
+            return new T[kBlock]();
+        }
+    }
+
+    void AddBlock() {
+        blocks_.push_back(nullptr); // room first, so that the new block is never lost
+        try {
+            blocks_.back() = NewBlock();
+        } catch (...) {
+            blocks_.pop_back();
+            throw;
+        }
+    }
+
     void CopyFrom(const TBlockArray& other) {
-        blocks_.reserve(other.blocks_.size());
-        for (const auto& block : other.blocks_) {
-            blocks_.push_back(std::make_unique<T[]>(kBlock));
-            std::copy(block.get(), block.get() + kBlock, blocks_.back().get());
+        try {
+            for (const T* block : other.blocks_) {
+                AddBlock();
+                std::copy(block, block + kBlock, blocks_.back());
+            }
+        } catch (...) {
+            clear();
+            throw;
         }
         size_ = other.size_;
     }
 
-    std::vector<std::unique_ptr<T[]>> blocks_;
+    std::vector<T*> blocks_; // owned: by slabs_ for plain records, else each by new[]
+    TZeroedSlabs slabs_;
     std::size_t size_ = 0;
 };
 

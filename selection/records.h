@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "block_array.h"
+
 namespace sa {
 
 // Entity kind codes of the order list.
@@ -37,6 +39,8 @@ struct TJwwIndPoint {
 struct TJwwEntNo {
     std::int32_t yn = 0; // kind code
     std::int32_t no = 0; // index into that kind's array
+
+    bool operator==(const TJwwEntNo&) const = default;
 };
 
 struct TJwwEntAttr {
@@ -47,22 +51,30 @@ struct TJwwEntAttr {
     std::int32_t Ltp = 0;
     std::int32_t Wid = 0;
     std::int32_t Attr = 0; // bits 1, 2, 4, 8, 16 from "z1" .. "z5"
+
+    bool operator==(const TJwwEntAttr&) const = default;
 };
 
 struct TJwwEntLine {
     TJwwEntAttr att;
     std::int32_t CrvNo = 0; // polyline number, 0 for none
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    bool operator==(const TJwwEntLine&) const = default;
 };
 
 struct TJwwEntCircle {
     TJwwEntAttr att;
     double cx = 0, cy = 0, cr = 0;
+
+    bool operator==(const TJwwEntCircle&) const = default;
 };
 
 struct TJwwEntArc {
     TJwwEntAttr att;
     double cx = 0, cy = 0, cr = 0, sa = 0, ea = 0, he = 0, ka = 0;
+
+    bool operator==(const TJwwEntArc&) const = default;
 };
 
 struct TJwwEntText {
@@ -79,12 +91,16 @@ struct TJwwEntText {
 struct TJwwEntPnt {
     TJwwEntAttr att;
     double px = 0, py = 0;
+
+    bool operator==(const TJwwEntPnt&) const = default;
 };
 
 struct TJwwEntMark {
     TJwwEntAttr att;
     double px = 0, py = 0, bai = 0, ang = 0;
     std::int32_t cod = 0;
+
+    bool operator==(const TJwwEntMark&) const = default;
 };
 
 struct TJwwEntDim {
@@ -103,18 +119,24 @@ struct TJwwEntSld2 {
     TJwwEntAttr att;
     std::int32_t Color = 0; // RGB, meaningful when att.Col is 10
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    bool operator==(const TJwwEntSld2&) const = default;
 };
 
 struct TJwwEntSld3 {
     TJwwEntAttr att;
     std::int32_t Color = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+
+    bool operator==(const TJwwEntSld3&) const = default;
 };
 
 struct TJwwEntSld4 {
     TJwwEntAttr att;
     std::int32_t Color = 0;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0, x4 = 0, y4 = 0;
+
+    bool operator==(const TJwwEntSld4&) const = default;
 };
 
 // Circle solids "sc" and "se". fl: 100 full circle, 0 sector, 5 segment,
@@ -124,6 +146,8 @@ struct TJwwEntSldC {
     std::int32_t Color = 0;
     double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
     std::int32_t fl = 0;
+
+    bool operator==(const TJwwEntSldC&) const = default;
 };
 
 // Ring solids "so" and "sg"; ri is the inner radius.
@@ -132,11 +156,15 @@ struct TJwwEntSldD {
     std::int32_t Color = 0;
     double cx = 0, cy = 0, cr = 0, he = 0, ka = 0, sa = 0, da = 0;
     double ri = 0;
+
+    bool operator==(const TJwwEntSldD&) const = default;
 };
 
 // One buffered polyline segment of the writer.
 struct TJwwPLine {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    bool operator==(const TJwwPLine&) const = default;
 };
 
 struct TMojisyu {
@@ -145,5 +173,19 @@ struct TMojisyu {
     double MjsD = 0;
     std::int32_t MjsC = 2;
 };
+
+// Records of plain numbers, every one zero in T{}: their blocks come zeroed.
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntNo> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntLine> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntCircle> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntArc> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntPnt> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntMark> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntSld2> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntSld3> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntSld4> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntSldC> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwEntSldD> = true;
+template <> inline constexpr bool kZeroBitsRecord<TJwwPLine> = true;
 
 } // namespace sa

@@ -1,6 +1,7 @@
 #include "running_sum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -75,6 +76,82 @@ template <class F> std::int64_t Jump(F& s, F d, std::int64_t n) {
     const std::uint64_t moved = j * inc;
     const std::uint64_t after = grows ? m + moved : m - moved;
     s = std::copysign(std::ldexp(static_cast<F>(after), q), s);
+    return static_cast<std::int64_t>(j);
+}
+
+// Jump for double, on the bits: the same steps as above with the exponents
+// and units read off the representation instead of ilogb, ldexp and floor,
+// which cost a few hundred instructions a call; a sweep through zero passes
+// some forty binades, each a few calls.
+template <> std::int64_t Jump<double>(double& s, double d, std::int64_t n) {
+    constexpr int kFraction = 52;
+    constexpr std::uint64_t kImplicit = std::uint64_t{1} << kFraction;
+    constexpr std::uint64_t kFractionMask = kImplicit - 1;
+    constexpr int kBias = 1075; // exponent field minus kBias: the unit's exponent
+    constexpr std::uint64_t kSign = std::uint64_t{1} << 63;
+    const auto sb = std::bit_cast<std::uint64_t>(s);
+    const auto db = std::bit_cast<std::uint64_t>(d);
+    const int es = static_cast<int>((sb >> kFraction) & 0x7FF);
+    const int ed = static_cast<int>((db >> kFraction) & 0x7FF);
+    const bool subnormal = es == 0;
+    const int q = subnormal ? 1 - kBias : es - kBias;
+    const std::uint64_t m = subnormal ? (sb & kFractionMask) : (sb & kFractionMask) | kImplicit;
+    const std::uint64_t low = subnormal ? 1 : kImplicit + 1;
+    const std::uint64_t top = subnormal ? kImplicit - 1 : kImplicit * 2 - 1;
+
+    // The step as md units of 2^qd, md below 2^53; its ilogb.
+    const std::uint64_t md = ed == 0 ? (db & kFractionMask) : (db & kFractionMask) | kImplicit;
+    const int qd = ed == 0 ? 1 - kBias : ed - kBias;
+    const int logd = qd + (63 - std::countl_zero(md));
+    if (logd >= q + kFraction)
+        return 0; // one step is as wide as the binade
+    const bool grows = (sb & kSign) == (db & kSign);
+    if (!grows && m == kImplicit && q > 1 - kBias) {
+        // A power of two, going down into a binade of half its units: a step
+        // of at most half such a unit (|d| <= 2^(q-2)) rounds back up every
+        // time.
+        const int k = q - 2 - qd;
+        const bool small = k >= kFraction + 1 || (k >= 0 && md <= (std::uint64_t{1} << k));
+        return small ? n : 0;
+    }
+    if (grows ? m > top : m < low)
+        return 0;
+
+    // The step in units of 2^q: whole units and how the rest compares with
+    // a half.
+    std::uint64_t inc = 0;
+    int half = -1; // the rest: -1 below a half, 0 a half, 1 above
+    if (qd >= q) {
+        inc = md << (qd - q); // below 2^52: logd < q + 52
+    } else if (q - qd < 64) {
+        const int shift = q - qd;
+        const std::uint64_t rest = md & ((std::uint64_t{1} << shift) - 1);
+        const std::uint64_t halfUnit = std::uint64_t{1} << (shift - 1);
+        inc = md >> shift;
+        half = rest < halfUnit ? -1 : rest == halfUnit ? 0 : 1;
+    }
+    if (half > 0) {
+        ++inc;
+    } else if (half == 0) {
+        // A tie goes to the even unit: from an even sum the increment is the
+        // even one of whole and whole + 1, and the sum stays even.
+        if (m % 2 != 0)
+            return 0;
+        inc += inc % 2;
+    }
+    if (inc == 0)
+        return n; // every addition rounds back to s
+
+    const std::uint64_t room = grows ? top - m : m - low;
+    const std::uint64_t j = std::min(room / inc, static_cast<std::uint64_t>(n));
+    if (j == 0)
+        return 0;
+    const std::uint64_t moved = j * inc;
+    const std::uint64_t after = grows ? m + moved : m - moved;
+    // Still in the binade of s (a subnormal one stays below 2^52 units).
+    const std::uint64_t bits =
+        subnormal ? after : (static_cast<std::uint64_t>(es) << kFraction) | (after - kImplicit);
+    s = std::bit_cast<double>((sb & kSign) | bits);
     return static_cast<std::int64_t>(j);
 }
 

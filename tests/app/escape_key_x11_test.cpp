@@ -59,6 +59,7 @@ TEST_F(EscapeKeyTest, HeldEscStopsTheRunBeforeItCounts) {
     auto form = ShowForm();
     form->Timer1->stop(); // the test starts the runs itself
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->Form1.FinishLoading();
     ASSERT_EQ(form->Form1.JG->EntN, kSolids);
     ASSERT_FALSE(EscapePressed());
 

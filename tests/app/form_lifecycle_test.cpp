@@ -44,6 +44,7 @@ TEST_F(LifecycleTest, FirstStartWithoutSettingsUsesTheDefaults) {
     EXPECT_EQ(ToQ(form->Form1.DatFile), DatPath());
     EXPECT_EQ(ToQ(form->Form1.ExeDir), FolderPath() + QLatin1Char('/'));
     ASSERT_NE(form->Form1.JG, nullptr);
+    form->Form1.FinishLoading();        // read while the timer runs
     EXPECT_EQ(form->Form1.JG->EntN, 0); // no JWC_TEMP.TXT beside the "executable"
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->Timer1->interval(), 500);

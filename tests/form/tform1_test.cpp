@@ -83,6 +83,7 @@ TEST_F(FormTest, ShowWithoutSettingsAppliesTheDefaultsAndArmsTheTimer) {
     EXPECT_EQ(view.status, u"");
     EXPECT_FALSE(form->OKflag);
     ASSERT_NE(form->JG, nullptr);
+    form->FinishLoading(); // read while the timer runs
     EXPECT_EQ(form->JG->EntN, 0);
     EXPECT_EQ(view.timer, 500);
     EXPECT_TRUE(view.errors.empty());
@@ -332,6 +333,7 @@ TEST_F(FormTest, ProgressTextIsRepaintedAtMostOncePerInterval) {
     ASSERT_TRUE(
         WriteTextFileLines(PathToText(DatPath().parent_path() / "JWC_TEMP.TXT"), lines, true));
     auto form = Show();
+    form->FinishLoading();
     ASSERT_EQ(form->JG->EntN, 250);
     const struct {
         std::chrono::milliseconds interval;

@@ -365,5 +365,33 @@ TEST(BlockArray, GrowsWithoutMovingRecords) {
     EXPECT_EQ(a.capacity(), 0u);
 }
 
+// Blocks of plain records come zeroed from the allocator: every record of a
+// new block, of a regrown one and of a copy reads as T{}, after whatever
+// the memory held before.
+template <class T> class ZeroedBlocks : public ::testing::Test {};
+using PlainRecords =
+    ::testing::Types<TJwwEntNo, TJwwEntLine, TJwwEntCircle, TJwwEntArc, TJwwEntPnt, TJwwEntMark,
+                     TJwwEntSld2, TJwwEntSld3, TJwwEntSld4, TJwwEntSldC, TJwwEntSldD, TJwwPLine>;
+TYPED_TEST_SUITE(ZeroedBlocks, PlainRecords);
+
+TYPED_TEST(ZeroedBlocks, RecordsStartAsValueInitialised) {
+    static_assert(kZeroBitsRecord<TypeParam>);
+    for (int round = 0; round < 3; ++round) {
+        TBlockArray<TypeParam> a;
+        a.resize(2500);
+        EXPECT_EQ(std::count(a.begin(), a.end(), TypeParam{}), 2500) << round;
+        // Dirty the memory, give it back and take new blocks, which may
+        // reuse it.
+        for (TypeParam& r : a)
+            std::memset(static_cast<void*>(&r), 0x5A, sizeof r);
+        a.resize(1500); // cut: the records beyond are reset
+        a.resize(3000);
+        EXPECT_EQ(std::count(a.begin() + 1500, a.end(), TypeParam{}), 1500) << round;
+        TBlockArray<TypeParam> copy = a;
+        EXPECT_EQ(std::count(copy.begin() + 1500, copy.end(), TypeParam{}), 1500) << round;
+        a.clear();
+    }
+}
+
 } // namespace
 } // namespace sa

@@ -145,6 +145,39 @@ TEST(RunningSum, ExtendedAdditionsKeepSixtyFourBits) {
     EXPECT_TRUE(onThread);
 }
 
+// Outline sweeps as the area run makes them: a half or whole turn in up to
+// 999999 steps from starts at and near zero, through it and away from it.
+TEST(RunningSum, SweepsNearZeroGiveTheLoopsBits) {
+    const double starts[] = {-1.0,
+                             -0.5,
+                             -0.3,
+                             -1e-3,
+                             -1e-9,
+                             -0.0,
+                             0.0,
+                             1e-300,
+                             3e-6,
+                             0.3,
+                             1.0,
+                             -3.141592653589793,
+                             -1.5707963267948966,
+                             2.0};
+    const double sweeps[] = {3.141592653589793, -3.141592653589793, 6.283185307179586, 1.0};
+    const std::int64_t divisions[] = {17, 1000, 3600, 60000, 999999};
+    for (double start : starts)
+        for (double sweep : sweeps)
+            for (std::int64_t n : divisions) {
+                const double step = sweep / static_cast<double>(n);
+                const double loop = Loop(start, step, n);
+                EXPECT_TRUE(SameBits(RunningSum(start, step, n), loop))
+                    << std::hexfloat << start << " + " << step << " x " << std::dec << n;
+                const auto wide = static_cast<long double>(step);
+                EXPECT_TRUE(SameBits(RunningSum(static_cast<long double>(start), wide, n),
+                                     Loop(static_cast<long double>(start), wide, n)))
+                    << std::hexfloat << start << " + " << step << " x " << std::dec << n;
+            }
+}
+
 // Random triples. Each (start, step) pair is summed once by the loop up to its
 // largest count, and RunningSum is asked at every count up to 40 and at 60
 // random counts on the way.
@@ -219,6 +252,23 @@ public:
                                         : Magnitude(kMinExp - 1, kMinExp + 30));
             break;
         }
+        case 6: { // angles from starts near zero, most sweeping through it
+            const int form = Between(0, 3);
+            start = form == 0   ? Sign() * std::ldexp(F(1), Between(-80, 1)) // -1, 0.5, ...
+                    : form == 1 ? Sign() * F(0)
+                                : Sign() * Magnitude(-80, 1);
+            // A sweep of up to a few turns in count steps, mostly towards
+            // and past zero.
+            const F sweep = static_cast<F>(std::uniform_real_distribution<double>(0, 12.6)(rng_));
+            step = sweep / static_cast<F>(count);
+            if (rng_() % 4 != 0 && start > 0)
+                step = -step;
+            else if (rng_() % 4 == 0)
+                step = -step;
+            if (step == 0)
+                step = std::numeric_limits<F>::denorm_min();
+            break;
+        }
         default: { // next to overflow
             start = Sign() * Magnitude(kMaxExp - 3, kMaxExp - 1);
             step = Sign() * Magnitude(kMaxExp - 40, kMaxExp - 1);
@@ -228,7 +278,7 @@ public:
     }
 
     static constexpr int kDigits = std::numeric_limits<F>::digits;
-    static constexpr int kKinds = 7;
+    static constexpr int kKinds = 8;
     std::mt19937_64 rng_;
 };
 

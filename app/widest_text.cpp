@@ -1,0 +1,77 @@
+#include "widest_text.h"
+
+#include <algorithm>
+
+#include "qt_text.h"
+
+namespace sa {
+
+namespace {
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+QString Pair(char16_t a, char16_t b) {
+    const QChar chars[2] = {QChar(a), QChar(b)};
+    return QString(chars, 2);
+}
+
+} // namespace
+
+WidestText::WidestText(const QFont& font) : metrics_(font), exact_(font) {}
+
+// One advance for every digit, and every pair of digits as wide as "00".
+bool WidestText::DigitsAlike() {
+    if (digitsAlike_ < 0) {
+        const qreal zero = exact_.horizontalAdvance(QChar(u'0'));
+        const qreal zeros = exact_.horizontalAdvance(Pair(u'0', u'0'));
+        bool alike = true;
+        for (char16_t a = u'0'; a <= u'9' && alike; ++a) {
+            alike = exact_.horizontalAdvance(QChar(a)) == zero;
+            for (char16_t b = u'0'; b <= u'9' && alike; ++b)
+                alike = exact_.horizontalAdvance(Pair(a, b)) == zeros;
+        }
+        digitsAlike_ = alike ? 1 : 0;
+    }
+    return digitsAlike_ == 1;
+}
+
+// Every digit kerns with c, on either side, as 0 does.
+bool WidestText::DigitsAlikeBeside(char16_t c) {
+    const auto found = alikeBeside_.find(c);
+    if (found != alikeBeside_.end())
+        return found->second;
+    const qreal before = exact_.horizontalAdvance(Pair(u'0', c));
+    const qreal after = exact_.horizontalAdvance(Pair(c, u'0'));
+    bool alike = true;
+    for (char16_t d = u'1'; d <= u'9' && alike; ++d)
+        alike = exact_.horizontalAdvance(Pair(d, c)) == before &&
+                exact_.horizontalAdvance(Pair(c, d)) == after;
+    alikeBeside_.emplace(c, alike);
+    return alike;
+}
+
+void WidestText::Add(const Text& text) {
+    Text shape = text;
+    bool digits = false;
+    bool alike = true;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        const char16_t c = shape[i];
+        if (IsDigit(c)) {
+            shape[i] = u'0';
+            digits = true;
+        }
+        // Neighbours of digits only: the kerning elsewhere stays as it is.
+        const bool besideDigit =
+            (i > 0 && IsDigit(text[i - 1])) || (i + 1 < text.size() && IsDigit(text[i + 1]));
+        if (!IsDigit(c) && besideDigit && alike)
+            alike = DigitsAlikeBeside(c);
+    }
+    const bool byShape = digits && alike && DigitsAlike();
+    if (!measured_.insert(byShape ? shape : text).second)
+        return; // as wide as one measured before
+    widest_ = std::max(widest_, metrics_.horizontalAdvance(ToQ(text)));
+}
+
+} // namespace sa
