@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "kind_rows.h"
 #include "result_layout.h"
-#include "shown_number.h"
 
 namespace sa {
 
@@ -40,20 +40,8 @@ TableTexts GridTable(const ResultGrid& grid) {
 TableTexts KindTable(const AreaRunResult& result, const AreaChoices& choices) {
     const Text unit = UnitText(choices.unit);
     TableTexts table;
-    ShownNumber sum = ShownRounding(choices).Zero();
-    for (std::int32_t k = 1; k <= kKindCount; ++k) {
-        const Text caption(KindCaption(k));
-        const Text& label = result.kindTotals[static_cast<std::size_t>(k - 1)];
-        if (label.compare(0, caption.size(), caption) != 0)
-            continue; // a caption of no run
-        const Text value = label.substr(caption.size());
-        ShownNumber number;
-        if (!ShownNumber::Read(value.substr(0, value.find(u' ')), number) || number.IsZero())
-            continue;
-        sum += number;
-        table.rows.push_back({caption.substr(0, caption.size() - 1), value});
-    }
-    table.rows.push_back({u"合計", sum.ToText() + u" " + unit});
+    for (const KindRow& row : ShownKindRows(result, choices))
+        table.rows.push_back({row.caption, row.value + u" " + unit});
     return table;
 }
 

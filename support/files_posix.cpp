@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -208,25 +209,38 @@ Text ExecutablePath() {
     return ec ? Text() : PathToText(p);
 }
 
-bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
-                        std::string* why) {
+// The file to write: a usable name, a link followed to the file it points
+// to (so that the rename replaces that file and not the link); nothing, and
+// the reason, otherwise.
+std::optional<std::filesystem::path> WritableTarget(const Text& name, std::string* why) {
     if (!UsableFileName(name)) {
-        return Fail(why, reason::kBadName);
+        Fail(why, reason::kBadName);
+        return std::nullopt;
     }
     std::filesystem::path target = TextToPath(name);
     if (!target.has_filename()) {
-        return Fail(why, reason::kIsAFolder);
+        Fail(why, reason::kIsAFolder);
+        return std::nullopt;
     }
-    // A link is written through, so that the rename replaces the file it
-    // points to and not the link itself.
     std::error_code ec;
     if (std::filesystem::is_symlink(target, ec)) {
         std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
         if (ec || !resolved.has_filename()) {
-            return Fail(why, ec ? ReasonForErrno(ec.value()) : reason::kIsAFolder);
+            Fail(why, ec ? ReasonForErrno(ec.value()) : reason::kIsAFolder);
+            return std::nullopt;
         }
         target = std::move(resolved);
     }
+    return target;
+}
+
+bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
+                        std::string* why) {
+    const std::optional<std::filesystem::path> found = WritableTarget(name, why);
+    if (!found) {
+        return false;
+    }
+    const std::filesystem::path& target = *found;
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -256,23 +270,14 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
 }
 
 bool WriteFileThrough(const Text& name, const FillFile& fill, std::string* why) {
-    if (!UsableFileName(name)) {
-        return Fail(why, reason::kBadName);
+    const std::optional<std::filesystem::path> found = WritableTarget(name, why);
+    if (!found) {
+        return false;
     }
-    std::filesystem::path target = TextToPath(name);
-    if (!target.has_filename()) {
-        return Fail(why, reason::kIsAFolder);
-    }
+    const std::filesystem::path& target = *found;
     std::error_code ec;
     if (std::filesystem::is_directory(target, ec)) {
         return Fail(why, reason::kIsAFolder);
-    }
-    if (std::filesystem::is_symlink(target, ec)) {
-        std::filesystem::path resolved = std::filesystem::weakly_canonical(target, ec);
-        if (ec || !resolved.has_filename()) {
-            return Fail(why, ec ? ReasonForErrno(ec.value()) : reason::kIsAFolder);
-        }
-        target = std::move(resolved);
     }
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <fcntl.h>
+#include <filesystem>
 #include <io.h>
+#include <optional>
 #include <utility>
 #include <windows.h>
 
@@ -248,50 +250,64 @@ Text ExecutablePath() {
     }
 }
 
-bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
-                        std::string* why) {
+// The file to write: a usable name that is not a folder; nothing, and the
+// reason, otherwise.
+std::optional<std::filesystem::path> WritableTarget(const Text& name, std::string* why) {
     if (!UsableFileName(name)) {
-        return Fail(why, reason::kBadName);
+        Fail(why, reason::kBadName);
+        return std::nullopt;
     }
-    const std::filesystem::path target = TextToPath(name);
-    if (!target.has_filename()) {
-        return Fail(why, reason::kIsAFolder);
+    std::filesystem::path target = TextToPath(name);
+    if (!target.has_filename() || IsFolder(target.native())) {
+        Fail(why, reason::kIsAFolder);
+        return std::nullopt;
     }
-    const std::wstring target_name = target.native();
-    if (IsFolder(target_name)) {
-        return Fail(why, reason::kIsAFolder);
-    }
+    return target;
+}
+
+// A new temporary file beside target, under a name nobody else uses (temp
+// gets its name); an invalid handle, and the reason, when none can be made.
+HANDLE CreateTempBeside(const std::filesystem::path& target, std::wstring& temp, std::string* why) {
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
-    const std::string bytes = EncodeTextLines(lines, utf8);
-
-    // A new temporary file beside the target, under a name nobody else uses.
-    std::wstring temp;
-    HANDLE created = INVALID_HANDLE_VALUE;
     DWORD error = ERROR_SUCCESS;
-    for (unsigned attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const unsigned long long tag =
             (static_cast<unsigned long long>(::GetCurrentProcessId()) << 32) ^
             (::GetTickCount64() * 2654435761ULL) ^ attempt;
         temp =
             (folder / (L"." + target.filename().native() + L"." + std::to_wstring(tag) + L".tmp"))
                 .native();
-        created = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (created == INVALID_HANDLE_VALUE) {
-            error = ::GetLastError();
-            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-                // Asked of the file that could not be made: access denied
-                // here means the folder refuses new files, not that a
-                // folder stands where the file should.
-                return Fail(why, Reason(error, temp));
-            }
+        const HANDLE created = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (created != INVALID_HANDLE_VALUE) {
+            return created;
+        }
+        error = ::GetLastError();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
+            break;
         }
     }
-    Handle h(created);
-    if (!h.valid()) {
-        return Fail(why, Reason(error, temp));
+    // Asked of the file that could not be made: access denied here means the
+    // folder refuses new files, not that a folder stands where the file should.
+    Fail(why, Reason(error, temp));
+    return INVALID_HANDLE_VALUE;
+}
+
+bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
+                        std::string* why) {
+    const std::optional<std::filesystem::path> target = WritableTarget(name, why);
+    if (!target) {
+        return false;
     }
+    const std::wstring target_name = target->native();
+    const std::string bytes = EncodeTextLines(lines, utf8);
+    std::wstring temp;
+    Handle h(CreateTempBeside(*target, temp, why));
+    if (!h.valid()) {
+        return false;
+    }
+    DWORD error = ERROR_SUCCESS;
     bool ok = WriteAll(h.get(), bytes) && ::FlushFileBuffers(h.get());
     if (!ok) {
         error = ::GetLastError();
@@ -311,44 +327,19 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
 }
 
 bool WriteFileThrough(const Text& name, const FillFile& fill, std::string* why) {
-    if (!UsableFileName(name)) {
-        return Fail(why, reason::kBadName);
+    const std::optional<std::filesystem::path> target = WritableTarget(name, why);
+    if (!target) {
+        return false;
     }
-    const std::filesystem::path target = TextToPath(name);
-    if (!target.has_filename()) {
-        return Fail(why, reason::kIsAFolder);
-    }
-    const std::wstring target_name = target.native();
-    if (IsFolder(target_name)) {
-        return Fail(why, reason::kIsAFolder);
-    }
-    const std::filesystem::path folder =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(L".");
-
+    const std::wstring target_name = target->native();
     // The name is taken here, so that no other program can take it meanwhile.
     std::wstring temp;
-    HANDLE created = INVALID_HANDLE_VALUE;
-    DWORD error = ERROR_SUCCESS;
-    for (unsigned attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-        const unsigned long long tag =
-            (static_cast<unsigned long long>(::GetCurrentProcessId()) << 32) ^
-            (::GetTickCount64() * 2654435761ULL) ^ attempt;
-        temp =
-            (folder / (L"." + target.filename().native() + L"." + std::to_wstring(tag) + L".tmp"))
-                .native();
-        created = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (created == INVALID_HANDLE_VALUE) {
-            error = ::GetLastError();
-            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-                return Fail(why, Reason(error, folder.native()));
-            }
-        }
-    }
+    const HANDLE created = CreateTempBeside(*target, temp, why);
     if (created == INVALID_HANDLE_VALUE) {
-        return Fail(why, Reason(error, temp));
+        return false;
     }
     ::CloseHandle(created);
+    DWORD error = ERROR_SUCCESS;
     std::string fillWhy;
     ::SetLastError(ERROR_SUCCESS);
     bool ok = fill(FromWide(temp), &fillWhy);

@@ -5,9 +5,9 @@
 #include <span>
 
 #include "codepage.h"
+#include "kind_rows.h"
 #include "result_layout.h"
 #include "sheet_name.h"
-#include "shown_number.h"
 
 namespace sa {
 
@@ -91,29 +91,13 @@ std::vector<std::vector<SheetCell>> GridTable(const ResultGrid& grid, bool named
     return table;
 }
 
-// Page 1: each kind with a total other than zero, then 合計, the sum of the
-// values shown above it (as the grids' totals: not rounded again).
+// Page 1: each kind with a total other than zero, then 合計.
 std::vector<std::vector<SheetCell>> KindTable(const AreaRunResult& result,
                                               const AreaChoices& choices) {
     std::vector<std::vector<SheetCell>> table;
     table.push_back({Label(u"種類"), Label(u"面積" + UnitText(choices.unit))});
-    ShownNumber sum = ShownRounding(choices).Zero();
-    for (std::int32_t k = 1; k <= kKindCount; ++k) {
-        const Text caption(KindCaption(k));
-        const Text& label = result.kindTotals[static_cast<std::size_t>(k - 1)];
-        if (label.compare(0, caption.size(), caption) != 0)
-            continue; // a caption of no run
-        const Text rest = label.substr(caption.size());
-        const Text value = rest.substr(0, rest.find(u' '));
-        ShownNumber number;
-        const bool exact = ShownNumber::Read(value, number);
-        if (exact ? number.IsZero() : TextToFloat(value) == 0)
-            continue;
-        if (exact)
-            sum += number; // exactly, as a person adding the rows does
-        table.push_back({Label(caption.substr(0, caption.size() - 1)), Value(value)});
-    }
-    table.push_back({Label(u"合計"), Value(sum.ToText())});
+    for (const KindRow& row : ShownKindRows(result, choices))
+        table.push_back({Label(row.caption), Value(row.value)});
     return table;
 }
 

@@ -61,6 +61,15 @@ TEST(RefusedFolder, WritingSaysThatItIsNotAllowed) {
         EXPECT_EQ(WritingReasonText(why), u"書き込みが許可されていません") << name;
         EXPECT_EQ(ReadBytes(dir / name), before) << name;
     }
+    // The workbook file is written by a library through a temporary file of
+    // ours: the same reason, and the fill never runs.
+    std::string why;
+    bool filled = false;
+    EXPECT_FALSE(WriteFileThrough(
+        PathToText(dir / "book.xlsx"),
+        [&filled](const Text&, std::string*) { return filled = true; }, &why));
+    EXPECT_FALSE(filled);
+    EXPECT_EQ(why, reason::kPermissionDenied);
 }
 
 TEST(EscapePressed, TheSystemKeyStateIsTheProbeAtStart) {
