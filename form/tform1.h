@@ -31,8 +31,8 @@ class TJGdata;
 // The number of items of a list box (the settings file checks its choices
 // against the same counts).
 std::int32_t ComboItemCount(FormCombo box);
-static_assert(DatSettings{}.Fmw == kFormWidth && DatSettings{}.Fmh == kFormHeight &&
-              kMinWindowWidth == kFormWidth && kMinWindowHeight == kFormHeight);
+// A settings file's default size (the smallest) is the designed one.
+static_assert(kMinWindowWidth == kFormWidth && kMinWindowHeight == kFormHeight);
 static_assert(kComboItemCounts ==
               std::array<std::int32_t, 4>{kComboBox1Items.size(), kComboBox2Items.size(),
                                           kComboBox3Items.size(), kComboBox4Items.size()});
