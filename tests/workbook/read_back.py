@@ -18,6 +18,8 @@ import subprocess
 import sys
 import tempfile
 
+from decimal import Decimal
+
 import openpyxl
 
 
@@ -35,7 +37,7 @@ def nonzero(texts):
 def expected_tables(report, selection, choices):
     """Per page: its rows, each a list of (text, is_value)."""
     tables = []
-    page1 = run(report + ["--page", "1", selection] + choices).splitlines()
+    page1 = run(report + ["--utf8", "--page", "1", selection] + choices).splitlines()
     unit = page1[0].rsplit(" ", 1)[1]
     decimals = None
     rows = [[("種類", False), ("面積" + unit, False)]]
@@ -46,11 +48,11 @@ def expected_tables(report, selection, choices):
         decimals = len(value.split(".")[1]) if "." in value else 0
         if float(value) != 0:
             rows.append([(caption, False), (value, True)])
-            values.append(float(value))
-    rows.append([("合計", False), (f"{sum(values):.{decimals}f}", True)])
+            values.append(Decimal(value))
+    rows.append([("合計", False), (f"{sum(values, Decimal(0)):.{decimals}f}", True)])
     tables.append(rows)
     for page in (2, 3, 4):
-        lines = run(report + ["--page", str(page), selection] + choices).splitlines()
+        lines = run(report + ["--utf8", "--page", str(page), selection] + choices).splitlines()
         grid = [line.split("\t") for line in lines]
         rows = []
         for r, cells in enumerate(grid):
