@@ -104,7 +104,7 @@ public:
     std::vector<Text> informations;
     std::vector<Text> dialogs;
     std::optional<Text> chosenFile;
-    Text dialogFilter; // of the last dialog
+    Text dialogFilter;             // of the last dialog
     std::vector<Text> bookDialogs; // "folder|file name" of each save dialog
     std::optional<Text> bookFile;  // the save dialog's answer
     std::vector<Text> errors;
