@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "text_number.h"
+
 namespace sa {
 
 namespace {
@@ -42,6 +44,23 @@ const RowKey& ResultGrid::Key(std::int32_t row) const {
 
 void ResultGrid::SetKey(std::int32_t row, const RowKey& key) {
     keys_[static_cast<std::size_t>(row)] = key;
+}
+
+bool RowHoldsAValue(const ResultGrid& grid, std::int32_t row) {
+    for (std::int32_t c = 1; c < grid.ColCount(); ++c)
+        if (TextToFloat(grid.Cell(c, row)) != 0)
+            return true;
+    return false;
+}
+
+std::u16string RowKeyName(const RowKey& key, bool layers,
+                          const std::vector<std::u16string>& names) {
+    const std::int32_t index =
+        layers ? (key.group >= 0 && key.layer >= 0 ? key.group * 16 + key.layer : -1)
+               : (key.layer < 0 ? key.group : -1);
+    if (index < 0 || static_cast<std::size_t>(index) >= names.size())
+        return {};
+    return TrimBlanks(names[static_cast<std::size_t>(index)]);
 }
 
 } // namespace sa

@@ -63,4 +63,16 @@ private:
     std::vector<RowKey> keys_;          // one per row
 };
 
+// Whether row holds a value other than zero in a column past the labels; the
+// tables that leave rows of zeros out ask this.
+bool RowHoldsAValue(const ResultGrid& grid, std::int32_t row);
+
+// The file's name (#gn) of what a row stands for: its layer, with names
+// indexed group * 16 + layer, or (layers false) its layer group, with names
+// indexed by group; empty for rows of no single one and for indices names
+// lacks. The store keeps a name as the file wrote it ("lgn 1階" gives
+// " 1階"); it is shown without the blanks around it, which would break
+// look-ups in a sheet.
+std::u16string RowKeyName(const RowKey& key, bool layers, const std::vector<std::u16string>& names);
+
 } // namespace sa

@@ -9,13 +9,6 @@ namespace sa {
 
 namespace {
 
-bool HoldsAValue(const ResultGrid& grid, std::int32_t row) {
-    for (std::int32_t c = 1; c < grid.ColCount(); ++c)
-        if (TextToFloat(grid.Cell(c, row)) != 0)
-            return true;
-    return false;
-}
-
 std::vector<Text> GridRow(const ResultGrid& grid, std::int32_t row) {
     std::vector<Text> cells;
     for (std::int32_t c = 0; c < grid.ColCount(); ++c)
@@ -30,7 +23,7 @@ TableTexts GridTable(const ResultGrid& grid) {
         return table;
     table.rows.push_back(GridRow(grid, 0));
     for (std::int32_t r = 1; r < last; ++r)
-        if (HoldsAValue(grid, r))
+        if (RowHoldsAValue(grid, r))
             table.rows.push_back(GridRow(grid, r));
     if (last > 0)
         table.rows.push_back(GridRow(grid, last));

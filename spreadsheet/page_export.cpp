@@ -47,20 +47,6 @@ void ExportKindTotals(Worksheet& sheet, CellPos at, const std::array<std::u16str
     }
 }
 
-// The name of a row's layer (byLayer) or layer group; none for rows of no
-// single one (subtotals, totals, spacers) and for indices the list lacks. The
-// store keeps a name as the file wrote it ("lgn 1階" gives " 1階"); a blank
-// around it would break look-ups in the sheet, so it goes out without them.
-std::u16string RowName(const RowKey& key, bool layers, const std::vector<std::u16string>& names) {
-    const std::int32_t index =
-        layers ? (key.group >= 0 && key.layer >= 0 ? key.group * 16 + key.layer : -1)
-               : (key.layer < 0 ? key.group : -1);
-    if (index < 0 || static_cast<std::size_t>(index) >= names.size()) {
-        return {};
-    }
-    return TrimBlanks(names[static_cast<std::size_t>(index)]);
-}
-
 // Pages 2 and 3: the grid with a name column after the label column.
 void ExportNamedGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid, bool layers,
                      const std::vector<std::u16string>& names) {
@@ -73,7 +59,7 @@ void ExportNamedGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid, bool 
     std::vector<std::u16string> labelsAndNames;
     for (std::int32_t r = 1; r < NR; ++r) {
         labelsAndNames.push_back(grid.Cell(0, r));
-        labelsAndNames.push_back(RowName(grid.Key(r), layers, names));
+        labelsAndNames.push_back(RowKeyName(grid.Key(r), layers, names));
     }
     sheet.SetBlockTexts({R + 1, C}, NR - 1, 2, labelsAndNames);
 

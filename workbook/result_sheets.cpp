@@ -52,26 +52,6 @@ SheetCell Value(Text text) {
     return {std::move(text), number};
 }
 
-bool HoldsAValue(const ResultGrid& grid, std::int32_t row) {
-    for (std::int32_t c = 1; c < grid.ColCount(); ++c)
-        if (TextToFloat(grid.Cell(c, row)) != 0)
-            return true;
-    return false;
-}
-
-// The name of a row's layer (layers) or layer group; none for rows of no
-// single one (headings, subtotals, totals) and for indices the list lacks.
-Text RowName(const RowKey& key, bool layers, const std::vector<std::u16string>* names) {
-    if (names == nullptr)
-        return {};
-    const std::int32_t index =
-        layers ? (key.group >= 0 && key.layer >= 0 ? key.group * 16 + key.layer : -1)
-               : (key.layer < 0 ? key.group : -1);
-    if (index < 0 || static_cast<std::size_t>(index) >= names->size())
-        return {};
-    return (*names)[static_cast<std::size_t>(index)];
-}
-
 // The heading row, the rows with a value and the total row (the last); the
 // rows left out hold only zeros, so the total still adds up.
 std::vector<std::vector<SheetCell>> GridTable(const ResultGrid& grid, bool named, bool layers,
@@ -79,11 +59,13 @@ std::vector<std::vector<SheetCell>> GridTable(const ResultGrid& grid, bool named
     std::vector<std::vector<SheetCell>> table;
     const std::int32_t last = grid.RowCount() - 1;
     for (std::int32_t r = 0; r <= last; ++r) {
-        if (r != 0 && r != last && !HoldsAValue(grid, r))
+        if (r != 0 && r != last && !RowHoldsAValue(grid, r))
             continue;
         std::vector<SheetCell> row{Label(grid.Cell(0, r))};
         if (named)
-            row.push_back(Label(r == 0 ? Text(kNameHeading) : RowName(grid.Key(r), layers, names)));
+            row.push_back(Label(r == 0
+                                    ? Text(kNameHeading)
+                                    : (names ? RowKeyName(grid.Key(r), layers, *names) : Text())));
         for (std::int32_t c = 1; c < grid.ColCount(); ++c)
             row.push_back(r == 0 ? Label(grid.Cell(c, r)) : Value(grid.Cell(c, r)));
         table.push_back(std::move(row));

@@ -113,6 +113,19 @@ TEST(ResultSheets, NamesFromTheFileBesideTheLabels) {
     EXPECT_FALSE(sheets[2].table[1][1].number);
 }
 
+// The store keeps a name as the file wrote it ("lgn 1階"); the sheet shows
+// it without the blanks around it, as the window's export does.
+TEST(ResultSheets, NamesWithoutTheBlanksAroundThem) {
+    std::vector<std::u16string> groups = SampleRun().store.LGrpName;
+    ASSERT_FALSE(groups.empty());
+    groups[0] = u" \u30001階平面図\t";
+    WorkbookSource source = SampleRun().source;
+    source.groupNames = &groups;
+    const std::vector<ResultSheet> sheets = ResultSheets(SampleRun().result, source);
+    EXPECT_EQ(sheets[2].table[1][0].text, u"[0]");
+    EXPECT_EQ(sheets[2].table[1][1].text, u"1階平面図");
+}
+
 TEST(ColumnWidth, FullWidthCountsTwo) {
     EXPECT_DOUBLE_EQ(ColumnWidthFor(u"1875000.000"), 13);
     EXPECT_DOUBLE_EQ(ColumnWidthFor(u"三角SLD"), 9);
