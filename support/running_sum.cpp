@@ -22,6 +22,32 @@ template <class F> struct Format {
     static_assert(std::numeric_limits<F>::radix == 2 && kDigits <= 64);
 };
 
+// The additions of a step of inc whole units of the sum's binade (and a
+// rest that is below a half: half -1, a half: 0, or above: 1) that keep the
+// sum's m units inside [low, top], at most n of them: sets after to the units
+// they lead to and returns how many; 0 when the next addition has to be made
+// on its own (a tie from an odd unit, or no room left).
+std::int64_t StepsInside(std::uint64_t m, std::uint64_t inc, int half, bool grows,
+                         std::uint64_t low, std::uint64_t top, std::int64_t n,
+                         std::uint64_t& after) {
+    if (half > 0) {
+        ++inc;
+    } else if (half == 0) {
+        // A tie goes to the even unit: from an even sum the increment is the
+        // even one of whole and whole + 1, and the sum stays even.
+        if (m % 2 != 0)
+            return 0;
+        inc += inc % 2;
+    }
+    after = m;
+    if (inc == 0)
+        return n; // every addition rounds back to m
+    const std::uint64_t room = grows ? top - m : m - low;
+    const std::uint64_t j = std::min(room / inc, static_cast<std::uint64_t>(n));
+    after = grows ? m + j * inc : m - j * inc;
+    return static_cast<std::int64_t>(j);
+}
+
 // Makes as many of the n additions of d to s as stay inside the binade of s
 // at once, and returns how many; 0 when the next addition has to be made on
 // its own (it may leave the binade, cross zero, or tie from an odd unit).
@@ -56,27 +82,13 @@ template <class F> std::int64_t Jump(F& s, F d, std::int64_t n) {
     const F units = std::ldexp(ad, -q);
     const F whole = std::floor(units);
     const F part = units - whole;
-    auto inc = static_cast<std::uint64_t>(whole);
-    if (part > F(0.5)) {
-        ++inc;
-    } else if (part == F(0.5)) {
-        // A tie goes to the even unit: from an even sum the increment is the
-        // even one of whole and whole + 1, and the sum stays even.
-        if (m % 2 != 0)
-            return 0;
-        inc += inc % 2;
-    }
-    if (inc == 0)
-        return n; // every addition rounds back to s
-
-    const std::uint64_t room = grows ? top - m : m - low;
-    const std::uint64_t j = std::min(room / inc, static_cast<std::uint64_t>(n));
-    if (j == 0)
-        return 0;
-    const std::uint64_t moved = j * inc;
-    const std::uint64_t after = grows ? m + moved : m - moved;
-    s = std::copysign(std::ldexp(static_cast<F>(after), q), s);
-    return static_cast<std::int64_t>(j);
+    const int half = part > F(0.5) ? 1 : part == F(0.5) ? 0 : -1;
+    std::uint64_t after = 0;
+    const std::int64_t j =
+        StepsInside(m, static_cast<std::uint64_t>(whole), half, grows, low, top, n, after);
+    if (j > 0 && after != m)
+        s = std::copysign(std::ldexp(static_cast<F>(after), q), s);
+    return j;
 }
 
 // Jump for double, on the bits: the same steps as above with the exponents
@@ -130,29 +142,15 @@ template <> std::int64_t Jump<double>(double& s, double d, std::int64_t n) {
         inc = md >> shift;
         half = rest < halfUnit ? -1 : rest == halfUnit ? 0 : 1;
     }
-    if (half > 0) {
-        ++inc;
-    } else if (half == 0) {
-        // A tie goes to the even unit: from an even sum the increment is the
-        // even one of whole and whole + 1, and the sum stays even.
-        if (m % 2 != 0)
-            return 0;
-        inc += inc % 2;
+    std::uint64_t after = 0;
+    const std::int64_t j = StepsInside(m, inc, half, grows, low, top, n, after);
+    if (j > 0 && after != m) {
+        // Still in the binade of s (a subnormal one stays below 2^52 units).
+        const std::uint64_t bits =
+            subnormal ? after : (static_cast<std::uint64_t>(es) << kFraction) | (after - kImplicit);
+        s = std::bit_cast<double>((sb & kSign) | bits);
     }
-    if (inc == 0)
-        return n; // every addition rounds back to s
-
-    const std::uint64_t room = grows ? top - m : m - low;
-    const std::uint64_t j = std::min(room / inc, static_cast<std::uint64_t>(n));
-    if (j == 0)
-        return 0;
-    const std::uint64_t moved = j * inc;
-    const std::uint64_t after = grows ? m + moved : m - moved;
-    // Still in the binade of s (a subnormal one stays below 2^52 units).
-    const std::uint64_t bits =
-        subnormal ? after : (static_cast<std::uint64_t>(es) << kFraction) | (after - kImplicit);
-    s = std::bit_cast<double>((sb & kSign) | bits);
-    return static_cast<std::int64_t>(j);
+    return j;
 }
 
 template <class F> F Sum(F s, F d, std::int64_t n, std::int64_t* single) {
