@@ -83,21 +83,17 @@ void QtForm1::showEvent(QShowEvent* event) {
 
 bool QtForm1::event(QEvent* event) {
     // Before the window manager has framed the window Qt cannot tell the
-    // frame from the client, so a move asked for then may place the client
-    // where the frame should be, and a place kept inside the screen is kept
-    // there for the client's size. Once the frame is known the window is
-    // placed again, so the frame's top-left is exactly the stored point, or
-    // the whole frame inside the work area.
+    // frame from the client, so the place asked for at show is worked out
+    // again once the frame is known (it is a few pixels larger than the
+    // client), so that the frame's top-left is exactly the stored point, or
+    // the whole frame lies inside the work area.
     const bool result = QWidget::event(event);
-    if (pendingMove_ && (event->type() == QEvent::Move || event->type() == QEvent::Expose ||
-                         event->type() == QEvent::UpdateRequest)) {
-        const QRect frame = frameGeometry();
-        if (frame.size() != size()) {
-            // The place was worked out for the client's size: work it out
-            // again with the real frame, which is a few pixels larger.
-            pendingMove_.reset();
-            Reported([this] { Form1.PlaceWindow(); });
-        }
+    const QEvent::Type type = event->type();
+    if (pendingMove_ &&
+        (type == QEvent::Move || type == QEvent::Expose || type == QEvent::UpdateRequest) &&
+        IsFramed()) {
+        pendingMove_.reset();
+        Reported([this] { Form1.PlaceWindow(); });
     }
     return result;
 }

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <QWindow>
 
 #include "error_report.h"
 #include "path_elide.h"
@@ -247,21 +248,43 @@ void QtForm1::ShowError(const Text& text) {
     ShowErrorReport(this, ToQ(text));
 }
 
+QRect QtForm1::FrameRect() const {
+    const QWindow* window = windowHandle();
+    return window ? window->frameGeometry() : frameGeometry();
+}
+
+bool QtForm1::IsFramed() const {
+    const QRect frame = FrameRect();
+    return frame != geometry() && frame.contains(geometry());
+}
+
 ScreenPoint QtForm1::WindowPosition() {
-    const QPoint p = frameGeometry().topLeft();
+    const QPoint p = FrameRect().topLeft();
     return {p.x(), p.y()};
 }
 
 ScreenSize QtForm1::WindowFrameSize() {
-    const QSize s = frameGeometry().size();
+    const QSize s = FrameRect().size();
     return {s.width(), s.height()};
 }
 
 void QtForm1::MoveWindow(ScreenPoint topLeft) {
+    // The client is placed, never the frame: asked for the frame's place,
+    // Qt tells the window manager to read it by the window's gravity, and
+    // openbox places the client there all the same, so the window crept
+    // up by its title bar at every start. A client place (static gravity)
+    // means the same to every window manager; before the frame is known
+    // the margins count as none, and the window is placed again once it is.
     const QPoint p(topLeft.x, topLeft.y);
-    move(p);
-    if (frameGeometry().size() == size())
+    const bool framed = IsFramed();
+    const QPoint margin = framed ? geometry().topLeft() - FrameRect().topLeft() : QPoint();
+    pendingMove_.reset();
+    if (!framed)
         pendingMove_ = p;
+    if (QWindow* window = windowHandle())
+        window->setPosition(p + margin);
+    else
+        move(p);
 }
 
 std::vector<ScreenRect> QtForm1::ScreenWorkAreas() {

@@ -149,14 +149,24 @@ private:
     // Every grid column as wide as its widest text (at least the default).
     static void FitGridColumns(TStringGrid* grid);
 
+    // The frame as the window manager last reported it. QWidget keeps the
+    // first frame margins it saw, and a window manager that frames a window
+    // in steps (borders first, the title bar later) leaves them stale; the
+    // window handle reads them again whenever they change.
+    QRect FrameRect() const;
+    // Whether the window manager has framed the window: a frame around the
+    // client and larger than it (while it reparents, the frame Qt reads may
+    // be a passing 1 x 1).
+    bool IsFramed() const;
+
     // Every control by its row, the window itself at Form1.
     std::array<QWidget*, kFormControlCount> controls_{};
     // LabelFName's whole text; the label may show it shortened.
     Text fileCaption_;
     StatusText status_;
     bool shown_ = false;
-    // The frame's top-left asked for before the window manager had framed the
-    // window: applied again once the frame is known.
+    // The frame's top-left asked for before the window manager framed the
+    // window: placed again once the frame is known.
     std::optional<QPoint> pendingMove_;
 };
 

@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include "panel.h"
 #include "qt_text.h"
@@ -29,16 +30,28 @@ std::pair<int, int> XY(const QPoint& p) {
     return {p.x(), p.y()};
 }
 
+// The frame as the window manager reports it now. (QWidget::frameGeometry
+// keeps the first frame margins Qt saw, which may be a passing state of the
+// framing.)
+QRect Frame(const QtForm1& form) {
+    return form.windowHandle()->frameGeometry();
+}
+
 // Waits until the window manager has framed the window and the frame has
 // stopped moving.
 bool WaitUntilFramed(QtForm1& form) {
     // A busy machine may keep the window manager from framing at once.
-    if (!QTest::qWaitFor([&] { return form.frameGeometry().size() != form.size(); }, 30000))
+    // (While it reparents the window, the frame Qt reads may be a passing
+    // 1 x 1 one.)
+    const auto framed = [&] {
+        return Frame(form) != form.geometry() && Frame(form).contains(form.geometry());
+    };
+    if (!QTest::qWaitFor(framed, 30000))
         return false;
-    QRect last = form.frameGeometry();
+    QRect last = Frame(form);
     for (int settled = 0; settled < 5;) {
         QTest::qWait(50);
-        const QRect now = form.frameGeometry();
+        const QRect now = Frame(form);
         settled = now == last ? settled + 1 : 0;
         last = now;
     }
@@ -51,8 +64,8 @@ TEST_F(WindowManagerTest, FiveOkRestartsKeepThePosition) {
     for (int run = 1; run <= 5; ++run) {
         auto form = ShowForm();
         ASSERT_TRUE(WaitUntilFramed(*form)) << "run " << run << ": no frame";
-        EXPECT_EQ(XY(form->frameGeometry().topLeft()), XY({200, 150})) << "run " << run;
-        EXPECT_GT(form->geometry().top(), form->frameGeometry().top()) << "no title bar";
+        EXPECT_EQ(XY(Frame(*form).topLeft()), XY({200, 150})) << "run " << run;
+        EXPECT_GT(form->geometry().top(), Frame(*form).top()) << "no title bar";
         form->Button1->click();
         ASSERT_FALSE(form->isVisible());
     }
@@ -148,7 +161,7 @@ TEST_F(WindowManagerTest, StoredPlaceAboveTheScreenComesBackOntoIt) {
     WriteDat({u"40", u"-150"});
     auto form = ShowForm();
     ASSERT_TRUE(WaitUntilFramed(*form));
-    EXPECT_EQ(XY(form->frameGeometry().topLeft()), XY({40, 0}));
+    EXPECT_EQ(XY(Frame(*form).topLeft()), XY({40, 0}));
 }
 
 // Off the screen to the right: the whole frame, borders included, comes back
@@ -158,9 +171,9 @@ TEST_F(WindowManagerTest, StoredPlaceRightOfTheScreenPutsTheWholeFrameOnIt) {
     auto form = ShowForm();
     ASSERT_TRUE(WaitUntilFramed(*form));
     const QRect area = form->screen()->availableGeometry();
-    EXPECT_EQ(form->frameGeometry().right(), area.right());
-    EXPECT_EQ(form->frameGeometry().top(), 100);
-    EXPECT_GT(form->frameGeometry().width(), form->width()) << "no borders to take into account";
+    EXPECT_EQ(Frame(*form).right(), area.right());
+    EXPECT_EQ(Frame(*form).top(), 100);
+    EXPECT_GT(Frame(*form).width(), form->width()) << "no borders to take into account";
 }
 
 } // namespace
