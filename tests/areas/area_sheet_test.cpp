@@ -144,7 +144,7 @@ constexpr char kSheetSquareMetres[] =
 
 // Square millimetres, no decimals, 切り捨て.
 constexpr char kSheetSquareMillimetres[] =
-    "記号\t室名\t算式\t面積[mm²]\n"
+    "記号\t室名\t算式\t面積[mm2]\n"
     "\t1階\t\t\n"
     "\t居室\t\t\n"
     "1\t洋室\t4000 × 3000\t12000000\n"
