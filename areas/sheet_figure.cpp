@@ -188,8 +188,8 @@ Text Named(const char16_t* name, const Shown& n, const char16_t* suffix = u"") {
 // The triangle file points p (real points q): base its longest side.
 SheetFigure Triangle(const std::array<Pt, 3>& p, const std::array<Pt, 3>& q,
                      const SheetNumbers& numbers) {
-    int base = 0; // the side from corner base to corner base + 1
-    double longest = -1;
+    int base = 0;       // the side from corner base to corner base + 1
+    double longest = 0; // stays 0 for a figure of no size (or no numbers)
     for (int i = 0; i < 3; ++i) {
         const double len =
             Length(Minus(q[static_cast<std::size_t>((i + 1) % 3)], q[static_cast<std::size_t>(i)]));
