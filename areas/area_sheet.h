@@ -55,12 +55,19 @@ struct SheetRow {
 
 struct AreaSheet {
     std::vector<SheetRow> rows;
-    Text unit; // the unit text of the areas ("㎡", "mm²")
+    Text unit;                                       // the unit text of the areas ("㎡", "mm²")
     AreaUnit areaUnit = AreaUnit::SquareMillimetres; // the unit chosen
 };
 
 // The sheet of every counted solid of the store, with the user's unit,
-// rounding, decimals and divisions.
+// rounding, decimals and divisions (sheet_figure.h: the formulas, the
+// numbers and the rows marked ※ that take the run's area). Rows come as page
+// 2 groups them: per layer group with a solid, its heading (its #gn name,
+// else "[G]"), then per layer with a solid its heading (its name, else
+// "G-L"), its solids in file order, numbered on from 1 through the sheet,
+// and its 小計; a 計 after a group of more than one layer; 合計 last, also
+// for a sheet without solids. Every row is rounded, whatever the rounding
+// policy: the totals are exact sums of the rows shown.
 AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices);
 
 // The sheet as a grid of texts, as the window's pages and the exports take
