@@ -270,7 +270,23 @@ SheetFigure Quadrilateral(const std::array<Pt, 4>& p, const std::array<Pt, 4>& q
     }
     const double lenAC = Length(Minus(q[2], q[0]));
     const double lenBD = Length(Minus(q[3], q[1]));
-    const bool useAC = insideAC && (!insideBD || lenAC >= lenBD);
+    // Both inside: the one whose heights both stand on it (so that their
+    // lines stay in the figure), else the longer.
+    auto feetOn = [&q](std::size_t from) {
+        const Pt d = Minus(q[(from + 2) % 4], q[from]);
+        const double dd = Dot(d, d);
+        for (const std::size_t apex : {(from + 1) % 4, (from + 3) % 4}) {
+            const double t = Dot(Minus(q[apex], q[from]), d);
+            if (!(t >= 0 && t <= dd))
+                return false;
+        }
+        return true;
+    };
+    bool useAC = insideAC;
+    if (insideAC && insideBD) {
+        const bool onAC = feetOn(0), onBD = feetOn(1);
+        useAC = onAC != onBD ? onAC : lenAC >= lenBD;
+    }
     const std::size_t from = useAC ? 0 : 1;
     const double d = useAC ? lenAC : lenBD;
     const double h1 = d > 0 ? std::fabs(useAC ? a1 : b1) / d : 0;
