@@ -19,14 +19,17 @@ void ToGroup(TJGwriter& store, std::int32_t group) {
 Text TextForFile(const Text& text, bool utf8) {
     if (utf8)
         return text;
-    // Code page 932 has ㎡ but no superscript digits: "mm²" becomes "mm2",
-    // not a replacement character.
+    // Code page 932 has ㎡ but no superscript digits, and its minus is the
+    // full-width one: "mm²" becomes "mm2" and "−" "－" instead of a
+    // replacement character (Windows maps no character by a best fit).
     Text out = text;
     for (char16_t& c : out)
         if (c == u'²')
             c = u'2';
         else if (c == u'³')
             c = u'3';
+        else if (c == u'−')
+            c = u'－';
     return out;
 }
 

@@ -11,8 +11,9 @@ namespace sa {
 class TJGwriter;
 
 // A text as a file in the host's code page can carry it: superscript two
-// and three become plain digits ("mm²" is written "mm2"); a UTF-8 file
-// (utf8 true) takes every text as it is.
+// and three become plain digits ("mm²" is written "mm2"), the minus sign
+// U+2212 the full-width minus; a UTF-8 file (utf8 true) takes every text as
+// it is.
 Text TextForFile(const Text& text, bool utf8);
 
 // Empties the buffer and resets the writer, then: "bz" for a paper-size

@@ -123,6 +123,7 @@ TEST(SolidAreaText, TheValueAndTheUnitWithoutBrackets) {
     EXPECT_EQ(TextForFile(u"9100000mm²", false), u"9100000mm2");
     EXPECT_EQ(TextForFile(u"9100000mm²", true), u"9100000mm²");
     EXPECT_EQ(TextForFile(u"41.40㎡", false), u"41.40㎡");
+    EXPECT_EQ(TextForFile(u"(600 × 600 − 400 × 400) × π", false), u"(600 × 600 － 400 × 400) × π");
 }
 
 // A sheet made by hand over a triangle in layer group 2 and a rectangle in

@@ -315,23 +315,32 @@ TEST(SheetRoundTrip, TheTableIsTheSheetMarksAndLinesInTheirSolids) {
     TJGdata original;
     ASSERT_TRUE(original.OpenTempFile(PathToText(file)));
     const AreaSheet sheet = BuildAreaSheet(original, AreaChoices());
-    const ResultGrid grid = AreaSheetGrid(sheet);
 
     const Written w = DrawAndReadBack(file, Sheet());
     EXPECT_EQ(w.lines.front(), u"bz");
     EXPECT_EQ(w.lines.back(), u"h#ソリッド15個の求積表を作図しました");
 
-    // The table's texts come first, a row of the grid at a time.
+    // The table's texts come first: the printed sheet (solid-area-report
+    // --sheet), a line at a time, its empty cells left blank.
     std::vector<std::vector<Text>> want;
     std::size_t tableTexts = 0;
-    for (std::int32_t r = 0; r < grid.RowCount(); ++r) {
+    std::istringstream printed(ReportSheet(sheet));
+    for (std::string line; std::getline(printed, line);) {
         std::vector<Text> row;
-        for (std::int32_t c = 0; c < grid.ColCount(); ++c)
-            if (!grid.Cell(c, r).empty())
-                row.push_back(TextForFile(grid.Cell(c, r), false));
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', start);
+            const Text cell = DecodeUtf8(line.substr(start, tab - start));
+            if (!cell.empty())
+                row.push_back(TextForFile(cell, false));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
         tableTexts += row.size();
         want.push_back(row);
     }
+    EXPECT_GT(want.size(), 30u);
     ASSERT_GE(static_cast<std::size_t>(w.store.EntTextN), tableTexts);
     std::map<double, std::vector<const TJwwEntText*>, std::greater<>> byBase;
     for (std::size_t i = 0; i < tableTexts; ++i) {
@@ -398,6 +407,7 @@ TEST(SheetRoundTrip, TheTableIsTheSheetMarksAndLinesInTheirSolids) {
         EXPECT_TRUE(inOne) << "line " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
     }
     EXPECT_EQ(dotted, dimensionLines);
+    EXPECT_GT(dotted, 0); // the sample has triangles
 }
 
 // One drawing written by the host in paper size (with "bz") and in real
