@@ -11,6 +11,7 @@ namespace sa {
 TableTexts SheetTableTexts(const AreaSheet& sheet) {
     const ResultGrid grid = AreaSheetGrid(sheet);
     TableTexts table;
+    table.textColumns = 3; // 記号, 室名 and 算式; 面積 is a number
     for (std::int32_t r = 0; r < grid.RowCount(); ++r) {
         std::vector<Text> cells;
         for (std::int32_t c = 0; c < grid.ColCount(); ++c)

@@ -13,7 +13,8 @@ class TJGdata;
 
 // Every row of the sheet as the printed sheet has it (AreaSheetGrid): the
 // captions, then each heading, solid and total row. No row is left out: a
-// solid of no area keeps its row.
+// solid of no area keeps its row. The area column is right-aligned, the
+// others left-aligned.
 TableTexts SheetTableTexts(const AreaSheet& sheet);
 
 // In the solids' own layer groups: the 記号 of every solid row placed as
