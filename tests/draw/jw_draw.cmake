@@ -1,10 +1,9 @@
 # Runs the shipped batch files of the drawing program (the table, the labels
-# and the area sheet) as Jw_cad does, through
-# Wine's cmd, in a folder with a Japanese name. A host imitation writes
-# JWC_TEMP.TXT as Jw_cad does for these batch files (paper size, picked
-# point 1), runs the batch file and reads the file back the moment cmd ends:
-# the batch file must have waited for the program, since the host reads the
-# file back right then.
+# and the area sheet) as Jw_cad does, through Wine's cmd, in a folder with a
+# Japanese name. A host imitation writes JWC_TEMP.TXT as Jw_cad does for
+# these batch files (paper size, picked point 1), runs the batch file and
+# reads the file back the moment cmd ends: the batch file must have waited
+# for the program, since the host reads the file back right then.
 #   -DEMULATOR=<wine runner> -DSOURCE=<checkout> -DDRAW=<solid-area-draw.exe>
 #   -DREPORT=<solid-area-report.exe> -DSELECTION=<paper-size selection, code page 932>
 #   -DWORK=<scratch folder>
