@@ -42,6 +42,7 @@ AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices) {
     AreaSheet sheet;
     const bool metres = choices.unit == AreaUnit::SquareMetres;
     sheet.unit = metres ? u"㎡" : u"mm²";
+    sheet.areaUnit = choices.unit;
     SheetNumbers numbers;
     numbers.metres = metres;
     numbers.rounding = ShownRounding(choices);
@@ -60,6 +61,7 @@ AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices) {
     for (const auto& layer : byLayer)
         solids.insert(solids.end(), layer.begin(), layer.end());
     const std::vector<Text> rooms = RoomNames(store, solids);
+    sheet.rows.reserve(solids.size() + 3 * 256 + 1);
 
     std::size_t next = 0; // into solids and rooms
     ShownNumber total = numbers.rounding.Zero();
@@ -116,7 +118,7 @@ ResultGrid AreaSheetGrid(const AreaSheet& sheet) {
     grid.SetCell(0, 0, u"記号");
     grid.SetCell(1, 0, u"室名");
     grid.SetCell(2, 0, u"算式");
-    grid.SetCell(3, 0, u"面積[" + sheet.unit + u"]");
+    grid.SetCell(3, 0, u"面積" + UnitText(sheet.areaUnit));
     std::int32_t r = 1;
     for (const SheetRow& row : sheet.rows) {
         grid.SetKey(r, row.key);

@@ -55,15 +55,26 @@ struct SheetRow {
 
 struct AreaSheet {
     std::vector<SheetRow> rows;
-    Text unit; // the unit text of the areas ("㎡", "mm²")
+    Text unit;                                       // the unit text of the areas ("㎡", "mm²")
+    AreaUnit areaUnit = AreaUnit::SquareMillimetres; // the unit chosen
 };
 
 // The sheet of every counted solid of the store, with the user's unit,
-// rounding, decimals and divisions.
+// rounding, decimals and divisions (sheet_figure.h: the formulas, the
+// numbers and the rows marked ※ that take the run's area). Rows come as page
+// 2 groups them: per layer group with a solid, its heading (its #gn name,
+// else "[G]"), then per layer with a solid its heading (its name, else
+// "G-L"), its solids in file order, numbered on from 1 through the sheet,
+// and its 小計; a 計 after a group of more than one layer; 合計 last, also
+// for a sheet without solids. Every row is rounded, whatever the rounding
+// policy: the totals are exact sums of the rows shown.
 AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices);
 
 // The sheet as a grid of texts, as the window's pages and the exports take
 // it: row 0 the captions 記号, 室名, 算式, 面積; then one row per sheet row.
+// The 面積 caption carries the unit as the other pages write it ("面積[㎡]",
+// "面積[mm2]": code page 932 has no ²). Headings show their names and the
+// total rows 小計, 計 and 合計 in the 室名 column; every row carries its key.
 ResultGrid AreaSheetGrid(const AreaSheet& sheet);
 
 } // namespace sa

@@ -23,15 +23,32 @@ struct Pt {
 };
 using Loop = std::vector<Pt>;
 
-// The points of an elliptical arc from t0 over the sweep dt, both ends included.
+struct Box {
+    double x1 = std::numeric_limits<double>::infinity();
+    double y1 = std::numeric_limits<double>::infinity();
+    double x2 = -std::numeric_limits<double>::infinity();
+    double y2 = -std::numeric_limits<double>::infinity();
+
+    void Add(double x, double y) {
+        x1 = std::min(x1, x);
+        y1 = std::min(y1, y);
+        x2 = std::max(x2, x);
+        y2 = std::max(y2, y);
+    }
+    bool Holds(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
+};
+
+// The points of an elliptical arc from t0 over the sweep dt, both ends
+// included (in doubles: a room name needs no more).
 void AddArc(Loop& loop, double cx, double cy, double r, double he, double ka, double t0,
             double dt) {
     const int steps = std::clamp(
         static_cast<int>(std::ceil(std::fabs(dt) / kTwoPi * kStepsPerTurn)), 2, 4 * kStepsPerTurn);
+    const double ck = std::cos(ka), sk = std::sin(ka);
     for (int i = 0; i <= steps; ++i) {
-        Pt p;
-        EllipsePoint(cx, cy, r, he, ka, t0 + dt * i / steps, p.x, p.y);
-        loop.push_back(p);
+        const double t = t0 + dt * i / steps;
+        const double u = r * std::cos(t), v = r * he * std::sin(t);
+        loop.push_back({cx + u * ck - v * sk, cy + u * sk + v * ck});
     }
 }
 
@@ -105,6 +122,47 @@ std::vector<Loop> Outline(const TJGdata& store, const TJwwEntNo& entry) {
     return loops;
 }
 
+// A box around the solid, from its corners or its centre and largest radius,
+// without working out its outline.
+Box Bounds(const TJGdata& store, const TJwwEntNo& entry) {
+    Box box;
+    const auto no = static_cast<std::size_t>(entry.no);
+    auto around = [&box](double cx, double cy, double r) {
+        box.Add(cx - r, cy - r);
+        box.Add(cx + r, cy + r);
+    };
+    switch (entry.yn) {
+    case kKindSolid3: {
+        const TJwwEntSld3& t = store.EntSld3[no];
+        box.Add(t.x1, t.y1), box.Add(t.x2, t.y2), box.Add(t.x3, t.y3);
+        break;
+    }
+    case kKindSolid4: {
+        const TJwwEntSld4& t = store.EntSld4[no];
+        box.Add(t.x1, t.y1), box.Add(t.x2, t.y2), box.Add(t.x3, t.y3), box.Add(t.x4, t.y4);
+        break;
+    }
+    case kKindSolidC: {
+        const TJwwEntSldC& c = store.EntSldC[no];
+        around(c.cx, c.cy, std::fabs(c.cr) * std::max(1.0, std::fabs(c.he)));
+        break;
+    }
+    case kKindSolidO:
+    case kKindSolidG: {
+        const TJwwEntSldD& d = entry.yn == kKindSolidO ? store.EntSldO[no] : store.EntSldG[no];
+        // The inner outline of an "sg" ring keeps the width: it lies inside
+        // the outer one's box grown by the width, whatever its flattening.
+        around(d.cx, d.cy,
+               std::fabs(d.cr) * std::max(1.0, std::fabs(d.he)) + std::fabs(d.ri) +
+                   std::fabs(d.cr));
+        break;
+    }
+    default:
+        break;
+    }
+    return box;
+}
+
 bool Inside(const std::vector<Loop>& loops, double x, double y) {
     bool in = false;
     for (const Loop& loop : loops) {
@@ -118,21 +176,6 @@ bool Inside(const std::vector<Loop>& loops, double x, double y) {
     }
     return in;
 }
-
-struct Box {
-    double x1 = std::numeric_limits<double>::infinity();
-    double y1 = std::numeric_limits<double>::infinity();
-    double x2 = -std::numeric_limits<double>::infinity();
-    double y2 = -std::numeric_limits<double>::infinity();
-
-    void Add(double x, double y) {
-        x1 = std::min(x1, x);
-        y1 = std::min(y1, y);
-        x2 = std::max(x2, x);
-        y2 = std::max(y2, y);
-    }
-    bool Holds(double x, double y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
-};
 
 // The texts that can name a room, in buckets of a grid over their base points.
 class TextBuckets {
@@ -163,14 +206,13 @@ public:
             members_[next[Cell(Point(i))]++] = i;
     }
 
-    // The first text in file order standing inside the loops; -1 for none.
-    std::int32_t FirstInside(const std::vector<Loop>& loops) const {
+    // The first text in file order standing inside the solid of that box;
+    // its outline is worked out only when a text stands in the box.
+    std::int32_t FirstInside(const Box& box, const TJGdata& store, const TJwwEntNo& entry) const {
         if (texts_.empty())
             return -1;
-        Box box;
-        for (const Loop& loop : loops)
-            for (const Pt& p : loop)
-                box.Add(p.x, p.y);
+        std::vector<Loop> loops;
+        bool outlined = false;
         if (!(box.x1 <= bounds_.x2 && box.x2 >= bounds_.x1 && box.y1 <= bounds_.y2 &&
               box.y2 >= bounds_.y1))
             return -1;
@@ -179,8 +221,14 @@ public:
         std::int32_t best = -1;
         auto consider = [&](std::int32_t i) {
             const Pt p = Point(i);
-            if ((best < 0 || i < best) && box.Holds(p.x, p.y) && Inside(loops, p.x, p.y))
-                best = i;
+            if ((best < 0 || i < best) && box.Holds(p.x, p.y)) {
+                if (!outlined) {
+                    loops = Outline(store, entry);
+                    outlined = true;
+                }
+                if (Inside(loops, p.x, p.y))
+                    best = i;
+            }
         };
         const auto cells =
             static_cast<std::size_t>(cx2 - cx1 + 1) * static_cast<std::size_t>(cy2 - cy1 + 1);
@@ -245,7 +293,7 @@ std::vector<Text> RoomNames(const TJGdata& store, const std::vector<TJwwEntNo>& 
     std::vector<Text> names(solids.size());
     const TextBuckets buckets(store);
     for (std::size_t k = 0; k < solids.size(); ++k) {
-        const std::int32_t i = buckets.FirstInside(Outline(store, solids[k]));
+        const std::int32_t i = buckets.FirstInside(Bounds(store, solids[k]), store, solids[k]);
         if (i >= 0)
             names[k] = TrimBlanks(store.EntText[static_cast<std::size_t>(i)].st);
     }

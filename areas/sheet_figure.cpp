@@ -188,8 +188,8 @@ Text Named(const char16_t* name, const Shown& n, const char16_t* suffix = u"") {
 // The triangle file points p (real points q): base its longest side.
 SheetFigure Triangle(const std::array<Pt, 3>& p, const std::array<Pt, 3>& q,
                      const SheetNumbers& numbers) {
-    int base = 0; // the side from corner base to corner base + 1
-    double longest = -1;
+    int base = 0;       // the side from corner base to corner base + 1
+    double longest = 0; // stays 0 for a figure of no size (or no numbers)
     for (int i = 0; i < 3; ++i) {
         const double len =
             Length(Minus(q[static_cast<std::size_t>((i + 1) % 3)], q[static_cast<std::size_t>(i)]));
@@ -270,7 +270,23 @@ SheetFigure Quadrilateral(const std::array<Pt, 4>& p, const std::array<Pt, 4>& q
     }
     const double lenAC = Length(Minus(q[2], q[0]));
     const double lenBD = Length(Minus(q[3], q[1]));
-    const bool useAC = insideAC && (!insideBD || lenAC >= lenBD);
+    // Both inside: the one whose heights both stand on it (so that their
+    // lines stay in the figure), else the longer.
+    auto feetOn = [&q](std::size_t from) {
+        const Pt d = Minus(q[(from + 2) % 4], q[from]);
+        const double dd = Dot(d, d);
+        for (const std::size_t apex : {(from + 1) % 4, (from + 3) % 4}) {
+            const double t = Dot(Minus(q[apex], q[from]), d);
+            if (!(t >= 0 && t <= dd))
+                return false;
+        }
+        return true;
+    };
+    bool useAC = insideAC;
+    if (insideAC && insideBD) {
+        const bool onAC = feetOn(0), onBD = feetOn(1);
+        useAC = onAC != onBD ? onAC : lenAC >= lenBD;
+    }
     const std::size_t from = useAC ? 0 : 1;
     const double d = useAC ? lenAC : lenBD;
     const double h1 = d > 0 ? std::fabs(useAC ? a1 : b1) / d : 0;

@@ -14,7 +14,8 @@
 //   rectangle (four right angles)   a × b
 //   triangle (base its longest side) 底辺 × 高さ ÷ 2
 //   other simple quadrilateral      対角線 × (高さ1 + 高さ2) ÷ 2, on the
-//                                   diagonal inside it (the longer when both are)
+//                                   diagonal inside it; when both are, the one
+//                                   both heights stand on, else the longer
 //   whole circle                    r × r × π
 //   whole ellipse                   a × b × π (its semi-axes)
 //   whole circular ring             (R × R − r × r) × π

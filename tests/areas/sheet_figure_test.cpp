@@ -170,6 +170,15 @@ TEST(SheetFigure, DimensionLinesOfTriangleAndQuadrilateral) {
     EXPECT_TRUE(SameLine(f.dimensionLines[1], 20, -10, 20, 0));
     EXPECT_TRUE(SameLine(f.dimensionLines[2], 20, 20, 20, 0));
 
+    // Convex, the longer diagonal 1-3 with the foot of corner 2 beyond corner
+    // 1: the shorter 2-4, on which both heights stand, is taken.
+    TJGdata leaning;
+    AddQuad(leaning, {0, 0, -2, 10, 100, 0, 60, -60});
+    f = Only(leaning, 100, true, 3);
+    EXPECT_EQ(EncodeUtf8(f.formula), "9.351 × (6.973 + 0.513) ÷ 2");
+    ASSERT_EQ(f.dimensionLines.size(), 3u);
+    EXPECT_TRUE(SameLine(f.dimensionLines[0], -2, 10, 60, -60));
+
     TJGdata dart; // concave at corner 2: only the diagonal 2-4 lies inside
     AddQuad(dart, {100, 0, 120, 10, 140, 0, 120, 40});
     f = Only(dart, 100, true, 3);

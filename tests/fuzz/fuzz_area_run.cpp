@@ -1,6 +1,7 @@
-// Runs the area totals over a store read from fuzzed bytes. The first byte
+// Runs the area totals and the area sheet over a store read from fuzzed bytes. The first byte
 // picks the choices and the division count: the least, 64, the most, and one
-// above it. The tables keep their shape whatever the store holds; a broken
+// above it. The tables keep their shape whatever the store holds, and the
+// sheet numbers every counted solid once and ends in its total; a broken
 // shape traps.
 #include <cstddef>
 #include <cstdint>
@@ -8,6 +9,8 @@
 #include <string_view>
 
 #include "area_run.h"
+#include "area_sheet.h"
+#include "counted_solid.h"
 #include "fuzz_common.h"
 #include "tjgdata.h"
 
@@ -38,5 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(result.byColour.RowCount() >= 268 && result.byColour.RowCount() <= 268 + store.EntN);
     for (const std::u16string& label : result.kindTotals)
         Check(!label.empty());
+
+    const sa::AreaSheet sheet = sa::BuildAreaSheet(store, choices);
+    std::int32_t marks = 0;
+    for (const sa::SheetRow& row : sheet.rows)
+        if (row.kind == sa::SheetRowKind::Solid)
+            Check(row.mark == ++marks && !row.formula.empty());
+    Check(marks == sa::CountedSolids(store));
+    Check(!sheet.rows.empty() && sheet.rows.back().kind == sa::SheetRowKind::Total);
+    Check(sa::AreaSheetGrid(sheet).RowCount() == static_cast<std::int32_t>(sheet.rows.size()) + 1);
     return 0;
 }
