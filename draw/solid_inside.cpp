@@ -51,6 +51,8 @@ bool WholeSweep(double da) {
 }
 
 bool InsideCircleSolid(const TJwwEntSldC& c, std::int32_t column, double x, double y) {
+    if (!(c.cr > 0))
+        return false; // no area to be in
     const Frame f = InFrame(c.cx, c.cy, c.he, c.ka, x, y);
     switch (column) {
     case 4: // sector

@@ -24,6 +24,8 @@ bool TextBox(const TJwwEntText& t, double factor, PaperBox& box) {
     if (dx == 0 && dy == 0) // no run given: as long as its characters
         dx = TextExtent(t.st, {t.mw, t.mh, t.md});
     const double run = std::hypot(dx, dy);
+    if (!(run > 0) || !std::isfinite(run))
+        return false;
     const double nx = -dy / run * t.mh, ny = dx / run * t.mh;
     box.left = x + std::min({0.0, dx, nx, dx + nx});
     box.right = x + std::max({0.0, dx, nx, dx + nx});
