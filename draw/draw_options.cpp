@@ -8,7 +8,7 @@ namespace {
 
 bool SetMode(DrawOptions& options, DrawMode mode, std::string& error) {
     if (options.mode != DrawMode::None && options.mode != mode) {
-        error = "--table と --labels は一緒に指定できません";
+        error = "--table、--labels、--sheet はどれか一つだけ指定できます";
         return false;
     }
     options.mode = mode;
@@ -20,11 +20,14 @@ bool SetMode(DrawOptions& options, DrawMode mode, std::string& error) {
 std::string DrawUsage() {
     return "使い方: solid-area-draw --table [--page 1|3|4] [オプション] [ファイル]\n"
            "        solid-area-draw --labels [オプション] [ファイル]\n"
+           "        solid-area-draw --sheet [オプション] [ファイル]\n"
            "Jw_cad の選択範囲のファイルにあるソリッド図形の面積を集計し、そのファイルを\n"
            "Jw_cad に作図させるコマンドに置き換えます。ファイルを省略するとプログラムと\n"
            "同じフォルダの JWC_TEMP.TXT です。\n"
            "  --table            指示点 hp1 を左上として面積表を作図\n"
            "  --labels           各ソリッドの中心にその面積を記入\n"
+           "  --sheet            指示点 hp1 を左上として求積表を作図し、各ソリッドに記号と\n"
+           "                     三斜の寸法線 (点線) を記入\n"
            "  --page 1|3|4       面積表の中身: 1 面積 (既定)、3 レイヤグループ別、4 線色別\n"
            "集計の選択は、プログラムと同じフォルダの solid-area.dat (窓で「ＯＫ」を押して\n"
            "保存した選択、無ければ既定) から取ります。次のオプションはそれに優先します:\n" +
@@ -41,8 +44,11 @@ bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options
             options.help = true;
             return true;
         }
-        if (arg == "--table" || arg == "--labels") {
-            if (!SetMode(options, arg == "--table" ? DrawMode::Table : DrawMode::Labels, error))
+        if (arg == "--table" || arg == "--labels" || arg == "--sheet") {
+            const DrawMode mode = arg == "--table"    ? DrawMode::Table
+                                  : arg == "--labels" ? DrawMode::Labels
+                                                      : DrawMode::Sheet;
+            if (!SetMode(options, mode, error))
                 return false;
             continue;
         }
@@ -82,7 +88,7 @@ bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options
         haveFile = true;
     }
     if (options.mode == DrawMode::None) {
-        error = "作図するものを --table か --labels で指定して下さい";
+        error = "作図するものを --table、--labels か --sheet で指定して下さい";
         return false;
     }
     if (page && options.mode != DrawMode::Table) {

@@ -2,6 +2,7 @@
 // Command line of solid-area-draw:
 //   solid-area-draw --table [--page 1|3|4] [choices] [FILE]
 //   solid-area-draw --labels [choices] [FILE]
+//   solid-area-draw --sheet [choices] [FILE]
 // The choices are the report's (choice_options.h); those given override the
 // settings file's.
 
@@ -28,7 +29,7 @@ std::string DrawUsage();
 
 // Reads the arguments after the program name. False with a one-line message
 // (no line end) for an unknown option, a missing or bad value, no mode or
-// both modes, a page with the labels, or more than one file.
+// more than one, a page with the labels, or more than one file.
 bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options,
                       std::string& error);
 

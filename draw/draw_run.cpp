@@ -8,6 +8,7 @@
 #include "drawing_commands.h"
 #include "file_reasons_ja.h"
 #include "page_table.h"
+#include "sheet_drawing.h"
 #include "sheet_scale.h"
 #include "solid_labels.h"
 #include "table_layout.h"
@@ -28,7 +29,7 @@ bool Drawable(const Drawing& d) {
             return false;
     std::set<double> xs, ys;
     std::size_t vertical = 0, horizontal = 0;
-    for (const SheetLine& l : d.lines) {
+    for (const DrawnLine& l : d.lines) {
         if (!std::isfinite(l.x1) || !std::isfinite(l.y1) || !std::isfinite(l.x2) ||
             !std::isfinite(l.y2))
             return false;
@@ -67,6 +68,21 @@ bool DrawInto(TJGwriter& store, const DrawRequest& request) {
     if (!corner.flg) {
         WriteRefusal(store, kNoCornerText);
         return false;
+    }
+    if (request.mode == DrawMode::Sheet) {
+        const AreaSheet sheet = BuildAreaSheet(store, request.choices);
+        Drawing drawing = LayOutTable(SheetTableTexts(sheet), style.size, corner.x, corner.y,
+                                      PaperToFileUnits(store));
+        if (!Drawable(drawing)) {
+            WriteRefusal(store, kOutOfRangeText);
+            return false;
+        }
+        Drawing marks = LayOutSheetMarks(store, sheet, style.size);
+        drawing.lines.insert(drawing.lines.end(), marks.lines.begin(), marks.lines.end());
+        drawing.texts.insert(drawing.texts.end(), marks.texts.begin(), marks.texts.end());
+        WriteDrawing(store, drawing, style,
+                     u"ソリッド" + IntToText(solids) + u"個の求積表を作図しました");
+        return true;
     }
     const AreaRunResult result = RunAreas(store, request.choices);
     const Drawing table = LayOutTable(PageTable(result, request.choices, request.page), style.size,

@@ -1,6 +1,6 @@
 #pragma once
 // One run of the drawing program: the selection read, the area run over it,
-// the table or the labels laid out and written as commands for the host.
+// the table, the labels or the area sheet laid out and written as commands for the host.
 // Whatever goes wrong with the selection is told to the host in Japanese
 // through a single "he" line, and nothing is drawn.
 
@@ -14,7 +14,7 @@ namespace sa {
 
 class TJGwriter;
 
-enum class DrawMode { None, Table, Labels };
+enum class DrawMode { None, Table, Labels, Sheet };
 
 struct DrawRequest {
     DrawMode mode = DrawMode::Table;
@@ -37,8 +37,8 @@ Text CannotReadText(const std::string& why);
 
 // Fills the store's command buffer (the store holds a selection already
 // read) with the drawing asked for, or with the one "he" line that says why
-// there is none: no counted solid, or for the table no picked point 1 or a
-// table whose place is no finite number. True when drawn.
+// there is none: no counted solid, or for the table and the sheet no picked
+// point 1 or a table whose place is no finite number. True when drawn.
 bool DrawInto(TJGwriter& store, const DrawRequest& request);
 
 // Reads the selection file, draws into it and replaces it by the commands:

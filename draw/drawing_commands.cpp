@@ -4,27 +4,60 @@
 
 namespace sa {
 
+namespace {
+
+// The host's line type 2 (点線1), the dotted line of dimension lines.
+constexpr std::int32_t kDottedLineType = 2;
+
+void ToGroup(TJGwriter& store, std::int32_t group) {
+    store.S_LGrp(group == kWriteGroup ? store.CurLGrp : group);
+    store.S_Lay(store.CurLay);
+}
+
+} // namespace
+
+Text TextForFile(const Text& text, bool utf8) {
+    if (utf8)
+        return text;
+    // Code page 932 has ㎡ but no superscript digits, and its minus is the
+    // full-width one: "mm²" becomes "mm2" and "−" "－" instead of a
+    // replacement character (Windows maps no character by a best fit).
+    Text out = text;
+    for (char16_t& c : out)
+        if (c == u'²')
+            c = u'2';
+        else if (c == u'³')
+            c = u'3';
+        else if (c == u'−')
+            c = u'－';
+    return out;
+}
+
 void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& style,
                   const Text& notice) {
     store.StopJwwGaibu();
     store.S_Init();
     if (store.Zusun)
         store.SendMem(u"bz");
-    store.S_LGrp(store.CurLGrp);
-    store.S_Lay(store.CurLay);
+    ToGroup(store, kWriteGroup);
     store.S_Col(store.CurCol);
     store.S_Ltp(store.CurLtp);
     store.S_Wid(-1); // the file's own width; nothing when it named none
-    for (const SheetLine& l : drawing.lines)
+    for (const DrawnLine& l : drawing.lines) {
+        ToGroup(store, l.group);
+        store.S_Ltp(l.dotted ? kDottedLineType : store.CurLtp);
         store.S_Line(l.x1, l.y1, l.x2, l.y2);
+    }
     if (!drawing.texts.empty()) {
         store.S_Mjs(style.kind, style.size.width, style.size.height, style.size.spacing,
                     style.colour);
         if (!store.CurFont.empty())
             store.S_Font(store.CurFont);
     }
-    for (const SheetText& t : drawing.texts)
-        store.S_Text(0, t.x, t.y, t.dx, t.dy, t.text);
+    for (const SheetText& t : drawing.texts) {
+        ToGroup(store, t.group);
+        store.S_Text(0, t.x, t.y, t.dx, t.dy, TextForFile(t.text, store.MojiCode));
+    }
     store.S_Comment(notice);
 }
 

@@ -10,11 +10,19 @@ namespace sa {
 
 class TJGwriter;
 
+// A text as a file in the host's code page can carry it: superscript two
+// and three become plain digits ("mm²" is written "mm2"), the minus sign
+// U+2212 the full-width minus; a UTF-8 file (utf8 true) takes every text as
+// it is.
+Text TextForFile(const Text& text, bool utf8);
+
 // Empties the buffer and resets the writer, then: "bz" for a paper-size
 // selection; the selection's write layer group and layer, line colour, line
-// type and (when the file named one) line width; the lines; the text kind
-// (a free size with its sizes) and the font of the selection; the texts;
-// and last the notice as an "h#" line.
+// type and (when the file named one) line width; the lines, each in its
+// layer group (the write layer group, or a solid's own) on the current
+// layer, dotted ones in the host's dotted line type; the text kind (a free
+// size with its sizes) and the font of the selection; the texts, each in
+// its layer group; and last the notice as an "h#" line.
 void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& style,
                   const Text& notice);
 

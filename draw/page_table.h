@@ -12,6 +12,9 @@ namespace sa {
 
 struct TableTexts {
     std::vector<std::vector<Text>> rows; // every row as wide as the first
+    // How many columns from the left are texts, left-aligned; the others
+    // hold numbers and are right-aligned.
+    std::size_t textColumns = 1;
 };
 
 // Page 1: for each kind whose total is not zero its caption without the

@@ -17,6 +17,10 @@ double PaperToFileUnits(const TJGdata& store) {
     return store.Zusun ? 1 : UsableGroupScale(store, store.CurLGrp);
 }
 
+double PaperToGroupUnits(const TJGdata& store, std::int32_t group) {
+    return store.Zusun ? 1 : UsableGroupScale(store, group);
+}
+
 double GroupToWriteGroup(const TJGdata& store, std::int32_t group) {
     if (store.Zusun)
         return 1;

@@ -19,6 +19,11 @@ double UsableGroupScale(const TJGdata& store, std::int32_t group);
 // paper-size file, else the write layer group's scale.
 double PaperToFileUnits(const TJGdata& store);
 
+// Paper millimetres to the units of layer group `group`: 1 for a paper-size
+// file, else that group's scale. What is drawn into a solid's own group
+// (its label, its dimension lines) takes its sizes in these units.
+double PaperToGroupUnits(const TJGdata& store, std::int32_t group);
+
 // A point of a figure of layer group `group` to the point at the same place
 // on the sheet in the write layer group's units: 1 for a paper-size file,
 // else the write group's scale divided by the figure's group's.

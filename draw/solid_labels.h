@@ -1,8 +1,11 @@
 #pragma once
-// One label per counted solid: its own area written centred on the centre
-// of its area.
+// One label per counted solid: its own area (or its 記号 on the area sheet)
+// written centred on the centre of its area, in the solid's own layer group
+// so that the floor's scale and visibility hold for it too. A label that
+// would land on a text already there (the room's name) goes just below it.
 
 #include <cstdint>
+#include <vector>
 
 #include "area_run.h"
 #include "drawing.h"
@@ -13,14 +16,29 @@ namespace sa {
 
 class TJGdata;
 
-// The area of one counted solid as the window shows a value: measured as the
+// The area of one counted solid as a drawing's annotation: measured as the
 // area run measures it, in the run's unit, rounded with its decimals and
-// mode, then a blank and the unit text ("1875000.000 [mm2]").
+// mode, the unit straight after it ("41.40㎡", "9100000mm²").
 Text SolidAreaText(const TJGdata& store, const TJwwEntNo& entry, const AreaChoices& choices);
 
-// A label for every counted solid, in the order of the selection, placed in
-// the write layer group's units (see sheet_scale.h). A solid whose label
-// would land at no finite place is left out.
+struct SolidLabel {
+    TJwwEntNo entry;
+    Text text;
+};
+
+// The labels, in their order, each in its solid's layer group and in that
+// group's units (see sheet_scale.h), centred on the centre of the solid's
+// area (solid_centre.h). Where a text of the selection overlaps that place,
+// the label goes below the lowest such text, one label height and the
+// spacing of the label's text kind lower than where it would stand (half a
+// height where the kind has no spacing), as often as it lands on yet
+// another text; when that place leaves the solid and the place above the
+// texts stays on it, above. A label whose place is no finite number, or
+// whose entry is not a counted solid, is left out.
+Drawing LayOutSolidLabels(const TJGdata& store, const std::vector<SolidLabel>& labels,
+                          const TextSize& size);
+
+// The area label of every counted solid, in the order of the selection.
 Drawing LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size);
 
 } // namespace sa

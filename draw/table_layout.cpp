@@ -45,7 +45,7 @@ Drawing LayOutTable(const TableTexts& table, const TextSize& size, double left, 
             if (row[c].empty())
                 continue;
             const double extent = TextExtent(row[c], size);
-            const double x = c == 0 ? xs[c] + margin : xs[c + 1] - margin - extent;
+            const double x = c < table.textColumns ? xs[c] + margin : xs[c + 1] - margin - extent;
             drawing.texts.push_back({X(x), Y(base), extent * factor, 0, row[c]});
         }
     }

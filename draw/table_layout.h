@@ -1,8 +1,9 @@
 #pragma once
 // A table laid out on the sheet. Each column is as wide as its longest text
 // plus a margin of half a text height on either side; each row one text
-// height plus the same margins. Column 0 (the labels) is left-aligned, every
-// other column right-aligned. Grid lines run around every cell.
+// height plus the same margins. The text columns (column 0, the labels, on
+// the result pages) are left-aligned, every other column right-aligned.
+// Grid lines run around every cell.
 
 #include "drawing.h"
 #include "page_table.h"

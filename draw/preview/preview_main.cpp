@@ -1,6 +1,7 @@
 // solid-area-preview-draw: a picture of what the host draws from a
-// JWC_TEMP.TXT that solid-area-draw wrote: its lines and texts, optionally
-// over the solids of the selection it was written from, as a PNG.
+// JWC_TEMP.TXT that solid-area-draw wrote: its lines (dotted ones dotted)
+// and texts, optionally over the solids and texts of the selection it was
+// written from, as a PNG.
 //   solid-area-preview-draw [--under SELECTION] FILE PNG
 // The written file names only the text kind; its sizes come from the
 // selection's header (or the host's default sizes without one). Runs
@@ -97,28 +98,50 @@ int main(int argc, char** argv) {
         solids.push_back(std::move(outline));
     }
 
-    // Each text as tall as its kind, in the file's units: the length of its
-    // direction vector is the text's whole length.
+    // A figure of layer group g (of the drawing or of the selection) in the
+    // write layer group's units: the drawing puts labels into their solids'
+    // own groups.
+    const auto toWrite = [&](std::int32_t group) {
+        return under.empty() ? 1.0 : sa::GroupToWriteGroup(selection, group);
+    };
+
+    // Each text as tall as its kind, in the write group's units: the length
+    // of its direction vector is the text's whole length. The selection's
+    // own texts (room names) go underneath in grey.
     struct Placed {
         double x, y, angle, length, height;
         QString text;
+        bool selected;
     };
     std::vector<Placed> texts;
     Box box;
-    for (std::int32_t i = 0; i < drawn.EntTextN; ++i) {
-        const sa::TJwwEntText& t = drawn.EntText[static_cast<std::size_t>(i)];
-        const double length = std::hypot(t.x2, t.y2);
+    const auto place = [&](const sa::TJwwEntText& t, bool selected) {
+        const double k = toWrite(t.att.LGrp);
+        const double length = std::hypot(t.x2, t.y2) * k;
         const double paper = sa::TextExtent(t.st, {t.mw, t.mh, t.md});
         const double height = paper > 0 ? t.mh * length / paper : t.mh;
         const double angle = std::atan2(t.y2, t.x2);
-        texts.push_back({t.x1, t.y1, angle, length, height, QString::fromStdU16String(t.st)});
-        box.Add(t.x1, t.y1);
-        box.Add(t.x1 + t.x2 - height * std::sin(angle), t.y1 + t.y2 + height * std::cos(angle));
-    }
+        const double x = t.x1 * k, y = t.y1 * k;
+        texts.push_back({x, y, angle, length, height, QString::fromStdU16String(t.st), selected});
+        box.Add(x, y);
+        box.Add(x + length * std::cos(angle) - height * std::sin(angle),
+                y + length * std::sin(angle) + height * std::cos(angle));
+    };
+    for (std::int32_t i = 0; i < selection.EntTextN; ++i)
+        place(selection.EntText[static_cast<std::size_t>(i)], true);
+    for (std::int32_t i = 0; i < drawn.EntTextN; ++i)
+        place(drawn.EntText[static_cast<std::size_t>(i)], false);
+    struct Line {
+        double x1, y1, x2, y2;
+        bool dotted; // the host's line type 2
+    };
+    std::vector<Line> lines;
     for (std::int32_t i = 0; i < drawn.EntLineN; ++i) {
         const sa::TJwwEntLine& l = drawn.EntLine[static_cast<std::size_t>(i)];
-        box.Add(l.x1, l.y1);
-        box.Add(l.x2, l.y2);
+        const double k = toWrite(l.att.LGrp);
+        lines.push_back({l.x1 * k, l.y1 * k, l.x2 * k, l.y2 * k, l.att.Ltp == 2});
+        box.Add(l.x1 * k, l.y1 * k);
+        box.Add(l.x2 * k, l.y2 * k);
     }
     for (const auto& s : solids)
         for (const sa::T2DVector& p : s.first)
@@ -152,13 +175,14 @@ int main(int argc, char** argv) {
         painter.fillPath(path, QColor(205, 222, 240));
         painter.strokePath(path, QPen(QColor(120, 150, 190), 1));
     }
-    painter.setPen(QPen(Qt::black, 1.2));
-    for (std::int32_t i = 0; i < drawn.EntLineN; ++i) {
-        const sa::TJwwEntLine& l = drawn.EntLine[static_cast<std::size_t>(i)];
+    for (const Line& l : lines) {
+        painter.setPen(l.dotted ? QPen(QColor(60, 60, 60), 1.2, Qt::DotLine)
+                                : QPen(Qt::black, 1.2));
         painter.drawLine(QPointF(X(l.x1), Y(l.y1)), QPointF(X(l.x2), Y(l.y2)));
     }
     QFont font(QStringLiteral("Noto Sans CJK JP"));
     for (const Placed& t : texts) {
+        painter.setPen(t.selected ? QColor(110, 110, 110) : QColor(Qt::black));
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(t.height * scale))));
         painter.setFont(font);
         const double natural = painter.fontMetrics().horizontalAdvance(t.text);

@@ -71,7 +71,7 @@ foreach(name solid-area solid-area-report solid-area.bat solid-area-draw.exe)
   endif()
 endforeach()
 # The drawing batch files go in as they ship for Windows.
-foreach(name solid-area-table.bat solid-area-label.bat)
+foreach(name solid-area-table.bat solid-area-label.bat solid-area-sheet.bat)
   file(SHA256 "${SOURCE}/jw/${name}" want)
   file(SHA256 "${folder}/${name}" got)
   if(NOT got STREQUAL want)

@@ -66,7 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                   u"ソリッド面積を記入",
                   {u"#jww", u"#cd", u"#h1", u"#hc 面積を記入するソリッドを範囲選択してください",
                    u"#g1", u"#gn", u"#bz", u"#e"},
-                  u"\"%~dp0solid-area-draw.exe\" --labels"}));
+                  u"\"%~dp0solid-area-draw.exe\" --labels"},
+        BatchCase{"solid-area-sheet.bat",
+                  u"求積表を作図",
+                  {u"#jww", u"#cd", u"#h1", u"#hc 求積表にするソリッドを範囲選択してください",
+                   u"#1 求積表の左上を指示してください", u"#g1", u"#gn", u"#bz", u"#e"},
+                  u"\"%~dp0solid-area-draw.exe\" --sheet"}));
 
 } // namespace
 } // namespace sa::test

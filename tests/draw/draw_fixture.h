@@ -70,4 +70,10 @@ inline DrawRequest Labels() {
     return r;
 }
 
+inline DrawRequest Sheet() {
+    DrawRequest r;
+    r.mode = DrawMode::Sheet;
+    return r;
+}
+
 } // namespace sa::test

@@ -24,6 +24,7 @@ function(draw want)
   endif()
 endfunction()
 
-draw("1875000.0 [mm2]\n" --labels)
-# The unit text is code page 932 in the file: only the number is looked for.
-draw("1.88 [" --labels --unit 1 --decimals 2)
+# The label is the value and the unit; code page 932 has no superscript two.
+draw("1875000.0mm2\n" --labels)
+# ㎡ is code page 932 in the file: only the number, two decimals, is looked for.
+draw("1.88" --labels --unit 1 --decimals 2)

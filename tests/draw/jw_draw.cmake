@@ -1,16 +1,16 @@
-# Runs the shipped batch files of the drawing program as Jw_cad does, through
-# Wine's cmd, in a folder with a Japanese name. A host imitation writes
-# JWC_TEMP.TXT as Jw_cad does for these batch files (paper size, picked
-# point 1), runs the batch file and reads the file back the moment cmd ends:
-# the batch file must have waited for the program, since the host reads the
-# file back right then.
+# Runs the shipped batch files of the drawing program (the table, the labels
+# and the area sheet) as Jw_cad does, through Wine's cmd, in a folder with a
+# Japanese name. A host imitation writes JWC_TEMP.TXT as Jw_cad does for
+# these batch files (paper size, picked point 1), runs the batch file and
+# reads the file back the moment cmd ends: the batch file must have waited
+# for the program, since the host reads the file back right then.
 #   -DEMULATOR=<wine runner> -DSOURCE=<checkout> -DDRAW=<solid-area-draw.exe>
 #   -DREPORT=<solid-area-report.exe> -DSELECTION=<paper-size selection, code page 932>
 #   -DWORK=<scratch folder>
 set(folder "${WORK}/Jw_cad 外部変形/ソリッド面積表")
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${folder}")
-foreach(bat solid-area-table.bat solid-area-label.bat)
+foreach(bat solid-area-table.bat solid-area-label.bat solid-area-sheet.bat)
   file(COPY_FILE "${SOURCE}/jw/${bat}" "${folder}/${bat}")
 endforeach()
 file(COPY_FILE "${DRAW}" "${folder}/solid-area-draw.exe")
@@ -106,9 +106,33 @@ count_lines("ch " texts)
 if(NOT texts EQUAL 15)
   message(FATAL_ERROR "${texts} labels, not 15:\n${result}")
 endif()
-string(FIND "${result}" "\"1875000.0 [mm2]\n" at)
+string(FIND "${result}" "\"1875000.0mm2\n" at)
 if(at LESS 0)
   message(FATAL_ERROR "the first triangle's label (one decimal) is missing:\n${result}")
+endif()
+
+# The area sheet at hp1: as many texts as the printed sheet has cells that
+# are not empty, then one 記号 per solid (15); the dimension lines dotted.
+run_as_host(solid-area-sheet.bat "hp1 120 60")
+string(SUBSTRING "${result}" 0 4 head)
+if(NOT head STREQUAL "bz\nl")
+  message(FATAL_ERROR "the sheet does not start with bz:\n${result}")
+endif()
+if(NOT result MATCHES "\n120 60 [0-9.]+ 60\n")
+  message(FATAL_ERROR "no top line of the sheet from hp1:\n${result}")
+endif()
+expect_line("lt2" "sheet")
+execute_process(COMMAND ${EMULATOR} "${REPORT}" --utf8 --sheet --decimals 1 "${SELECTION}"
+                OUTPUT_VARIABLE sheet RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "solid-area-report.exe --sheet: status ${rc}")
+endif()
+string(REGEX MATCHALL "[^\t\n]+" cells "${sheet}")
+list(LENGTH cells want)
+math(EXPR want "${want} + 15")
+count_lines("ch " texts)
+if(NOT texts EQUAL want)
+  message(FATAL_ERROR "the sheet holds ${texts} texts, not ${want}:\n${result}")
 endif()
 
 # The table without its picked point: one error line, nothing drawn.

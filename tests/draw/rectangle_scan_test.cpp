@@ -183,7 +183,7 @@ TEST_P(RectangleScan, ShownValuesAreTheDecimalsOfTheExactAreas) {
                             Text(shown, decimals), [&] { return at(" page 4"); });
                         if (!each)
                             expect(SolidAreaText(store, store.EntNo[i], choices),
-                                   Text(shown, decimals) + u" " + unit,
+                                   Text(shown, decimals) + (metres ? u"㎡" : u"mm²"),
                                    [&] { return at(" label"); });
                         shownSum += shown;
                         exactSum += mm2;

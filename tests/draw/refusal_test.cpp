@@ -63,7 +63,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // The first picked point of the batch file is point 1; another
                     // number does not place the table.
                     RefusalCase{"OnlyPointTwo", SampleWithPoint("hp2 10 10"), DrawMode::Table,
-                                u"表の左上の点が指示されていません"}),
+                                u"表の左上の点が指示されていません"},
+                    RefusalCase{"SheetWithoutSolids", WithoutSolids(), DrawMode::Sheet,
+                                u"面積を集計できるソリッド図形が選択されていません"},
+                    RefusalCase{"SheetWithoutPickedPoint", SampleWithPoint(""), DrawMode::Sheet,
+                                u"表の左上の点が指示されていません"},
+                    RefusalCase{"SheetOutOfRange", SampleWithPoint("hp1 1e308 1e308"),
+                                DrawMode::Sheet, u"表が座標の範囲に収まらないため作図できません"}),
     [](const testing::TestParamInfo<RefusalCase>& c) { return std::string(c.param.name); });
 
 TEST(Refusal, ComesInUtf8WhenTheSelectionCameSo) {

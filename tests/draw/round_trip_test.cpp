@@ -10,10 +10,13 @@
 #include <sstream>
 
 #include "area_run.h"
+#include "area_sheet.h"
 #include "counted_solid.h"
 #include "draw_fixture.h"
+#include "drawing_commands.h"
 #include "report_pages.h"
 #include "result_layout.h"
+#include "solid_centre.h"
 
 namespace sa::test {
 namespace {
@@ -281,9 +284,11 @@ TEST(SolidLabels, EachSitsInItsSolidAndTheyAddUpToThePage) {
         const double cx = label.x1 + label.x2 / 2, cy = label.y1 + kTextHeight / 2;
         EXPECT_TRUE(InsideSolid(original, entry, cx, cy))
             << "entry " << i << " kind " << entry.yn << " label at " << cx << ", " << cy;
-        ASSERT_EQ(label.st.substr(label.st.size() - 6), u" [mm2]");
+        // The value and the unit, mm² as code page 932 can write it.
+        ASSERT_EQ(label.st.substr(label.st.size() - 3), u"mm2");
+        EXPECT_EQ(label.att.LGrp, solid.att->LGrp) << "in the solid's own layer group";
         sums[static_cast<std::size_t>(solid.column)] +=
-            TextToFloat(label.st.substr(0, label.st.size() - 6));
+            TextToFloat(label.st.substr(0, label.st.size() - 3));
         ++counts[static_cast<std::size_t>(solid.column)];
     }
     // Each label is rounded to three decimals on its own: the sum of a kind's
@@ -297,6 +302,112 @@ TEST(SolidLabels, EachSitsInItsSolidAndTheyAddUpToThePage) {
                     0.0005 * (counts[static_cast<std::size_t>(c)] + 1))
             << EncodeUtf8(caption);
     }
+}
+
+// The area sheet drawn at hp1 and read back: the table holds the sheet's
+// texts row by row as the printed sheet has them (mm² as code page 932
+// writes it), each solid's 記号 stands inside its solid in the solid's own
+// layer group, and each dimension line runs inside its solid, dotted.
+TEST(SheetRoundTrip, TheTableIsTheSheetMarksAndLinesInTheirSolids) {
+    TempFolder folder("sa_draw");
+    const auto file = folder / "JWC_TEMP.TXT";
+    WriteSelection(file, SampleWithPoint("hp1 120 60"));
+    TJGdata original;
+    ASSERT_TRUE(original.OpenTempFile(PathToText(file)));
+    const AreaSheet sheet = BuildAreaSheet(original, AreaChoices());
+
+    const Written w = DrawAndReadBack(file, Sheet());
+    EXPECT_EQ(w.lines.front(), u"bz");
+    EXPECT_EQ(w.lines.back(), u"h#ソリッド15個の求積表を作図しました");
+
+    // The table's texts come first: the printed sheet (solid-area-report
+    // --sheet), a line at a time, its empty cells left blank.
+    std::vector<std::vector<Text>> want;
+    std::size_t tableTexts = 0;
+    std::istringstream printed(ReportSheet(sheet));
+    for (std::string line; std::getline(printed, line);) {
+        std::vector<Text> row;
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t tab = line.find('\t', start);
+            const Text cell = DecodeUtf8(line.substr(start, tab - start));
+            if (!cell.empty())
+                row.push_back(TextForFile(cell, false));
+            if (tab == std::string::npos)
+                break;
+            start = tab + 1;
+        }
+        tableTexts += row.size();
+        want.push_back(row);
+    }
+    EXPECT_GT(want.size(), 30u);
+    ASSERT_GE(static_cast<std::size_t>(w.store.EntTextN), tableTexts);
+    std::map<double, std::vector<const TJwwEntText*>, std::greater<>> byBase;
+    for (std::size_t i = 0; i < tableTexts; ++i) {
+        const TJwwEntText& t = w.store.EntText[i];
+        EXPECT_EQ(t.att.LGrp, 0); // the write layer group
+        byBase[t.y1].push_back(&t);
+    }
+    std::vector<std::vector<Text>> got;
+    for (auto& [y, texts] : byBase) {
+        std::sort(texts.begin(), texts.end(),
+                  [](const TJwwEntText* a, const TJwwEntText* b) { return a->x1 < b->x1; });
+        std::vector<Text> row;
+        for (const TJwwEntText* t : texts)
+            row.push_back(t->st);
+        got.push_back(row);
+    }
+    std::erase_if(want, [](const std::vector<Text>& row) { return row.empty(); });
+    EXPECT_EQ(got, want);
+
+    // Then one 記号 per solid row, in the row's order, inside its solid.
+    std::size_t k = tableTexts;
+    std::int32_t dimensionLines = 0;
+    for (const SheetRow& row : sheet.rows) {
+        if (row.kind != SheetRowKind::Solid)
+            continue;
+        CountedSolid solid;
+        ASSERT_TRUE(FindCountedSolid(original, row.entry, solid));
+        ASSERT_LT(k, static_cast<std::size_t>(w.store.EntTextN));
+        const TJwwEntText& mark = w.store.EntText[k++];
+        EXPECT_EQ(mark.st, IntToText(row.mark));
+        EXPECT_EQ(mark.att.LGrp, solid.att->LGrp);
+        EXPECT_TRUE(
+            InsideSolid(original, row.entry, mark.x1 + mark.x2 / 2, mark.y1 + kTextHeight / 2))
+            << "mark " << row.mark;
+        dimensionLines += static_cast<std::int32_t>(row.dimensionLines.size());
+    }
+    EXPECT_EQ(k, static_cast<std::size_t>(w.store.EntTextN));
+
+    // The dotted lines: every point of each (nudged off the outline towards
+    // the solid's centre) inside a solid of its layer group.
+    std::int32_t dotted = 0;
+    for (std::int32_t i = 0; i < w.store.EntLineN; ++i) {
+        const TJwwEntLine& l = w.store.EntLine[static_cast<std::size_t>(i)];
+        if (l.att.Ltp != 2)
+            continue;
+        ++dotted;
+        bool inOne = false;
+        for (const SheetRow& row : sheet.rows) {
+            CountedSolid solid;
+            double cx = 0, cy = 0;
+            if (row.kind != SheetRowKind::Solid || row.dimensionLines.empty() ||
+                !FindCountedSolid(original, row.entry, solid) || solid.att->LGrp != l.att.LGrp ||
+                !SolidCentre(original, row.entry, cx, cy))
+                continue;
+            bool all = true;
+            for (int step = 0; step <= 10; ++step) {
+                const double x = l.x1 + (l.x2 - l.x1) * step / 10;
+                const double y = l.y1 + (l.y2 - l.y1) * step / 10;
+                all = all &&
+                      InsideSolid(original, row.entry, x + (cx - x) * 1e-6, y + (cy - y) * 1e-6);
+            }
+            inOne = inOne || all;
+        }
+        EXPECT_TRUE(inOne) << "line " << l.x1 << "," << l.y1 << " " << l.x2 << "," << l.y2;
+    }
+    EXPECT_EQ(dotted, dimensionLines);
+    EXPECT_GT(dotted, 0); // the sample has triangles
 }
 
 // One drawing written by the host in paper size (with "bz") and in real
@@ -339,18 +450,24 @@ std::vector<std::string> ScaledDrawing(bool paper) {
 }
 
 // The drawing on the sheet: every number of the read-back lines and texts
-// in paper millimetres.
-std::vector<double> OnTheSheet(const TJGdata& store, double factor) {
+// in paper millimetres, each divided by the scale of its layer group (none
+// for a paper-size file).
+std::vector<double> OnTheSheet(const TJGdata& store, bool paper) {
+    const double scales[3] = {100, 50, 200};
+    const auto factor = [&](const TJwwEntAttr& att) {
+        EXPECT_TRUE(att.LGrp >= 0 && att.LGrp <= 2) << att.LGrp;
+        return paper ? 1 : scales[std::clamp(att.LGrp, 0, 2)];
+    };
     std::vector<double> v;
     for (std::int32_t i = 0; i < store.EntLineN; ++i) {
         const auto& l = store.EntLine[static_cast<std::size_t>(i)];
         for (double d : {l.x1, l.y1, l.x2, l.y2})
-            v.push_back(d / factor);
+            v.push_back(d / factor(l.att));
     }
     for (std::int32_t i = 0; i < store.EntTextN; ++i) {
         const auto& t = store.EntText[static_cast<std::size_t>(i)];
         for (double d : {t.x1, t.y1, t.x2, t.y2})
-            v.push_back(d / factor);
+            v.push_back(d / factor(t.att));
     }
     return v;
 }
@@ -374,15 +491,28 @@ TEST_P(PaperAndRealSize, DrawTheSameOnTheSheet) {
 
     EXPECT_EQ(paper.lines.front(), u"bz");
     EXPECT_NE(real.lines.front(), u"bz");
-    // Into the write layer group and layer, in the current text kind.
+    // The table into the write layer group and layer, the labels into each
+    // solid's own layer group on the write layer; in the current text kind.
+    const bool labels = GetParam() == DrawMode::Labels;
+    std::vector<Text> attributes = {u"lg1", u"ly3", u"lc2", u"lt1", u"cn3"};
+    if (labels)
+        attributes.insert(attributes.end(), {u"lg0", u"lg2"});
     for (const Written* w : {&paper, &real})
-        for (const Text l : {u"lg1", u"ly3", u"lc2", u"lt1", u"cn3"})
+        for (const Text& l : attributes)
             EXPECT_NE(std::find(w->lines.begin(), w->lines.end(), l), w->lines.end())
                 << EncodeUtf8(l);
+    for (const Written* w : {&paper, &real})
+        for (std::int32_t i = 0; i < w->store.EntTextN; ++i) {
+            const TJwwEntAttr& att = w->store.EntText[static_cast<std::size_t>(i)].att;
+            EXPECT_EQ(att.Lay, 3);
+            if (!labels) {
+                EXPECT_EQ(att.LGrp, 1);
+            }
+        }
     EXPECT_EQ(Texts(paper.store), Texts(real.store));
-    EXPECT_EQ(paper.store.EntTextN, GetParam() == DrawMode::Table ? 7 + 4 * 8 : 4);
-    const std::vector<double> a = OnTheSheet(paper.store, 1);
-    const std::vector<double> b = OnTheSheet(real.store, 50); // the write group's scale
+    EXPECT_EQ(paper.store.EntTextN, labels ? 4 : 7 + 4 * 8);
+    const std::vector<double> a = OnTheSheet(paper.store, true);
+    const std::vector<double> b = OnTheSheet(real.store, false);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i)
         EXPECT_NEAR(a[i], b[i], 1e-9 * (1 + std::fabs(a[i]))) << i;

@@ -1,0 +1,50 @@
+#pragma once
+// Where the selection's texts lie on the sheet, so that a label can be kept
+// off a room name. The texts' boxes are kept in a grid of square cells: a
+// question looks only at the cells its box covers, not at every text.
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace sa {
+
+class TJGdata;
+
+// A box on the sheet, paper millimetres, x to the right and y up.
+struct PaperBox {
+    double left = 0, bottom = 0, right = 0, top = 0;
+};
+
+class TextPlaces {
+public:
+    // The boxes of every text of the store (not the dimensions' figures),
+    // each in its layer group's units taken to paper millimetres: its base
+    // point, its run along (dx, dy) and its height across, turned as the
+    // text is. `cell` is the side of a cell, paper millimetres; a few
+    // label heights suit.
+    TextPlaces(const TJGdata& store, double cell);
+
+    // Whether a text's box overlaps `box` (boxes that only touch do not);
+    // then `lowest` is the lowest bottom and `highest` the highest top of
+    // those that do.
+    bool Overlapping(const PaperBox& box, double& lowest, double& highest) const;
+
+private:
+    struct CellHash {
+        std::size_t operator()(std::int64_t key) const noexcept {
+            return static_cast<std::size_t>(static_cast<std::uint64_t>(key) *
+                                            0x9E3779B97F4A7C15ull);
+        }
+    };
+    bool CellRange(const PaperBox& box, std::int64_t& x0, std::int64_t& y0, std::int64_t& x1,
+                   std::int64_t& y1) const;
+    static std::int64_t Key(std::int64_t x, std::int64_t y) { return x * 4294967296LL + y; }
+
+    double cell_;
+    std::vector<PaperBox> boxes_;
+    std::unordered_map<std::int64_t, std::vector<std::int32_t>, CellHash> cells_;
+    std::vector<std::int32_t> wide_; // boxes over too many cells or far out: always asked
+};
+
+} // namespace sa
