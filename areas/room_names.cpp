@@ -42,8 +42,11 @@ struct Box {
 // included (in doubles: a room name needs no more).
 void AddArc(Loop& loop, double cx, double cy, double r, double he, double ka, double t0,
             double dt) {
-    const int steps = std::clamp(
-        static_cast<int>(std::ceil(std::fabs(dt) / kTwoPi * kStepsPerTurn)), 2, 4 * kStepsPerTurn);
+    // Bounded as a double: a file's sweep may be huge or not a number.
+    const double want = std::ceil(std::fabs(dt) / kTwoPi * kStepsPerTurn);
+    const int steps = !(want > 2)                ? 2
+                      : want < 4 * kStepsPerTurn ? static_cast<int>(want)
+                                                 : 4 * kStepsPerTurn;
     const double ck = std::cos(ka), sk = std::sin(ka);
     for (int i = 0; i <= steps; ++i) {
         const double t = t0 + dt * i / steps;
