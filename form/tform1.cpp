@@ -295,6 +295,7 @@ void TForm1::FormClose() {
 void TForm1::CopyPage() {
     Reported([this] {
         const std::int32_t page = view_.ActivePage();
+        FinishLoading(); // the names are JG's
         if (page >= 1 && page <= 3)
             view_.CopyToClipboard(
                 GridCopyText(ShownGrid(LastRun, JG.get(), page), view_.SelectedCells(page)));
