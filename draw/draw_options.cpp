@@ -18,7 +18,7 @@ bool SetMode(DrawOptions& options, DrawMode mode, std::string& error) {
 } // namespace
 
 std::string DrawUsage() {
-    return "使い方: solid-area-draw --table [--page 1|3|4] [オプション] [ファイル]\n"
+    return "使い方: solid-area-draw --table [--page 1|2|3|4] [オプション] [ファイル]\n"
            "        solid-area-draw --labels [オプション] [ファイル]\n"
            "        solid-area-draw --sheet [オプション] [ファイル]\n"
            "Jw_cad の選択範囲のファイルにあるソリッド図形の面積を集計し、そのファイルを\n"
@@ -28,7 +28,8 @@ std::string DrawUsage() {
            "  --labels           各ソリッドの中心にその面積を記入\n"
            "  --sheet            指示点 hp1 を左上として求積表を作図し、各ソリッドに記号と\n"
            "                     三斜の寸法線 (点線) を記入\n"
-           "  --page 1|3|4       面積表の中身: 1 面積 (既定)、3 レイヤグループ別、4 線色別\n"
+           "  --page 1|2|3|4     面積表の中身: 1 面積 (既定)、2 レイヤグループ・レイヤ別、\n"
+           "                     3 レイヤグループ別、4 線色別\n"
            "集計の選択は、プログラムと同じフォルダの solid-area.dat (窓で「ＯＫ」を押して\n"
            "保存した選択、無ければ既定) から取ります。次のオプションはそれに優先します:\n" +
            ChoiceOptionsHelp() + "  --help             この説明を表示\n";
@@ -63,7 +64,7 @@ bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options
                 ok = ReadChoiceOption(arg, value, options.choices);
             } else if (arg == "--page") {
                 std::int32_t p = 0;
-                ok = ReadSmallNumber(value, 1, 4, p) && p != 2;
+                ok = ReadSmallNumber(value, 1, 4, p);
                 if (ok)
                     page = p;
             } else {

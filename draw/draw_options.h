@@ -1,6 +1,6 @@
 #pragma once
 // Command line of solid-area-draw:
-//   solid-area-draw --table [--page 1|3|4] [choices] [FILE]
+//   solid-area-draw --table [--page 1|2|3|4] [choices] [FILE]
 //   solid-area-draw --labels [choices] [FILE]
 //   solid-area-draw --sheet [choices] [FILE]
 // The choices are the report's (choice_options.h); those given override the

@@ -85,8 +85,9 @@ bool DrawInto(TJGwriter& store, const DrawRequest& request) {
         return true;
     }
     const AreaRunResult result = RunAreas(store, request.choices);
-    const Drawing table = LayOutTable(PageTable(result, request.choices, request.page), style.size,
-                                      corner.x, corner.y, PaperToFileUnits(store));
+    const Drawing table = LayOutTable(
+        PageTable(result, request.choices, request.page, {&store.LayName, &store.LGrpName}),
+        style.size, corner.x, corner.y, PaperToFileUnits(store));
     if (!Drawable(table)) {
         WriteRefusal(store, kOutOfRangeText);
         return false;

@@ -18,7 +18,7 @@ enum class DrawMode { None, Table, Labels, Sheet };
 
 struct DrawRequest {
     DrawMode mode = DrawMode::Table;
-    std::int32_t page = 1; // of the table: 1, 3 or 4
+    std::int32_t page = 1; // of the table: 1 to 4
     AreaChoices choices;
 };
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "codepage.h"
 #include "console.h"
@@ -12,6 +13,7 @@
 #include "escape_key.h"
 #include "file_reasons_ja.h"
 #include "files.h"
+#include "named_rows.h"
 #include "page_copy.h"
 #include "save_failure_text.h"
 #include "settings_choices.h"
@@ -23,6 +25,20 @@ namespace sa {
 namespace {
 
 constexpr char16_t kProgressPrefix[] = u"面積集計実行中";
+
+// Grid 1..3 of a run as the window shows it: on pages 2 and 3 the file's
+// names follow the labels of the layers and layer groups.
+ResultGrid ShownGrid(const AreaRunResult& run, const TJGdata* store, std::int32_t grid) {
+    static const std::vector<Text> none;
+    switch (grid) {
+    case 1:
+        return WithRowNames(run.byLayer, true, store ? store->LayName : none);
+    case 2:
+        return WithRowNames(run.byGroup, false, store ? store->LGrpName : none);
+    default:
+        return run.byColour;
+    }
+}
 
 // The run does not return to the window's event loop: each status text that
 // is passed on is repainted at once. Progress texts come every 100 entries,
@@ -279,9 +295,10 @@ void TForm1::FormClose() {
 void TForm1::CopyPage() {
     Reported([this] {
         const std::int32_t page = view_.ActivePage();
-        const ResultGrid* grids[] = {&LastRun.byLayer, &LastRun.byGroup, &LastRun.byColour};
+        FinishLoading(); // the names are JG's
         if (page >= 1 && page <= 3)
-            view_.CopyToClipboard(GridCopyText(*grids[page - 1], view_.SelectedCells(page)));
+            view_.CopyToClipboard(
+                GridCopyText(ShownGrid(LastRun, JG.get(), page), view_.SelectedCells(page)));
         else
             view_.CopyToClipboard(KindTotalsCopyText(LastRun.kindTotals));
     });
@@ -365,9 +382,8 @@ void TForm1::CalcAreas() {
     SetEdit1Text(IntToText(LastRun.divisions));
     for (std::size_t k = 0; k < LastRun.kindTotals.size(); ++k)
         view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.kindTotals[k]);
-    view_.SetGrid(1, LastRun.byLayer);
-    view_.SetGrid(2, LastRun.byGroup);
-    view_.SetGrid(3, LastRun.byColour);
+    for (std::int32_t grid = 1; grid <= 3; ++grid)
+        view_.SetGrid(grid, ShownGrid(LastRun, JG.get(), grid));
 }
 
 void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {

@@ -39,8 +39,10 @@ TEST_F(CopyTest, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     form->PageControl1->setCurrentIndex(2);
     form->SG2->setFocus();
     QTest::keyClick(form->SG2, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard(), ToQ(GridCopyText(form->Form1.LastRun.byGroup, std::nullopt)));
+    EXPECT_EQ(Clipboard(), ToQ(GridCopyText(form->SG2->Grid(), std::nullopt)));
     EXPECT_TRUE(Clipboard().startsWith(ToQ(u"\t三角SLD\t"))) << Clipboard().toStdString();
+    // The layer groups as the page shows them, by their names.
+    EXPECT_TRUE(Clipboard().contains(ToQ(u"\n[0] 1階平面図\t"))) << Clipboard().toStdString();
 
     // Cells selected with the mouse: only those, a TAB between them.
     const QRect first = form->SG2->visualRect(form->SG2->model()->index(0, 0));

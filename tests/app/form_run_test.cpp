@@ -91,7 +91,12 @@ TEST_F(RunTest, TablesAreLaidOutAndColumnsFitAgainAtEachRun) {
     EXPECT_EQ(sg1.Cells(0, 0), QString());
     EXPECT_EQ(sg1.Cells(1, 0), ToQ(u"三角SLD"));
     EXPECT_EQ(sg1.Cells(7, 0), ToQ(u"円環SLD"));
-    EXPECT_EQ(sg1.Cells(0, 1), QStringLiteral("0-0"));
+    // The file's names after the labels of the layers and layer groups.
+    EXPECT_EQ(sg1.Cells(0, 1), ToQ(u"0-0 室"));
+    EXPECT_EQ(sg1.Cells(0, 2), ToQ(u"0-1 設備"));
+    EXPECT_EQ(sg1.Cells(0, 4), QStringLiteral("0-3"));
+    EXPECT_EQ(form->SG2->Cells(0, 1), ToQ(u"[0] 1階平面図"));
+    EXPECT_EQ(form->SG2->Cells(0, 3), ToQ(u"[2] 外構"));
     EXPECT_EQ(sg1.Cells(0, 17), ToQ(u"0－計"));
     EXPECT_EQ(sg1.Cells(0, 289), ToQ(u"合計[mm2]"));
     EXPECT_EQ(form->SG2->Cells(0, 16), QStringLiteral("[F]"));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,6 @@ TEST(PageTable, RowsOfZerosAreLeftOutTotalsStay) {
             Text(KindCaption(k)) + (k == 2   ? u"12.50 [㎡]"
                                     : k == 7 ? u"0.25 [㎡]"
                                              : u"0.00 [㎡]");
-    PrepareGroupTable(r.byGroup, u"[㎡]");
-    for (std::int32_t row = 1; row < kGroupTableRows; ++row)
-        for (std::int32_t c = 1; c <= kKindCount; ++c)
-            r.byGroup.SetCell(c, row, row == 3 && c == 5 ? u"1.25" : u"0.00");
     AreaChoices choices;
     choices.unit = AreaUnit::SquareMetres;
     choices.decimals = 2;
@@ -75,16 +72,140 @@ TEST(PageTable, RowsOfZerosAreLeftOutTotalsStay) {
                                                   {u"円環ソリッド面積", u"0.25 [㎡]"},
                                                   {u"合計", u"12.75 [㎡]"}};
     EXPECT_EQ(page1.rows, want1);
-
-    const TableTexts page3 = PageTable(r, choices, 3);
-    ASSERT_EQ(page3.rows.size(), 3u); // headings, [2], the total
-    EXPECT_EQ(page3.rows[0][1], u"三角SLD");
-    EXPECT_EQ(page3.rows[1][0], u"[2]");
-    EXPECT_EQ(page3.rows[1][5], u"1.25");
-    EXPECT_EQ(page3.rows[2][0], u"合計[㎡]"); // kept though it holds zeros
-
-    EXPECT_TRUE(PageTable(r, choices, 2).rows.empty());
+    EXPECT_TRUE(PageTable(r, choices, 5).rows.empty());
 }
+
+// A run's grids with values in a few cells (column, row, text); every other
+// data cell reads 0.00. Page 4 has one colour-10 row, its total the row after.
+AreaRunResult
+GridsWith(const std::vector<std::tuple<std::int32_t, std::int32_t, const char16_t*>>& layers,
+          const std::vector<std::tuple<std::int32_t, std::int32_t, const char16_t*>>& groups,
+          const std::vector<std::tuple<std::int32_t, std::int32_t, const char16_t*>>& colours) {
+    AreaRunResult r;
+    PrepareLayerTable(r.byLayer, u"[㎡]");
+    PrepareGroupTable(r.byGroup, u"[㎡]");
+    PrepareColourTable(r.byColour);
+    AppendSolidColourRow(r.byColour, 0xFF0000); // 0000FF, the total after it
+    CloseColourTable(r.byColour, u"[㎡]");
+    const auto fill = [](ResultGrid& grid, const auto& cells, bool spacers) {
+        for (std::int32_t row = 1; row < grid.RowCount(); ++row)
+            for (std::int32_t c = 1; c <= kKindCount; ++c)
+                if (!spacers || row % 18 != 0)
+                    grid.SetCell(c, row, u"0.00");
+        for (const auto& [c, row, text] : cells)
+            grid.SetCell(c, row, text);
+    };
+    fill(r.byLayer, layers, true);
+    fill(r.byGroup, groups, false);
+    fill(r.byColour, colours, false);
+    return r;
+}
+
+using Rows = std::vector<std::vector<Text>>;
+
+struct GridPageCase {
+    const char* name;
+    std::int32_t page;
+    AreaRunResult run;
+    std::vector<Text> layerNames; // as the store keeps them, 256 or none
+    std::vector<Text> groupNames; // 16 or none
+    Rows want;
+};
+
+std::vector<Text> Named(std::size_t count, std::size_t at, const Text& name) {
+    std::vector<Text> names(count);
+    names[at] = name;
+    return names;
+}
+
+class GridPage : public testing::TestWithParam<GridPageCase> {};
+
+TEST_P(GridPage, KeepsTheRowsAndColumnsWithValuesAndNamesTheLayers) {
+    const GridPageCase& c = GetParam();
+    AreaChoices choices;
+    choices.unit = AreaUnit::SquareMetres;
+    choices.decimals = 2;
+    const TableTexts table = PageTable(c.run, choices, c.page, {&c.layerNames, &c.groupNames});
+    EXPECT_EQ(table.rows, c.want);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GridPage,
+    testing::Values(
+        // Layer 2-5 and its group's subtotal; spacers and empty groups go.
+        GridPageCase{
+            "Page2WithoutNames",
+            2,
+            GridsWith({{5, LayerRow(2, 5), u"1.25"},
+                       {5, GroupSubtotalRow(2), u"1.25"},
+                       {5, kLayerTotalRow, u"1.25"}},
+                      {}, {}),
+            {},
+            {},
+            {{u"", u"弓形SLD"}, {u"2-5", u"1.25"}, {u"2－計", u"1.25"}, {u"合計[㎡]", u"1.25"}}},
+        // The name without the blanks the file wrote around it; a layer
+        // group's name is not a layer's.
+        GridPageCase{"Page2NamesTheLayers",
+                     2,
+                     GridsWith({{1, LayerRow(0, 0), u"2.00"},
+                                {7, LayerRow(0, 1), u"0.50"},
+                                {1, GroupSubtotalRow(0), u"2.00"},
+                                {7, GroupSubtotalRow(0), u"0.50"},
+                                {1, kLayerTotalRow, u"2.00"},
+                                {7, kLayerTotalRow, u"0.50"}},
+                               {}, {}),
+                     Named(256, 0, u" 室　"),
+                     Named(16, 0, u"1階"),
+                     {{u"", u"三角SLD", u"円環SLD"},
+                      {u"0-0 室", u"2.00", u"0.00"},
+                      {u"0-1", u"0.00", u"0.50"},
+                      {u"0－計", u"2.00", u"0.50"},
+                      {u"合計[㎡]", u"2.00", u"0.50"}}},
+        GridPageCase{"Page3NamesTheGroups",
+                     3,
+                     GridsWith({},
+                               {{2, GroupRow(1), u"3.00"},
+                                {3, GroupRow(15), u"-1.00"},
+                                {2, kGroupTotalRow, u"3.00"},
+                                {3, kGroupTotalRow, u"-1.00"}},
+                               {}),
+                     Named(256, 16, u"壁"),
+                     Named(16, 1, u"  2階 平面 "),
+                     {{u"", u"四角SLD", u"全円SLD"},
+                      {u"[1] 2階 平面", u"3.00", u"0.00"},
+                      {u"[F]", u"0.00", u"-1.00"},
+                      {u"合計[㎡]", u"3.00", u"-1.00"}}},
+        GridPageCase{"Page3WithoutNames",
+                     3,
+                     GridsWith({}, {{6, GroupRow(2), u"0.01"}, {6, kGroupTotalRow, u"0.01"}}, {}),
+                     {},
+                     {},
+                     {{u"", u"円外SLD"}, {u"[2]", u"0.01"}, {u"合計[㎡]", u"0.01"}}},
+        // Colours have no names, whatever the file names.
+        GridPageCase{"Page4",
+                     4,
+                     GridsWith({}, {},
+                               {{4, 1, u"1.50"},
+                                {1, FixedColourRow(102), u"0.25"},
+                                {1, kFirstSolidColourRow + 1, u"0.25"},
+                                {4, kFirstSolidColourRow + 1, u"1.50"}}),
+                     Named(256, 0, u"室"),
+                     Named(16, 0, u"1階"),
+                     {{u"", u"三角SLD", u"扇形SLD"},
+                      {u"線色1", u"0.00", u"1.50"},
+                      {u"SXF2", u"0.25", u"0.00"},
+                      {u"合計[㎡]", u"0.25", u"1.50"}}},
+        // Solids of no area: nothing to leave the zeros for.
+        GridPageCase{
+            "AllZerosKeepTheirColumns",
+            3,
+            GridsWith({}, {}, {}),
+            {},
+            {},
+            {{u"", u"三角SLD", u"四角SLD", u"全円SLD", u"扇形SLD", u"弓形SLD", u"円外SLD",
+              u"円環SLD"},
+             {u"合計[㎡]", u"0.00", u"0.00", u"0.00", u"0.00", u"0.00", u"0.00", u"0.00"}}}),
+    [](const testing::TestParamInfo<GridPageCase>& c) { return std::string(c.param.name); });
 
 TEST(SheetScale, PaperIsTheSheetRealSizeGoesByTheWriteGroup) {
     TJGdata real;

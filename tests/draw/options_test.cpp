@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{{"--sheet", "--table"},
                    "--table、--labels、--sheet はどれか一つだけ指定できます"},
         OptionCase{{"--sheet", "--page", "1"}, "--page は --table と一緒にだけ指定できます"},
-        OptionCase{{"--table", "--page", "2"}, "--page の値 '2' は使えません"},
+        OptionCase{{"--table", "--page", "2"}, nullptr},
+        OptionCase{{"--table", "--page", "0"}, "--page の値 '0' は使えません"},
         OptionCase{{"--table", "--page", "5"}, "--page の値 '5' は使えません"},
         OptionCase{{"--labels", "--page", "1"}, "--page は --table と一緒にだけ指定できます"},
         OptionCase{{"--table", "--decimals", "9"}, "--decimals の値 '9' は使えません"},
@@ -132,9 +133,10 @@ TEST(DrawChoices, TakenAsTheReportTakesThem) {
 // the option names as they are typed.
 TEST(DrawUsage, SpeaksTheUsersWordsWithTheOptionNames) {
     const std::string usage = DrawUsage();
-    for (const char* name : {"使い方: solid-area-draw", "--table", "--labels", "--page 1|3|4",
-                             "--policy", "--unit", "--rounding", "--decimals", "--divisions",
-                             "--help", "solid-area.dat", "切り捨て", "四捨五入", "線色別"})
+    for (const char* name :
+         {"使い方: solid-area-draw", "--table", "--labels", "--page 1|2|3|4", "--policy", "--unit",
+          "--rounding", "--decimals", "--divisions", "--help", "solid-area.dat", "切り捨て",
+          "四捨五入", "レイヤグループ・レイヤ別", "線色別"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const char* control : {"ComboBox", "Edit1", "index"})
         EXPECT_EQ(usage.find(control), std::string::npos) << control;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <sstream>
 
 #include "area_run.h"
@@ -42,8 +43,24 @@ std::vector<std::vector<Text>> ReportRows(const TJGdata& store, std::int32_t pag
     return rows;
 }
 
-// What the page's table must show: the report's page with rows of zeros
-// left out and, on page 1, the captions split from their values and 合計.
+// The name that the table shows after a report row's label: a layer's
+// ("G-L") on page 2, a layer group's ("[G]") on page 3, without the blanks
+// around it.
+Text NameOf(const TJGdata& store, std::int32_t page, const Text& label) {
+    const auto digit = [](char16_t c) {
+        return c >= u'A' ? std::int32_t{c - u'A' + 10} : std::int32_t{c - u'0'};
+    };
+    if (page == 2 && label.size() == 3 && label[1] == u'-')
+        return TrimBlanks(
+            store.LayName[static_cast<std::size_t>(digit(label[0]) * 16 + digit(label[2]))]);
+    if (page == 3 && label.size() == 3 && label[0] == u'[')
+        return TrimBlanks(store.LGrpName[static_cast<std::size_t>(digit(label[1]))]);
+    return {};
+}
+
+// What the page's table must show: the report's page with rows and columns
+// of zeros left out and the names after the labels; on page 1 the captions
+// split from their values and 合計.
 std::vector<std::vector<Text>> ExpectedTable(const TJGdata& store, std::int32_t page) {
     std::vector<std::vector<Text>> want;
     const auto rows = ReportRows(store, page);
@@ -64,17 +81,27 @@ std::vector<std::vector<Text>> ExpectedTable(const TJGdata& store, std::int32_t 
         want.push_back({u"合計", DecodeUtf8(total.str()) + u" [mm2]"});
         return want;
     }
+    std::vector<std::vector<Text>> kept;
+    std::set<std::size_t> columns;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         bool value = false;
         for (std::size_t c = 1; c < rows[r].size(); ++c)
-            value = value || TextToFloat(rows[r][c]) != 0;
-        if (r == 0 || r + 1 == rows.size() || value) {
-            std::vector<Text> shown;
-            for (const Text& cell : rows[r])
-                if (!cell.empty())
-                    shown.push_back(cell);
-            want.push_back(shown);
-        }
+            if (r > 0 && TextToFloat(rows[r][c]) != 0) {
+                value = true;
+                columns.insert(c);
+            }
+        if (r == 0 || r + 1 == rows.size() || value)
+            kept.push_back(rows[r]);
+    }
+    for (const auto& row : kept) {
+        const Text name = NameOf(store, page, row[0]);
+        std::vector<Text> shown;
+        if (!row[0].empty())
+            shown.push_back(name.empty() ? row[0] : row[0] + u" " + name);
+        for (std::size_t c = 1; c < row.size(); ++c)
+            if (columns.empty() || columns.count(c))
+                shown.push_back(row[c]);
+        want.push_back(shown);
     }
     return want;
 }
@@ -180,7 +207,7 @@ TEST_P(TablePage, HoldsThePageAtThePickedPointEveryTextInItsCell) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TablePage, testing::Values(1, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Pages, TablePage, testing::Values(1, 2, 3, 4));
 
 // Inside a solid, worked out from its own definition: the point taken into
 // the frame where its ellipse is an untilted circle of radius r.
@@ -510,7 +537,9 @@ TEST_P(PaperAndRealSize, DrawTheSameOnTheSheet) {
             }
         }
     EXPECT_EQ(Texts(paper.store), Texts(real.store));
-    EXPECT_EQ(paper.store.EntTextN, labels ? 4 : 7 + 4 * 8);
+    // The table: the headings of the four kinds drawn, then three layer
+    // groups and the total, each a label and four values.
+    EXPECT_EQ(paper.store.EntTextN, labels ? 4 : 4 + 4 * 5);
     const std::vector<double> a = OnTheSheet(paper.store, true);
     const std::vector<double> b = OnTheSheet(real.store, false);
     ASSERT_EQ(a.size(), b.size());

@@ -20,6 +20,7 @@
 #include "files.h"
 #include "page_copy.h"
 #include "recording_view.h"
+#include "result_layout.h"
 #include "save_failure_text.h"
 #include "temp_folder.h"
 #include "tform1.h"
@@ -216,6 +217,37 @@ TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
     EXPECT_TRUE(view.errors.empty());
 }
 
+// Pages 2 and 3 show the file's names after the labels of the layers and
+// layer groups, without the blanks the file wrote around them; the run's own
+// tables, which the export writes, keep the bare labels.
+TEST_F(FormTest, LayerPagesNameTheLayersAndGroups) {
+    ASSERT_TRUE(WriteTextFileLines(PathToText(Folder() / "JWC_TEMP.TXT"),
+                                   {u"hq", u"hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1", u"lg1",
+                                    u"lgn 2階 ", u"ly2", u"lyn 寝室　Ａ ", u"#",
+                                    u"sl 0 0 10 0 10 10 0 10", u"lg3", u"ly0", u"sl 0 0 10 0 0 10"},
+                                   true));
+    auto form = Show();
+    form->Timer1Timer();
+    const ResultGrid& layers = view.grids[0];
+    const ResultGrid& groups = view.grids[1];
+    EXPECT_EQ(layers.Cell(0, LayerRow(1, 2)), u"1-2 寝室　Ａ");
+    EXPECT_EQ(layers.Cell(1, LayerRow(1, 2)), u"0.000");
+    EXPECT_EQ(layers.Cell(2, LayerRow(1, 2)), u"100.000");
+    EXPECT_EQ(layers.Cell(0, LayerRow(3, 0)), u"3-0");
+    EXPECT_EQ(layers.Cell(0, GroupSubtotalRow(1)), u"1－計");
+    EXPECT_EQ(groups.Cell(0, GroupRow(1)), u"[1] 2階");
+    EXPECT_EQ(groups.Cell(0, GroupRow(3)), u"[3]");
+    EXPECT_EQ(groups.Cell(1, GroupRow(3)), u"50.000");
+    EXPECT_EQ(groups.Cell(0, kGroupTotalRow), u"合計[mm2]");
+    EXPECT_EQ(form->LastRun.byLayer.Cell(0, LayerRow(1, 2)), u"1-2");
+    EXPECT_EQ(form->LastRun.byGroup.Cell(0, GroupRow(1)), u"[1]");
+
+    view.page = 1;
+    view.selections[0] = CellRange{0, LayerRow(1, 2), 2, LayerRow(1, 2)};
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard, u"1-2 寝室　Ａ\t0.000\t100.000\n");
+}
+
 // A run stopped with Esc keeps what it counted, and the status line says the
 // totals are partial, after an export too, until a complete run.
 TEST_F(FormTest, ARunStoppedWithEscIsMarkedPartialUntilACompleteRun) {
@@ -279,8 +311,9 @@ TEST_F(FormTest, CopyPageTakesTheSelectedCellsOrTheWholePage) {
 
     view.page = 2;
     form->CopyPage();
-    EXPECT_EQ(view.clipboard, GridCopyText(form->LastRun.byGroup, std::nullopt));
+    EXPECT_EQ(view.clipboard, GridCopyText(view.grids[1], std::nullopt)) << "as shown";
     EXPECT_TRUE(view.clipboard.starts_with(u"\t三角SLD\t")) << "the headings too";
+    EXPECT_NE(view.clipboard.find(u"\n[0] 1階平面図\t1875000.000\t"), Text::npos);
     EXPECT_NE(view.clipboard.find(u"\n合計[mm2]\t"), Text::npos);
 
     view.page = 1;

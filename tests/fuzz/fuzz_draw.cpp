@@ -1,7 +1,8 @@
 // The drawing program's input path: a selection read from fuzzed bytes plus
 // a picked point, the table or the labels laid out and written through the
 // command writer. The first byte picks what is drawn (table page 1, 3 or 4,
-// the labels or the area sheet) and the choices; when the next 16 bytes are there they are
+// the labels or the area sheet; page 2 in place of 3 when the rest has an
+// odd length) and the choices; when the next 16 bytes are there they are
 // the picked point 1, two doubles of any value, written as the host writes a
 // number. The commands must read back as what was drawn: either one "he"
 // line, or a drawing whose every coordinate is a finite number and whose
@@ -66,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.mode = what == 3   ? sa::DrawMode::Labels
                    : what == 4 ? sa::DrawMode::Sheet
                                : sa::DrawMode::Table;
-    request.page = what == 0 ? 1 : what == 1 ? 3 : 4;
+    request.page = what == 0 ? 1 : what == 1 ? (input->rest.size() % 2 == 1 ? 2 : 3) : 4;
     request.choices.policy = static_cast<sa::RoundingPolicy>((pick >> 2) & 1);
     request.choices.unit = static_cast<sa::AreaUnit>((pick >> 3) & 1);
     request.choices.rounding = static_cast<sa::RoundingMode>((pick >> 4) % 3);

@@ -820,8 +820,11 @@ TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     SetFocus(form.SG2->Handle());
     EXPECT_FALSE(form.SG2->HasSelection());
     PressCtrlC(form);
-    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(run.byGroup, std::nullopt)));
+    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(form.SG2->Grid(), std::nullopt)));
     EXPECT_EQ(ClipboardText().rfind(L"\t三角SLD\t", 0), 0u) << Utf8(ClipboardText());
+    // The layer groups as the page shows them, by their names.
+    EXPECT_NE(ClipboardText().find(L"\r\n[0] 1階平面図\t"), std::wstring::npos)
+        << Utf8(ClipboardText());
 
     // Two cells selected with the mouse: only those.
     const HWND h = form.SG2->Handle();
@@ -843,7 +846,7 @@ TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     form.SetActivePage(2);
     SetFocus(h);
     PressCtrlC(form);
-    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(run.byGroup, std::nullopt)));
+    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(form.SG2->Grid(), std::nullopt)));
 
     // Edit1 keeps its own copy: the page does not go to the clipboard.
     OpenClipboard(nullptr);
