@@ -23,6 +23,7 @@
 #include <QWindow>
 
 #include "error_report.h"
+#include "frame_extents_x11.h"
 #include "path_elide.h"
 #include "qt_form1.h"
 #include "qt_text.h"
@@ -249,13 +250,14 @@ void QtForm1::ShowError(const Text& text) {
 }
 
 QRect QtForm1::FrameRect() const {
-    const QWindow* window = windowHandle();
-    return window ? window->frameGeometry() : frameGeometry();
+    if (!WindowManagerRuns())
+        return frameGeometry(); // as move() placed it
+    return geometry().marginsAdded(FrameExtents(*this).value_or(QMargins()));
 }
 
 bool QtForm1::IsFramed() const {
-    const QRect frame = FrameRect();
-    return frame != geometry() && frame.contains(geometry());
+    const std::optional<QMargins> margins = FrameExtents(*this);
+    return margins && !margins->isNull();
 }
 
 ScreenPoint QtForm1::WindowPosition() {
@@ -269,22 +271,25 @@ ScreenSize QtForm1::WindowFrameSize() {
 }
 
 void QtForm1::MoveWindow(ScreenPoint topLeft) {
-    // The client is placed, never the frame: asked for the frame's place,
-    // Qt tells the window manager to read it by the window's gravity, and
-    // openbox places the client there all the same, so the window crept
-    // up by its title bar at every start. A client place (static gravity)
-    // means the same to every window manager; before the frame is known
-    // the margins count as none, and the window is placed again once it is.
     const QPoint p(topLeft.x, topLeft.y);
-    const bool framed = IsFramed();
-    const QPoint margin = framed ? geometry().topLeft() - FrameRect().topLeft() : QPoint();
+    QWindow* window = windowHandle();
+    if (!window || !WindowManagerRuns()) {
+        move(p); // no frame: the window is its client
+        return;
+    }
+    // Under a window manager the client is placed, never the frame: asked
+    // for the frame's place, Qt tells the window manager to read it by the
+    // window's gravity, and openbox places the client there all the same,
+    // so the window crept up by its title bar at every start. A client place
+    // (static gravity) means the same to every window manager; before the
+    // frame is known its margins count as none, and the window is placed
+    // again once it is.
+    const std::optional<QMargins> margins = FrameExtents(*this);
+    const bool framed = margins && !margins->isNull();
     pendingMove_.reset();
     if (!framed)
         pendingMove_ = p;
-    if (QWindow* window = windowHandle())
-        window->setPosition(p + margin);
-    else
-        move(p);
+    window->setPosition(framed ? p + QPoint(margins->left(), margins->top()) : p);
 }
 
 std::vector<ScreenRect> QtForm1::ScreenWorkAreas() {

@@ -149,14 +149,12 @@ private:
     // Every grid column as wide as its widest text (at least the default).
     static void FitGridColumns(TStringGrid* grid);
 
-    // The frame as the window manager last reported it. QWidget keeps the
-    // first frame margins it saw, and a window manager that frames a window
-    // in steps (borders first, the title bar later) leaves them stale; the
-    // window handle reads them again whenever they change.
+    // The frame as the window manager states it now; the client's own
+    // rectangle while it states none (QWidget keeps the first frame margins
+    // Qt saw, which may be a passing state of the framing). With no window
+    // manager, QWidget's frame, in which move() places the window.
     QRect FrameRect() const;
-    // Whether the window manager has framed the window: a frame around the
-    // client and larger than it (while it reparents, the frame Qt reads may
-    // be a passing 1 x 1).
+    // Whether the window manager has framed the window.
     bool IsFramed() const;
 
     // Every control by its row, the window itself at Form1.
