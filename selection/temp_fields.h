@@ -41,6 +41,10 @@ public:
     std::int32_t Int(int k) const;
 
 private:
+    // A line without quotes or equals signs, cut at its blanks 64 characters
+    // at a time; false for any other line, which the general cut then takes.
+    bool CutBetweenBlanks(std::u16string_view line);
+
     std::vector<std::u16string_view> views_;
     std::u16string joined_; // a field that a double quote joined from two pieces
     int count_ = 0;
