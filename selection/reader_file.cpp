@@ -24,6 +24,7 @@
 #endif
 
 #include "codepage.h"
+#include "field_float.h"
 #include "files.h"
 #include "temp_fields.h"
 #include "tjgdata.h"
@@ -96,11 +97,12 @@ LineScan ScanLine(const char* p, const char* end) {
     return {static_cast<std::size_t>(q - p), plain};
 }
 
-// Plain bytes to UTF-16 code units of the same values.
-void Widen(std::string_view bytes, std::u16string& out) {
-    out.resize(bytes.size());
+// Plain bytes to UTF-16 code units of the same values, after the first
+// `room` code units of out (left as they are).
+void Widen(std::string_view bytes, std::size_t room, std::u16string& out) {
+    out.resize(room + bytes.size());
     const char* p = bytes.data();
-    char16_t* d = out.data();
+    char16_t* d = out.data() + room;
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -150,12 +152,16 @@ public:
     }
 
 private:
+    // Every line is handed on with kFieldFloatReach code units of room
+    // before it, which the fields' number reading may read.
     void Line(std::string_view bytes, bool plain) {
-        if (plain && direct_)
-            Widen(bytes, wide_);
-        else
-            wide_ = utf8_ ? DecodeUtf8(bytes) : DecodeCp932(bytes);
-        parse_(std::u16string_view(wide_));
+        if (plain && direct_) {
+            Widen(bytes, kFieldFloatReach, wide_);
+        } else {
+            wide_.resize(kFieldFloatReach);
+            wide_ += utf8_ ? DecodeUtf8(bytes) : DecodeCp932(bytes);
+        }
+        parse_(std::u16string_view(wide_).substr(kFieldFloatReach));
     }
 
     Parse parse_;
@@ -228,6 +234,7 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, std::string* why) {
             from = 3;
         }
         TTempFields fields;
+        fields.SetRoomBeforeLines(true);
         auto parse = [this, &fields](std::u16string_view line) { ParseTempLine(line, fields); };
         LineCutter<decltype(parse)> cutter(parse, MojiCode);
         for (;;) {
@@ -265,6 +272,7 @@ void TJGdata::OpenTempBytes(std::string_view bytes) {
         MojiCode = true;
         bytes.remove_prefix(3);
     }
+    fields.SetRoomBeforeLines(true);
     LineCutter<decltype(parse)> cutter(parse, MojiCode);
     cutter.Lines(bytes, true);
 }

@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "field_float.h"
 #include "text_number.h"
 
 namespace sa {
@@ -279,6 +280,7 @@ void TTempFields::Cut(std::u16string_view line) {
         std::u16string().swap(joined_);
     if (views_.empty())
         views_.resize(16);
+    joinedField_ = -1;
     if (CutBetweenBlanks(line))
         return;
     int cur = 0;
@@ -328,6 +330,7 @@ void TTempFields::Cut(std::u16string_view line) {
             joined_.assign(line.substr(begin, end - begin));
             joined_.append(line.substr(i + 1));
             close(joined_);
+            joinedField_ = cur;
         }
         count_ = cur + 1;
         return;
@@ -337,6 +340,8 @@ void TTempFields::Cut(std::u16string_view line) {
 }
 
 double TTempFields::Float(int k) const {
+    if (roomBefore_ && k >= 0 && k < count_ && k != joinedField_)
+        return ReadFieldFloat(views_[static_cast<std::size_t>(k)]);
     return ReadFloat(View(k));
 }
 
