@@ -3,7 +3,9 @@
 # one run (absolute times drift on a shared machine), each pair interleaved:
 #
 #   1. solid-area-report on the million-entity selection against wc -l on
-#      the same file: CPU time, page faults, peak memory against the file;
+#      the same file: CPU time, peak memory against the file; then the
+#      loader's number reading alone (bench_field_numbers) against the
+#      general reader and std::from_chars;
 #   2. solid-area-report on 20 000 half-elliptical solids at 999999 against
 #      8 divisions: instructions (callgrind) when valgrind is there, else CPU
 #      time;
@@ -11,9 +13,10 @@
 #   4. the Qt window against the report on the million (window_run.sh), when
 #      the window and Xvfb are built and installed.
 #
-# Every pair also checks the outputs: the report at 999999 and 8 divisions
-# must print what it printed before the change when OLD_BIN is given (a bin/
-# folder of an earlier build), and the same compared across the two.
+# Every pair also checks the outputs: the report on the million and at
+# 999999 and 8 divisions must print what it printed before the change when
+# OLD_BIN is given (a bin/ folder of an earlier build), whose report is then
+# timed in the same rounds; and the same compared across the two.
 #
 #     bench/hot_paths.sh [BUILD_DIR]      # RUNS=5; BENCH_WORK=/tmp/solid-area-bench
 set -euo pipefail
@@ -41,18 +44,33 @@ cpu() {
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
 echo "== 1. solid-area-report against wc -l, the million"
-: >"$work/report_ms"; : >"$work/wc_ms"; : >"$work/report_kb"
+if [[ -n $old ]]; then
+  "$old/solid-area-report" "$sel" | cmp - <("$bin/solid-area-report" "$sel")
+  echo "outputs as before"
+fi
+: >"$work/report_ms"; : >"$work/wc_ms"; : >"$work/report_kb"; : >"$work/old_ms"
 for _ in $(seq "$runs"); do
   read -r ms kb < <(cpu "$bin/solid-area-report" "$sel")
   echo "$ms" >>"$work/report_ms"; echo "$kb" >>"$work/report_kb"
   read -r ms _ < <(cpu wc -l "$sel")
   echo "$ms" >>"$work/wc_ms"
+  if [[ -n $old ]]; then
+    read -r ms _ < <(cpu "$old/solid-area-report" "$sel")
+    echo "$ms" >>"$work/old_ms"
+  fi
 done
 report=$(median <"$work/report_ms"); wc=$(median <"$work/wc_ms"); kb=$(median <"$work/report_kb")
 [[ $wc -gt 0 ]] || wc=1
 size=$(stat -L -c %s "$sel")
 echo "report ${report} ms CPU, wc -l ${wc} ms: ratio $(awk "BEGIN { printf \"%.1f\", $report / $wc }")"
+if [[ -n $old ]]; then
+  before=$(median <"$work/old_ms")
+  echo "before ${before} ms CPU: ratio $(awk "BEGIN { printf \"%.1f\", $before / $wc }")"
+fi
 echo "report peak memory $((kb / 1024)) MiB, file $((size / 1048576)) MiB: ratio $(awk "BEGIN { printf \"%.2f\", $kb * 1024 / $size }")"
+if [[ -x $bin/bench_field_numbers ]]; then
+  "$bin/bench_field_numbers" "$sel"
+fi
 
 echo "== 2. 20 000 half-elliptical solids, 999999 against 8 divisions"
 "$bin/solid-area-report" --divisions 8 "$half" >"$work/half_8.txt"

@@ -10,6 +10,7 @@
 // other line goes through the decoder. Neither the whole file nor a wide copy
 // of it is ever held.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #endif
 
 #include "codepage.h"
+#include "field_float.h"
 #include "files.h"
 #include "temp_fields.h"
 #include "tjgdata.h"
@@ -96,11 +98,12 @@ LineScan ScanLine(const char* p, const char* end) {
     return {static_cast<std::size_t>(q - p), plain};
 }
 
-// Plain bytes to UTF-16 code units of the same values.
-void Widen(std::string_view bytes, std::u16string& out) {
-    out.resize(bytes.size());
+// Plain bytes to UTF-16 code units of the same values, after the first
+// `room` code units of out (left as they are).
+void Widen(std::string_view bytes, std::size_t room, std::u16string& out) {
+    out.resize(room + bytes.size());
     const char* p = bytes.data();
-    char16_t* d = out.data();
+    char16_t* d = out.data() + room;
     std::size_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
@@ -150,12 +153,16 @@ public:
     }
 
 private:
+    // Every line is handed on with kFieldFloatReach code units of room
+    // before it, which the fields' number reading may read.
     void Line(std::string_view bytes, bool plain) {
-        if (plain && direct_)
-            Widen(bytes, wide_);
-        else
-            wide_ = utf8_ ? DecodeUtf8(bytes) : DecodeCp932(bytes);
-        parse_(std::u16string_view(wide_));
+        if (plain && direct_) {
+            Widen(bytes, kFieldFloatReach, wide_);
+        } else {
+            wide_.resize(kFieldFloatReach);
+            wide_ += utf8_ ? DecodeUtf8(bytes) : DecodeCp932(bytes);
+        }
+        parse_(std::u16string_view(wide_).substr(kFieldFloatReach));
     }
 
     Parse parse_;
@@ -169,13 +176,42 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
+// The bytes read and not yet parsed. Unlike a string it does not zero the
+// room that the next read fills (a megabyte a block).
+class ByteBuffer {
+public:
+    std::string_view View() const { return {data_.get(), size_}; }
+    // The first n bytes are used: the rest moves to the front.
+    void Drop(std::size_t n) {
+        std::memmove(data_.get(), data_.get() + n, size_ - n);
+        size_ -= n;
+    }
+    // Room for n more bytes after the held ones.
+    char* Room(std::size_t n) {
+        if (capacity_ - size_ < n) {
+            const std::size_t capacity = std::max(size_ + n, 2 * capacity_);
+            std::unique_ptr<char[]> bigger(new char[capacity]);
+            if (size_ != 0)
+                std::memcpy(bigger.get(), data_.get(), size_);
+            data_ = std::move(bigger);
+            capacity_ = capacity;
+        }
+        return data_.get() + size_;
+    }
+    void Added(std::size_t n) { size_ += n; }
+
+private:
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // Appends up to n bytes; false on a read error, saying why.
-bool ReadMore(std::FILE* f, std::string& buffer, std::size_t n, bool& atEnd, std::string* why) {
-    const std::size_t held = buffer.size();
-    buffer.resize(held + n);
+bool ReadMore(std::FILE* f, ByteBuffer& buffer, std::size_t n, bool& atEnd, std::string* why) {
+    char* const room = buffer.Room(n);
     errno = 0;
-    const std::size_t got = std::fread(buffer.data() + held, 1, n, f);
-    buffer.resize(held + got);
+    const std::size_t got = std::fread(room, 1, n, f);
+    buffer.Added(got);
     atEnd = got < n;
     if (std::ferror(f) == 0)
         return true;
@@ -206,35 +242,36 @@ bool TJGdata::OpenTempFile(const std::u16string& fn, std::string* why) {
     std::optional<TJGdata> before;
     try {
         before.emplace(*this);
-        std::string buffer;
+        ByteBuffer buffer;
         bool atEnd = false;
         if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd, why)) {
             *this = std::move(*before);
             return false;
         }
-        if (StartsUtf16(buffer)) {
+        if (StartsUtf16(buffer.View())) {
             // The host does not write UTF-16; such a file is read whole.
             while (!atEnd)
                 if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd, why)) {
                     *this = std::move(*before);
                     return false;
                 }
-            OpenTempBytes(buffer);
+            OpenTempBytes(buffer.View());
             return true;
         }
         std::size_t from = 0;
-        if (buffer.starts_with("\xEF\xBB\xBF")) {
+        if (buffer.View().starts_with("\xEF\xBB\xBF")) {
             MojiCode = true;
             from = 3;
         }
         TTempFields fields;
+        fields.SetRoomBeforeLines(true);
         auto parse = [this, &fields](std::u16string_view line) { ParseTempLine(line, fields); };
         LineCutter<decltype(parse)> cutter(parse, MojiCode);
         for (;;) {
-            from += cutter.Lines(std::string_view(buffer).substr(from), atEnd);
+            from += cutter.Lines(buffer.View().substr(from), atEnd);
             if (atEnd)
                 break;
-            buffer.erase(0, from); // the unfinished line moves to the front
+            buffer.Drop(from); // the unfinished line moves to the front
             from = 0;
             if (!ReadMore(f.get(), buffer, kBlockBytes, atEnd, why)) {
                 *this = std::move(*before);
@@ -265,6 +302,7 @@ void TJGdata::OpenTempBytes(std::string_view bytes) {
         MojiCode = true;
         bytes.remove_prefix(3);
     }
+    fields.SetRoomBeforeLines(true);
     LineCutter<decltype(parse)> cutter(parse, MojiCode);
     cutter.Lines(bytes, true);
 }

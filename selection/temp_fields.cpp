@@ -8,6 +8,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "field_float.h"
 #include "text_number.h"
 
 namespace sa {
@@ -179,6 +180,42 @@ bool FastInt(std::u16string_view s, std::int32_t& out) {
     return true;
 }
 
+// Which of up to 64 characters at p are blanks or tabs and which are quotes
+// or equals signs, bit k for character k.
+struct Marks {
+    std::uint64_t blanks = 0;
+    std::uint64_t stops = 0;
+};
+
+Marks MarkSeparators(const char16_t* p, std::size_t count) {
+    Marks m;
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i blank = _mm_set1_epi16(u' ');
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i quote = _mm_set1_epi16(u'"');
+    const __m128i equals = _mm_set1_epi16(u'=');
+    for (; k + 8 <= count; k += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + k));
+        const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi16(v, blank), _mm_cmpeq_epi16(v, tab));
+        const __m128i stops = _mm_or_si128(_mm_cmpeq_epi16(v, quote), _mm_cmpeq_epi16(v, equals));
+        // Blanks in the low eight bits, stops in the high eight.
+        const auto both =
+            static_cast<std::uint64_t>(_mm_movemask_epi8(_mm_packs_epi16(blanks, stops)));
+        m.blanks |= (both & 0xFF) << k;
+        m.stops |= (both >> 8) << k;
+    }
+#endif
+    for (; k < count; ++k) {
+        const char16_t c = p[k];
+        if (c == u' ' || c == u'\t')
+            m.blanks |= std::uint64_t{1} << k;
+        else if (c == u'"' || c == u'=')
+            m.stops |= std::uint64_t{1} << k;
+    }
+    return m;
+}
+
 } // namespace
 
 double ReadFloat(std::u16string_view s) {
@@ -195,11 +232,57 @@ std::int32_t ReadInt(std::u16string_view s) {
     return TextToInt(std::u16string(s));
 }
 
+bool TTempFields::CutBetweenBlanks(std::u16string_view line) {
+    const std::size_t n = line.size();
+    int cur = 0;
+    bool open = false;     // a field has begun and not yet ended
+    std::size_t begin = 0; // where it began
+    for (std::size_t base = 0; base < n; base += 64) {
+        const std::size_t count = n - base < 64 ? n - base : 64;
+        const Marks marks = MarkSeparators(line.data() + base, count);
+        if (marks.stops != 0)
+            return false;
+        const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+        const std::uint64_t text = ~marks.blanks & all;
+        std::size_t at = 0; // the next character of this group to look at
+        for (;;) {
+            if (!open) {
+                const std::uint64_t ahead = at < 64 ? text & (~std::uint64_t{0} << at) : 0;
+                if (ahead == 0)
+                    break;
+                at = static_cast<std::size_t>(__builtin_ctzll(ahead));
+                begin = base + at;
+                open = true;
+            }
+            const std::uint64_t ahead = marks.blanks & (~std::uint64_t{0} << at);
+            if (ahead == 0)
+                break; // the field goes on into the next group
+            at = static_cast<std::size_t>(__builtin_ctzll(ahead));
+            views_[static_cast<std::size_t>(cur)] = line.substr(begin, base + at - begin);
+            open = false;
+            if (cur + 1 >= kMaxFields) {
+                count_ = kMaxFields;
+                return true;
+            }
+            ++cur;
+            if (views_.size() <= static_cast<std::size_t>(cur))
+                views_.resize(views_.size() * 2);
+        }
+    }
+    // The last field, or the empty one that a trailing blank opens.
+    views_[static_cast<std::size_t>(cur)] = open ? line.substr(begin) : line.substr(n);
+    count_ = cur + 1;
+    return true;
+}
+
 void TTempFields::Cut(std::u16string_view line) {
     if (joined_.capacity() > kKeepCapacity)
         std::u16string().swap(joined_);
     if (views_.empty())
         views_.resize(16);
+    joinedField_ = -1;
+    if (CutBetweenBlanks(line))
+        return;
     int cur = 0;
     // The field in progress is always the piece [begin, end) of the line.
     std::size_t begin = 0;
@@ -247,6 +330,7 @@ void TTempFields::Cut(std::u16string_view line) {
             joined_.assign(line.substr(begin, end - begin));
             joined_.append(line.substr(i + 1));
             close(joined_);
+            joinedField_ = cur;
         }
         count_ = cur + 1;
         return;
@@ -256,6 +340,8 @@ void TTempFields::Cut(std::u16string_view line) {
 }
 
 double TTempFields::Float(int k) const {
+    if (roomBefore_ && k >= 0 && k < count_ && k != joinedField_)
+        return ReadFieldFloat(views_[static_cast<std::size_t>(k)]);
     return ReadFloat(View(k));
 }
 

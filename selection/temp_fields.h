@@ -35,15 +35,26 @@ public:
     // The same as a string of its own.
     std::u16string operator[](int k) const { return std::u16string(View(k)); }
 
+    // Whether the lines given to Cut from now on lie in buffers with
+    // kFieldFloatReach readable code units before them (field_float.h),
+    // which lets Float read them faster; off at first.
+    void SetRoomBeforeLines(bool room) { roomBefore_ = room; }
+
     // Field k read as a floating value or a 32-bit integer; 0 for a text that
     // is not a number, exactly as TextToFloat and TextToInt read it.
     double Float(int k) const;
     std::int32_t Int(int k) const;
 
 private:
+    // A line without quotes or equals signs, cut at its blanks 64 characters
+    // at a time; false for any other line, which the general cut then takes.
+    bool CutBetweenBlanks(std::u16string_view line);
+
     std::vector<std::u16string_view> views_;
     std::u16string joined_; // a field that a double quote joined from two pieces
+    int joinedField_ = -1;  // its index, or -1: it has no room before it
     int count_ = 0;
+    bool roomBefore_ = false;
 };
 
 // Number readers shared with the cutter: the plain decimal forms that fill a

@@ -55,6 +55,62 @@ TEST(Fields, CutsAsTheHostWritesThem) {
         EXPECT_EQ(Cut(c.line), c.fields) << std::string(c.line.begin(), c.line.end());
 }
 
+// The cutting rules one character at a time, as the header states them.
+Fields CutByTheRules(std::u16string_view line) {
+    Fields fields(1);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char16_t c = line[i];
+        if (c == u'"') {
+            fields.back() += line.substr(i + 1);
+            break;
+        }
+        if (c == u'=') {
+            fields.back() += line.substr(i);
+            break;
+        }
+        if (c == u' ' || c == u'\t') {
+            if (!fields.back().empty()) {
+                if (fields.size() == TTempFields::kMaxFields)
+                    break;
+                fields.emplace_back();
+            }
+            continue;
+        }
+        fields.back() += c;
+    }
+    return fields;
+}
+
+// Random lines of blanks, tabs, quotes, equals signs and other characters,
+// short and long (fields across the 64-character groups the cut reads, and
+// past the 400th field), cut in one reused object: the same fields as the
+// rules give.
+TEST(Fields, CutsRandomLinesAsTheRulesSay) {
+    const std::u16string alphabet = std::u16string(u" \t\"=a1.-\u3000\xD800", 10) + u'\0';
+    std::mt19937_64 rng(2028);
+    TTempFields f;
+    for (int k = 0; k < 20000; ++k) {
+        const std::size_t length = k % 50 == 0 ? 1000 + rng() % 2000 : rng() % 200;
+        // Mostly field text and blanks, sometimes any character of the alphabet.
+        const int stopOdds = static_cast<int>(rng() % 4);
+        std::u16string line;
+        for (std::size_t i = 0; i < length; ++i) {
+            const auto r = static_cast<int>(rng() % 100);
+            if (r < 15)
+                line.push_back(rng() % 3 == 0 ? u'\t' : u' ');
+            else if (r < 15 + stopOdds)
+                line.push_back(alphabet[2 + rng() % 2]);
+            else
+                line.push_back(alphabet[4 + rng() % (alphabet.size() - 4)]);
+        }
+        f.Cut(line);
+        Fields got;
+        for (int j = 0; j < f.Count(); ++j)
+            got.push_back(f[j]);
+        ASSERT_EQ(got, CutByTheRules(line)) << "line " << k;
+    }
+}
+
 TEST(Fields, KeepsAtMostFourHundredFields) {
     std::u16string line;
     for (int k = 0; k < 500; ++k)
