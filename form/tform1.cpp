@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "area_sheet.h"
 #include "codepage.h"
 #include "console.h"
 #include "counted_solid.h"
@@ -172,9 +173,13 @@ AreaRunResult InitialResult() {
     return r;
 }
 
+ResultGrid InitialSheet() {
+    return AreaSheetGrid(AreaSheet{});
+}
+
 TForm1::TForm1(TForm1View& view, Text exePath, HostFactory hostFactory)
-    : LastRun(InitialResult()), view_(view), exePath_(std::move(exePath)),
-      hostFactory_(std::move(hostFactory)) {}
+    : LastRun(InitialResult()), LastSheet(InitialSheet()), view_(view),
+      exePath_(std::move(exePath)), hostFactory_(std::move(hostFactory)) {}
 
 TForm1::~TForm1() {
     // The reader writes into JG: it ends before the store goes.
@@ -279,8 +284,9 @@ void TForm1::FormClose() {
 void TForm1::CopyPage() {
     Reported([this] {
         const std::int32_t page = view_.ActivePage();
-        const ResultGrid* grids[] = {&LastRun.byLayer, &LastRun.byGroup, &LastRun.byColour};
-        if (page >= 1 && page <= 3)
+        const ResultGrid* grids[] = {&LastRun.byLayer, &LastRun.byGroup, &LastRun.byColour,
+                                     &LastSheet};
+        if (page >= 1 && page < kPageCount)
             view_.CopyToClipboard(GridCopyText(*grids[page - 1], view_.SelectedCells(page)));
         else
             view_.CopyToClipboard(KindTotalsCopyText(LastRun.kindTotals));
@@ -355,6 +361,9 @@ void TForm1::CalcAreas() {
     LastRun = RunAreas(*JG, choices, &observer);
     LastRunChoices = choices;
     LastRunStopped = observer.Stopped();
+    // The sheet of a run stopped with Esc would list solids that the totals
+    // beside it leave out: it waits for a whole run.
+    LastSheet = LastRunStopped ? InitialSheet() : AreaSheetGrid(BuildAreaSheet(*JG, choices));
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
     selectionProblem_ = SelectionProblemStatus(selectionLoad_, CountedSolids(*JG));
@@ -368,6 +377,7 @@ void TForm1::CalcAreas() {
     view_.SetGrid(1, LastRun.byLayer);
     view_.SetGrid(2, LastRun.byGroup);
     view_.SetGrid(3, LastRun.byColour);
+    view_.SetGrid(kSheetPage, LastSheet);
 }
 
 void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
@@ -437,6 +447,7 @@ ExportSource TForm1::ExportSourceOfLastRun() const {
     source.byLayer = &LastRun.byLayer;
     source.byGroup = &LastRun.byGroup;
     source.byColour = &LastRun.byColour;
+    source.sheet = &LastSheet;
     source.layerNames = &JG->LayName;
     source.groupNames = &JG->LGrpName;
     return source;
@@ -480,6 +491,7 @@ void TForm1::ButtonBookClick() {
         source.selectionFile = selectionLoad_.file;
         source.date = TodayText();
         source.choices = LastRunChoices;
+        source.areaSheet = &LastSheet;
         if (JG) {
             source.layerNames = &JG->LayName;
             source.groupNames = &JG->LGrpName;
