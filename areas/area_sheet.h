@@ -56,6 +56,7 @@ struct SheetRow {
 struct AreaSheet {
     std::vector<SheetRow> rows;
     Text unit; // the unit text of the areas ("㎡", "mm²")
+    AreaUnit areaUnit = AreaUnit::SquareMillimetres; // the unit chosen
 };
 
 // The sheet of every counted solid of the store, with the user's unit,
@@ -64,6 +65,9 @@ AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices);
 
 // The sheet as a grid of texts, as the window's pages and the exports take
 // it: row 0 the captions 記号, 室名, 算式, 面積; then one row per sheet row.
+// The 面積 caption carries the unit as the other pages write it ("面積[㎡]",
+// "面積[mm2]": code page 932 has no ²). Headings show their names and the
+// total rows 小計, 計 and 合計 in the 室名 column; every row carries its key.
 ResultGrid AreaSheetGrid(const AreaSheet& sheet);
 
 } // namespace sa

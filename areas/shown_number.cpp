@@ -85,6 +85,13 @@ bool Rescaled(DecimalUnits units, std::int32_t more, DecimalUnits& out) {
 
 } // namespace
 
+ShownNumber ShownNumber::FromUnits(DecimalUnits units, std::int32_t decimals) {
+    ShownNumber n;
+    n.units_ = units;
+    n.decimals_ = std::clamp(decimals, std::int32_t{0}, std::int32_t{22});
+    return n;
+}
+
 double ShownNumber::Value() const {
     return exact_ ? DecimalUnitsValue(units_, decimals_) : wide_;
 }

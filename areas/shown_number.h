@@ -22,6 +22,8 @@ class ShownNumber {
 public:
     // 0 at 0 decimals.
     ShownNumber() = default;
+    // units of 10^-decimals, exactly (decimals 0..22; more are taken as 22).
+    static ShownNumber FromUnits(DecimalUnits units, std::int32_t decimals);
 
     int Decimals() const { return decimals_; }
     // Held exactly, as Units() of 10^-Decimals().

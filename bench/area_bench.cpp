@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "area_run.h"
+#include "area_sheet.h"
 #include "counted_solid.h"
 #include "decimal15.h"
 #include "files.h"
@@ -137,6 +138,60 @@ void BM_AreaRunSelection8(benchmark::State& state) {
         benchmark::DoNotOptimize(RunAreas(*store, Divisions(u"8")));
 }
 BENCHMARK(BM_AreaRunSelection8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---- The area sheet of a plan of 100,000 rooms, a text in each: rectangles,
+// triangles and circles on a grid. The room names are looked up through
+// buckets; the area run over the same store is the yardstick.
+
+const TJGdata& RoomPlan() {
+    static TJGdata store;
+    static const bool built = [] {
+        std::string file = "hq\r\nhk 0\r\nbz\r\nhn 0 0 0 0\r\nlg0\r\nly0\r\n#\r\n";
+        std::string texts;
+        for (int i = 0; i < 100000; ++i) {
+            const int x = (i % 316) * 50, y = (i / 316) * 40;
+            char line[160];
+            switch (i % 10) {
+            case 0:
+            case 1:
+            case 2:
+                std::snprintf(line, sizeof line, "sl %d %d %d %d %d %d\r\n", x, y, x + 45, y,
+                              x + 10, y + 35);
+                break;
+            case 3:
+            case 4:
+                std::snprintf(line, sizeof line, "sc %d %d 15 1 0 0 6.283185307179586 100\r\n",
+                              x + 20, y + 17);
+                break;
+            default:
+                std::snprintf(line, sizeof line, "sl %d %d %d %d %d %d %d %d\r\n", x, y, x + 45, y,
+                              x + 45, y + 35, x, y + 35);
+                break;
+            }
+            file += line;
+            std::snprintf(line, sizeof line, "ch %d %d 5 0 \"room%d\r\n", x + 15, y + 12, i);
+            texts += line;
+        }
+        store.OpenTempBytes(file + texts);
+        return true;
+    }();
+    (void)built;
+    return store;
+}
+
+void BM_AreaSheetRooms(benchmark::State& state) {
+    const TJGdata& store = RoomPlan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildAreaSheet(store, Divisions(u"8")));
+}
+BENCHMARK(BM_AreaSheetRooms)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AreaRunRooms(benchmark::State& state) {
+    const TJGdata& store = RoomPlan();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunAreas(store, Divisions(u"8")));
+}
+BENCHMARK(BM_AreaRunRooms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PlainTotalsSelection8(benchmark::State& state) {
     const TJGdata* store = Selection();

@@ -27,6 +27,13 @@ int Fail(const std::string& message) {
     return kUsageError;
 }
 
+// The zeros alone would not say that nothing was there to count.
+void TellWhenNothingCounted(const sa::TJGdata& store) {
+    if (sa::CountedSolids(store) == 0)
+        sa::WriteText(stderr,
+                      "solid-area-report: " + sa::EncodeUtf8(sa::kNoCountedSolidsText) + "\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -48,6 +55,12 @@ int main(int argc, char** argv) {
     if (!store.OpenTempFile(file, &why))
         return Fail(options.file + " を読めません: " + sa::EncodeUtf8(sa::ReadingReasonText(why)));
 
+    if (options.sheet) {
+        const bool written =
+            sa::WriteText(stdout, sa::ReportSheet(sa::BuildAreaSheet(store, options.choices)));
+        TellWhenNothingCounted(store);
+        return written ? 0 : 1;
+    }
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
     if (!options.xlsx.empty()) {
         sa::WorkbookSource source;
@@ -66,9 +79,6 @@ int main(int argc, char** argv) {
     const std::string text =
         options.page == 0 ? sa::ReportAllPages(result) : sa::ReportPage(result, options.page);
     const bool written = sa::WriteText(stdout, text);
-    // The zeros alone would not say that nothing was there to count.
-    if (sa::CountedSolids(store) == 0)
-        sa::WriteText(stderr,
-                      "solid-area-report: " + sa::EncodeUtf8(sa::kNoCountedSolidsText) + "\n");
+    TellWhenNothingCounted(store);
     return written ? 0 : 1;
 }

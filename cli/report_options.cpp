@@ -12,6 +12,8 @@ std::string ReportUsage() {
            "  --page 1|2|3|4     そのページだけ表示: 1 面積、2 レイヤグループ・レイヤ別、\n"
            "                     3 レイヤグループ別、4 線色別。省略すると 4 ページを順に、\n"
            "                     空行で区切って表示\n"
+           "  --sheet            ページの代わりに求積表 (記号、室名、算式、面積) を\n"
+           "                     タブ区切りで表示\n"
            "  --utf8             ファイルやパイプへ UTF-8 で出力 (Windows。省略すると\n"
            "                     システムのコードページ、日本語版では Shift_JIS)\n"
            "  --xlsx ファイル    表示せず、4 ページをワークブック (.xlsx) に保存\n"
@@ -27,6 +29,10 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
         if (arg == "--help") {
             options.help = true;
             return true;
+        }
+        if (arg == "--sheet") {
+            options.sheet = true;
+            continue;
         }
         if (arg == "--utf8") {
             options.utf8 = true;
@@ -68,6 +74,10 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
     }
     if (!haveFile) {
         error = "集計するファイルを指定して下さい";
+        return false;
+    }
+    if (options.sheet && (options.page != 0 || !options.xlsx.empty())) {
+        error = "--sheet は --page、--xlsx と一緒に使えません";
         return false;
     }
     options.choices = ChoicesOver(options.choices, given);

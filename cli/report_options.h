@@ -2,7 +2,7 @@
 // Command line of solid-area-report:
 //   solid-area-report [options] FILE
 //     --policy 0|1  --unit 0|1  --rounding 0|1|2  --decimals 0..8
-//     --divisions TEXT  --page 1|2|3|4  --utf8  --xlsx FILE  --help
+//     --divisions TEXT  --page 1|2|3|4  --sheet  --utf8  --xlsx FILE  --help
 
 #include <cstdint>
 #include <string>
@@ -18,6 +18,7 @@ struct ReportOptions {
     std::string file;      // as given on the command line
     std::string xlsx;      // --xlsx: the workbook file to write instead of printing
     bool help = false;     // --help: print the usage and nothing else
+    bool sheet = false;    // --sheet: print the area sheet instead of the pages
     bool utf8 = false;     // --utf8: a file or a pipe gets UTF-8 on Windows too
 };
 
@@ -26,7 +27,8 @@ std::string ReportUsage();
 
 // Reads the arguments after the program name. False with a one-line message
 // (no line end) in error for an unknown option, a missing or bad value, a
-// missing file or more than one file; the options read before it are kept.
+// missing file, more than one file, or --sheet with --page or --xlsx; the
+// options read before it are kept.
 bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& options,
                         std::string& error);
 

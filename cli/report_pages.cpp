@@ -40,6 +40,10 @@ std::string ReportPage(const AreaRunResult& result, std::int32_t page) {
     }
 }
 
+std::string ReportSheet(const AreaSheet& sheet) {
+    return GridText(AreaSheetGrid(sheet));
+}
+
 std::string ReportAllPages(const AreaRunResult& result) {
     std::string out;
     for (std::int32_t page = 1; page <= 4; ++page) {

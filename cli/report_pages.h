@@ -8,6 +8,7 @@
 #include <string>
 
 #include "area_run.h"
+#include "area_sheet.h"
 
 namespace sa {
 
@@ -15,5 +16,7 @@ namespace sa {
 std::string ReportPage(const AreaRunResult& result, std::int32_t page);
 // The four pages in order, separated by one empty line.
 std::string ReportAllPages(const AreaRunResult& result);
+// The area sheet: its captions and every row, the four cells joined by one TAB.
+std::string ReportSheet(const AreaSheet& sheet);
 
 } // namespace sa

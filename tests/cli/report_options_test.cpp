@@ -57,6 +57,23 @@ TEST(ParseReportOptions, Utf8IsAFlag) {
     EXPECT_FALSE(ParseReportOptions({"--utf8"}, o, error)); // still a file to read
 }
 
+// --sheet takes no value; it prints the sheet instead of pages or a workbook.
+TEST(ParseReportOptions, SheetIsAFlagOnItsOwn) {
+    ReportOptions o;
+    std::string error;
+    ASSERT_TRUE(ParseReportOptions({"a.txt", "--sheet", "--unit", "1"}, o, error)) << error;
+    EXPECT_TRUE(o.sheet);
+    EXPECT_EQ(o.file, "a.txt");
+    EXPECT_EQ(o.choices.unit, AreaUnit::SquareMetres);
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--sheet", "--page", "2", "a.txt"},
+          std::vector<std::string>{"--xlsx", "b.xlsx", "a.txt", "--sheet"}}) {
+        ReportOptions refused;
+        EXPECT_FALSE(ParseReportOptions(args, refused, error));
+        EXPECT_EQ(error, "--sheet は --page、--xlsx と一緒に使えません");
+    }
+}
+
 TEST(ParseReportOptions, HelpNeedsNoFile) {
     ReportOptions o;
     std::string error;
@@ -94,8 +111,8 @@ TEST(ParseReportOptions, BadCommandLines) {
 TEST(ReportUsage, SpeaksTheUsersWordsWithTheOptionNames) {
     const std::string usage = ReportUsage();
     for (const char* name :
-         {"--policy", "--unit", "--rounding", "--decimals", "--divisions", "--page", "--utf8",
-          "--help", "使い方:", "切り捨て", "四捨五入", "線色別"})
+         {"--policy", "--unit", "--rounding", "--decimals", "--divisions", "--page", "--sheet",
+          "--utf8", "--help", "使い方:", "切り捨て", "四捨五入", "線色別"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     for (const char* control : {"ComboBox", "Edit1", "index"})
         EXPECT_EQ(usage.find(control), std::string::npos) << control;
