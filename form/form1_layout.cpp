@@ -188,7 +188,8 @@ constexpr FormRow kRows[] = {
      .placing = Placing::TopBand,
      .rect = {0, 0, 0, 25},
      .caption = u"求積表"},
-    // Its caption row is there before any run.
+    // Its caption row is there before any run; a run's sheet adds the unit
+    // to 面積.
     {.control = C::SG4,
      .name = u"SG4",
      .kind = K::StringGrid,

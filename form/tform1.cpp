@@ -174,7 +174,11 @@ AreaRunResult InitialResult() {
 }
 
 ResultGrid InitialSheet() {
-    return AreaSheetGrid(AreaSheet{});
+    const FormRow& row = RowOf(FormControl::SG4);
+    ResultGrid grid(row.columns, row.rows);
+    for (std::size_t c = 0; c < row.items.size(); ++c)
+        grid.SetCell(static_cast<std::int32_t>(c), 0, row.items[c]);
+    return grid;
 }
 
 TForm1::TForm1(TForm1View& view, Text exePath, HostFactory hostFactory)
@@ -362,8 +366,12 @@ void TForm1::CalcAreas() {
     LastRunChoices = choices;
     LastRunStopped = observer.Stopped();
     // The sheet of a run stopped with Esc would list solids that the totals
-    // beside it leave out: it waits for a whole run.
-    LastSheet = LastRunStopped ? InitialSheet() : AreaSheetGrid(BuildAreaSheet(*JG, choices));
+    // beside it leave out: it waits for a whole run, showing its captions.
+    AreaSheet sheet;
+    sheet.areaUnit = choices.unit;
+    if (!LastRunStopped)
+        sheet = BuildAreaSheet(*JG, choices);
+    LastSheet = AreaSheetGrid(sheet);
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
     selectionProblem_ = SelectionProblemStatus(selectionLoad_, CountedSolids(*JG));

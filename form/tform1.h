@@ -38,7 +38,8 @@ static_assert(kComboItemCounts ==
                                           kComboBox3Items.size(), kComboBox4Items.size()});
 
 // What the window shows before its first run: the captions alone and grids
-// without a text; the area sheet with its caption row alone.
+// without a text; the area sheet with its caption row alone (the unit not
+// yet known).
 AreaRunResult InitialResult();
 ResultGrid InitialSheet();
 

@@ -57,7 +57,7 @@ TEST_F(CopyTest, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     form->SG4->setFocus();
     QTest::keyClick(form->SG4, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(Clipboard(), ToQ(GridCopyText(form->Form1.LastSheet, std::nullopt)));
-    EXPECT_TRUE(Clipboard().startsWith(ToQ(u"記号\t室名\t算式\t面積\n")))
+    EXPECT_TRUE(Clipboard().startsWith(ToQ(u"記号\t室名\t算式\t面積[mm2]\n")))
         << Clipboard().toStdString();
 
     // The memo keeps its own copy of the text selected in it.

@@ -61,7 +61,7 @@ inline ResultGrid ColourGrid(int extraColours = 0) {
 // formula), the 小計 and the 合計.
 inline ResultGrid SheetGrid() {
     const std::vector<std::vector<std::u16string>> rows = {
-        {u"記号", u"室名", u"算式", u"面積"},
+        {u"記号", u"室名", u"算式", u"面積[㎡]"},
         {u"", u"1階", u"", u""},
         {u"", u"居室", u"", u""},
         {u"1", u"居間", u"3.000 × 4.500", u"13.50"},

@@ -93,11 +93,13 @@ TEST(FormLayout, TheAreaSheetPageHoldsTheSheetsCaptions) {
 
     const FormRow& grid = RowOf(FormControl::SG4);
     EXPECT_EQ(grid.parent, FormControl::TabSheet5);
+    // A run's sheet adds the unit to 面積.
     const ResultGrid captions = AreaSheetGrid(AreaSheet{});
     ASSERT_EQ(grid.columns, captions.ColCount());
     ASSERT_EQ(grid.rows, captions.RowCount());
     for (std::int32_t c = 0; c < grid.columns; ++c)
-        EXPECT_EQ(Text(grid.items[static_cast<std::size_t>(c)]), captions.Cell(c, 0));
+        EXPECT_TRUE(captions.Cell(c, 0).starts_with(grid.items[static_cast<std::size_t>(c)])) << c;
+    EXPECT_EQ(Text(grid.items[3]), u"面積");
 
     std::int32_t widths = 0;
     for (std::int32_t w : grid.columnWidths)

@@ -226,6 +226,7 @@ TEST_F(FormTest, EveryWholeRunFillsTheAreaSheetPage) {
     const ResultGrid before = form->LastSheet;
     ASSERT_EQ(before.RowCount(), 1);
     EXPECT_EQ(before.Cell(2, 0), u"算式");
+    EXPECT_EQ(before.Cell(3, 0), u"面積");
 
     view.combo = {1, 1, 0, 2}; // other choices than the defaults
     form->Timer1Timer();
@@ -233,14 +234,15 @@ TEST_F(FormTest, EveryWholeRunFillsTheAreaSheetPage) {
     EXPECT_EQ(GridCopyText(view.grids[3], std::nullopt), GridCopyText(expected, std::nullopt));
     EXPECT_EQ(GridCopyText(form->LastSheet, std::nullopt), GridCopyText(expected, std::nullopt));
     EXPECT_EQ(view.grids[3].Cell(0, 0), u"記号");
-    EXPECT_EQ(view.grids[3].Cell(3, 0), u"面積");
+    EXPECT_EQ(view.grids[3].Cell(3, 0), u"面積[㎡]");
+    EXPECT_GT(view.grids[3].RowCount(), 1);
 
     SetEscapeProbe([] { return true; });
     form->Button3Click();
     SetEscapeProbe({});
     ASSERT_TRUE(form->LastRunStopped);
     EXPECT_EQ(view.grids[3].RowCount(), 1);
-    EXPECT_EQ(GridCopyText(view.grids[3], std::nullopt), GridCopyText(before, std::nullopt));
+    EXPECT_EQ(GridCopyText(view.grids[3], std::nullopt), u"記号\t室名\t算式\t面積[㎡]\n");
     EXPECT_TRUE(view.errors.empty());
 }
 
@@ -327,10 +329,10 @@ TEST_F(FormTest, CopyPageTakesTheSelectedCellsOrTheWholePage) {
     view.page = 4;
     form->CopyPage();
     EXPECT_EQ(view.clipboard, GridCopyText(form->LastSheet, std::nullopt));
-    EXPECT_TRUE(view.clipboard.starts_with(u"記号\t室名\t算式\t面積\n"));
+    EXPECT_TRUE(view.clipboard.starts_with(u"記号\t室名\t算式\t面積[mm2]\n"));
     view.selections[3] = CellRange{2, 0, 3, 0};
     form->CopyPage();
-    EXPECT_EQ(view.clipboard, u"算式\t面積\n");
+    EXPECT_EQ(view.clipboard, u"算式\t面積[mm2]\n");
     EXPECT_TRUE(view.errors.empty());
 }
 
