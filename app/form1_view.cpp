@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 
 #include "error_report.h"
@@ -178,6 +179,19 @@ void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     g->SetColWidth(
         0, std::max(LeastColWidth(row, 0), labels.Widest() + 2 * metrics.averageCharWidth()));
     FitGridColumns(g, row);
+    if (grid == kSheetPage) {
+        // The grid fills its page, as wide as page 1; its vertical scroll bar
+        // is counted whether shown yet or not.
+        const int page = TabSheet1->width() > 0 ? TabSheet1->width() : PageControl1->width() - 2;
+        const int room =
+            page - 2 * g->frameWidth() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        int others = 0;
+        for (std::int32_t c = 0; c < cells.ColCount(); ++c)
+            if (c != kSheetFormulaColumn)
+                others += g->ColWidth(c);
+        g->SetColWidth(kSheetFormulaColumn,
+                       SheetFormulaWidth(g->ColWidth(kSheetFormulaColumn), others, room));
+    }
 }
 
 void QtForm1::SetStatus(const StatusText& text) {

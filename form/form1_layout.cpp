@@ -404,6 +404,11 @@ LayoutRect FollowingRect(const FormRow& row, std::int32_t extraWidth, std::int32
     return r;
 }
 
+std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, std::int32_t room) {
+    const std::int32_t least = kSheetColumnWidths[kSheetFormulaColumn];
+    return std::clamp(room - othersWidth, least, std::max(fitted, least));
+}
+
 std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight) {
     return std::clamp(pageWidth - labelsRight - kMemo1Gap, kMemo1MinWidth, kMemo1Width);
 }

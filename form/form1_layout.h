@@ -199,7 +199,14 @@ inline constexpr std::array<std::int32_t, 3> kInitialGridRows = {290, 18, 269};
 // caption row alone; a run fits each column to its widest text, never below
 // these widths, so that the formula column keeps the room it needs.
 inline constexpr std::int32_t kSheetColumns = 4;
-inline constexpr std::array<std::int32_t, kSheetColumns> kSheetColumnWidths = {40, 110, 220, 100};
+inline constexpr std::array<std::int32_t, kSheetColumns> kSheetColumnWidths = {40, 100, 160, 100};
+// The formula column is as wide as its widest formula (fitted) but gives way,
+// down to its least width, so that the areas beside it stay in view: its
+// width when the other columns take othersWidth of a grid whose columns have
+// room (all at 96 dpi). A formula cut short ends in "…"; the copy and the
+// export have it whole, and the column can be dragged wider.
+inline constexpr std::int32_t kSheetFormulaColumn = 2;
+std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, std::int32_t room);
 
 // The result pages as the view counts them (ActivePage, SetActivePage):
 // page 1's labels, then the grids SG1..SG4 (SetGrid and SelectedCells count

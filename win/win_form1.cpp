@@ -548,6 +548,19 @@ void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
         g->SetColWidth(c, std::max(LeastColWidth(row, c),
                                    MulDiv(columnWidest + 2 * tm.tmAveCharWidth + 4, 96, dpi_)));
     }
+    if (grid == kSheetPage) {
+        // The page's width, less the grid's sunken edge and its vertical
+        // scroll bar, whether shown yet or not.
+        RECT page;
+        GetClientRect(GetParent(g->Handle()), &page);
+        const int room = MulDiv(page.right - GetSystemMetrics(SM_CXVSCROLL), 96, dpi_) - 4;
+        int others = 0;
+        for (std::int32_t c = 0; c < cells.ColCount(); ++c)
+            if (c != kSheetFormulaColumn)
+                others += g->ColWidth(c);
+        g->SetColWidth(kSheetFormulaColumn,
+                       SheetFormulaWidth(g->ColWidth(kSheetFormulaColumn), others, room));
+    }
 }
 
 void WinForm1::SetStatus(const StatusText& text) {

@@ -147,10 +147,17 @@ TEST_F(RunTest, TheAreaSheetPageShowsTheRunsSheet) {
         int widest = 0;
         for (int r = 0; r < sg4.RowCount(); ++r)
             widest = std::max(widest, metrics.horizontalAdvance(sg4.Cells(c, r)));
-        EXPECT_GE(sg4.ColWidth(c), widest + 8) << c;
+        if (c != kSheetFormulaColumn) {
+            EXPECT_GE(sg4.ColWidth(c), widest + 8) << c;
+        }
         EXPECT_GE(sg4.ColWidth(c), kSheetColumnWidths[static_cast<std::size_t>(c)]) << c;
     }
     EXPECT_GE(sg4.ColWidth(0), kSheetColumnWidths[0]);
+    // The sample's elliptical rings have formulas longer than the page: the
+    // formula column gives way so that the areas stay in view.
+    const QHeaderView* top = sg4.horizontalHeader();
+    EXPECT_LE(top->sectionViewportPosition(2) + top->sectionSize(2), sg4.viewport()->width());
+    EXPECT_GT(sg4.ColWidth(kSheetFormulaColumn), kSheetColumnWidths[kSheetFormulaColumn]);
     // A run starts on page 1 again.
     form->Button3->click();
     EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);

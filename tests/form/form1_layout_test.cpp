@@ -111,6 +111,23 @@ TEST(FormLayout, TheAreaSheetPageHoldsTheSheetsCaptions) {
         << "the formula column is the widest";
 }
 
+// The formula column takes the room the others leave, never more than its
+// widest formula needs nor less than its least width.
+TEST(FormLayout, TheFormulaColumnGivesWayToKeepTheAreasInView) {
+    const struct {
+        std::int32_t fitted, others, room, width;
+    } cases[] = {
+        {150, 250, 470, 160}, // short formulas: the least width
+        {300, 250, 600, 300}, // room enough: as wide as the widest
+        {300, 250, 450, 200}, // gives way to the room left
+        {400, 250, 400, 160}, // never below its least: the grid scrolls
+        {100, 250, 300, 160},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SheetFormulaWidth(c.fitted, c.others, c.room), c.width)
+            << c.fitted << " " << c.others << " " << c.room;
+}
+
 } // namespace
 } // namespace sa
 

@@ -883,8 +883,18 @@ TEST(WinWindow, TheAreaSheetPageShowsTheRunsSheet) {
             EXPECT_EQ(Utf8(reinterpret_cast<const wchar_t*>(shown.Cell(c, r).c_str())),
                       Utf8(reinterpret_cast<const wchar_t*>(sheet.Cell(c, r).c_str())));
     EXPECT_EQ(Utf8(reinterpret_cast<const wchar_t*>(shown.Cell(0, 0).c_str())), Utf8(L"記号"));
-    for (std::int32_t c = 0; c < 4; ++c)
+    int widths = 0;
+    for (std::int32_t c = 0; c < 4; ++c) {
         EXPECT_GE(form.SG4->ColWidth(c), kSheetColumnWidths[static_cast<std::size_t>(c)]) << c;
+        widths += form.SG4->ColWidth(c);
+    }
+    // A formula column wider than its least has taken only the room the
+    // others left: the areas are in view.
+    RECT client;
+    GetClientRect(form.SG4->Handle(), &client);
+    if (form.SG4->ColWidth(kSheetFormulaColumn) > kSheetColumnWidths[kSheetFormulaColumn]) {
+        EXPECT_LE(widths, MulDiv(client.right, 96, form.Dpi()));
+    }
 
     MSG alt5{form.Handle, WM_SYSCHAR, L'5', 0, 0, {}};
     EXPECT_TRUE(form.PreTranslate(alt5));
