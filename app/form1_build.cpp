@@ -143,7 +143,11 @@ QWidget* QtForm1::BuildControl(const FormRow& row, QWidget* parent) {
         return memo;
     }
     case ControlKind::StringGrid: {
-        auto* grid = new TStringGrid(kGridColumns, row.rows, parent);
+        auto* grid = new TStringGrid(row.columns, row.rows, parent);
+        for (std::size_t c = 0; c < row.items.size(); ++c)
+            grid->SetCells(static_cast<std::int32_t>(c), 0, ToQ(row.items[c]));
+        for (std::size_t c = 0; c < row.columnWidths.size(); ++c)
+            grid->SetColWidth(static_cast<std::int32_t>(c), row.columnWidths[c]);
         PageLayout<QVBoxLayout>(parent)->addWidget(grid, 1);
         return grid;
     }
@@ -237,6 +241,7 @@ void QtForm1::BuildControls() {
     Panel5 = As<TPanel>(controls_, FormControl::Panel5);
     Panel6 = As<TPanel>(controls_, FormControl::Panel6);
     Panel7 = As<TPanel>(controls_, FormControl::Panel7);
+    Panel8 = As<TPanel>(controls_, FormControl::Panel8);
     Button1 = As<QPushButton>(controls_, FormControl::Button1);
     Button2 = As<QPushButton>(controls_, FormControl::Button2);
     Button3 = As<QPushButton>(controls_, FormControl::Button3);
@@ -267,9 +272,11 @@ void QtForm1::BuildControls() {
     TabSheet2 = controls_[Index(FormControl::TabSheet2)];
     TabSheet3 = controls_[Index(FormControl::TabSheet3)];
     TabSheet4 = controls_[Index(FormControl::TabSheet4)];
+    TabSheet5 = controls_[Index(FormControl::TabSheet5)];
     SG1 = As<TStringGrid>(controls_, FormControl::SG1);
     SG2 = As<TStringGrid>(controls_, FormControl::SG2);
     SG3 = As<TStringGrid>(controls_, FormControl::SG3);
+    SG4 = As<TStringGrid>(controls_, FormControl::SG4);
 
     FollowWindowSize(); // the status line as tall as its font needs
 

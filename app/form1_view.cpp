@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QWindow>
 
@@ -134,7 +135,26 @@ void QtForm1::FitMemo1() {
     Memo1->setFixedWidth(Memo1Width(page, right));
 }
 
-void QtForm1::FitGridColumns(TStringGrid* grid) {
+namespace {
+
+constexpr FormControl kGridControls[] = {FormControl::SG1, FormControl::SG2, FormControl::SG3,
+                                         FormControl::SG4};
+
+// A column's least width: its row's, else the default (the label column:
+// none, it fits its labels).
+int LeastColWidth(const FormRow& row, std::int32_t col) {
+    if (static_cast<std::size_t>(col) < row.columnWidths.size())
+        return row.columnWidths[static_cast<std::size_t>(col)];
+    return col == 0 ? 0 : TStringGrid::kDefaultColWidth;
+}
+
+} // namespace
+
+TStringGrid* QtForm1::GridOf(std::int32_t grid) const {
+    return static_cast<TStringGrid*>(Control(kGridControls[std::clamp(grid, 1, 4) - 1]));
+}
+
+void QtForm1::FitGridColumns(TStringGrid* grid, const FormRow& row) {
     const ResultGrid& cells = grid->Grid();
     const QFontMetrics body(grid->font());
     const QFontMetrics header(grid->horizontalHeader()->font());
@@ -144,23 +164,36 @@ void QtForm1::FitGridColumns(TStringGrid* grid) {
             texts.Add(cells.Cell(c, r));
         const int widest =
             std::max(header.horizontalAdvance(ToQ(cells.Cell(c, 0))), texts.Widest());
-        grid->SetColWidth(
-            c, std::max(TStringGrid::kDefaultColWidth, widest + 2 * body.averageCharWidth()));
+        grid->SetColWidth(c, std::max(LeastColWidth(row, c), widest + 2 * body.averageCharWidth()));
     }
 }
 
 void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
-    TStringGrid* const grids[3] = {SG1, SG2, SG3};
-    TStringGrid* g = grids[std::clamp(grid, 1, 3) - 1];
+    TStringGrid* g = GridOf(grid);
+    const FormRow& row = RowOf(kGridControls[std::clamp(grid, 1, 4) - 1]);
     g->SetGrid(cells);
     // The label column as wide as its longest label in the font in use
-    // ("合計[mm2]", "F－計", "SXF256", colour codes).
+    // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号).
     const QFontMetrics metrics(g->verticalHeader()->font());
     WidestText labels(g->verticalHeader()->font());
-    for (std::int32_t r = 1; r < cells.RowCount(); ++r)
+    for (std::int32_t r = 0; r < cells.RowCount(); ++r)
         labels.Add(cells.Cell(0, r));
-    g->SetColWidth(0, labels.Widest() + 2 * metrics.averageCharWidth());
-    FitGridColumns(g);
+    g->SetColWidth(
+        0, std::max(LeastColWidth(row, 0), labels.Widest() + 2 * metrics.averageCharWidth()));
+    FitGridColumns(g, row);
+    if (grid == kSheetPage) {
+        // The grid fills its page, as wide as page 1; its vertical scroll bar
+        // is counted whether shown yet or not.
+        const int page = TabSheet1->width() > 0 ? TabSheet1->width() : PageControl1->width() - 2;
+        const int room =
+            page - 2 * g->frameWidth() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        int others = 0;
+        for (std::int32_t c = 0; c < cells.ColCount(); ++c)
+            if (c != kSheetFormulaColumn)
+                others += g->ColWidth(c);
+        g->SetColWidth(kSheetFormulaColumn,
+                       SheetFormulaWidth(g->ColWidth(kSheetFormulaColumn), others, room));
+    }
 }
 
 void QtForm1::SetStatus(const StatusText& text) {
@@ -212,8 +245,7 @@ void QtForm1::SetClientSize(ScreenSize size) {
 }
 
 std::optional<CellRange> QtForm1::SelectedCells(std::int32_t grid) {
-    const TStringGrid* grids[3] = {SG1, SG2, SG3};
-    return grids[std::clamp(grid, 1, 3) - 1]->SelectedCells();
+    return GridOf(grid)->SelectedCells();
 }
 
 void QtForm1::CopyToClipboard(const Text& text) {

@@ -50,6 +50,7 @@ public:
     TPanel* Panel5;
     TPanel* Panel6;
     TPanel* Panel7;
+    TPanel* Panel8;
     QPushButton* Button1;
     QPushButton* Button2;
     QPushButton* Button3;
@@ -79,9 +80,11 @@ public:
     QWidget* TabSheet2;
     QWidget* TabSheet3;
     QWidget* TabSheet4;
+    QWidget* TabSheet5;
     TStringGrid* SG1;
     TStringGrid* SG2;
     TStringGrid* SG3;
+    TStringGrid* SG4; // the area sheet
     QTimer* Timer1;
     // Built when first needed: building it looks its icons up in the icon
     // themes, most of the time the window takes to open.
@@ -146,8 +149,11 @@ private:
     // LabelM shows status_, its path shortened to the line's width, the
     // whole text as a tooltip when it is.
     void ShowStatus();
-    // Every grid column as wide as its widest text (at least the default).
-    static void FitGridColumns(TStringGrid* grid);
+    // The grid of SetGrid's number (1..4).
+    TStringGrid* GridOf(std::int32_t grid) const;
+    // Every grid column as wide as its widest text, at least its row's least
+    // width (else the default).
+    static void FitGridColumns(TStringGrid* grid, const FormRow& row);
 
     // The frame as the window manager states it now; the client's own
     // rectangle while it states none (QWidget keeps the first frame margins

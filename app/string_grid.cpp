@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 
 #include "qt_text.h"
 
@@ -83,7 +84,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 }
 
 TStringGrid::TStringGrid(std::int32_t colCount, std::int32_t rowCount, QWidget* parent)
-    : QTableView(parent), model_(new GridModel(colCount, rowCount, this)) {
+    : QTableView(parent), model_(new GridModel(colCount, rowCount, this)),
+      corner_(new QLabel(this)) {
     setModel(model_);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -110,6 +112,36 @@ TStringGrid::TStringGrid(std::int32_t colCount, std::int32_t rowCount, QWidget* 
     left->setFixedWidth(kDefaultColWidth);
     left->setHighlightSections(false);
     left->setSectionsClickable(false);
+
+    // Over the disabled corner button, aligned as the headers' texts.
+    corner_->setObjectName(QStringLiteral("corner"));
+    corner_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    corner_->setIndent(4);
+    corner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ShowCorner();
+}
+
+void TStringGrid::SetGrid(const ResultGrid& g) {
+    model_->SetGrid(g);
+    ShowCorner();
+}
+
+QString TStringGrid::CornerText() const {
+    return corner_->text();
+}
+
+void TStringGrid::ShowCorner() {
+    const QString text = ToQ(model_->Grid().Cell(0, 0));
+    corner_->setText(text);
+    corner_->setVisible(!text.isEmpty());
+    const int frame = frameWidth();
+    corner_->setGeometry(frame, frame, verticalHeader()->width(), horizontalHeader()->height());
+    corner_->raise();
+}
+
+void TStringGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    ShowCorner();
 }
 
 QString TStringGrid::Cells(std::int32_t col, std::int32_t row) const {
@@ -118,6 +150,8 @@ QString TStringGrid::Cells(std::int32_t col, std::int32_t row) const {
 
 void TStringGrid::SetCells(std::int32_t col, std::int32_t row, const QString& text) {
     model_->SetCell(col, row, FromQ(text));
+    if (col == 0 && row == 0)
+        ShowCorner();
 }
 
 int TStringGrid::ColWidth(std::int32_t col) const {
@@ -125,9 +159,10 @@ int TStringGrid::ColWidth(std::int32_t col) const {
 }
 
 void TStringGrid::SetColWidth(std::int32_t col, int width) {
-    if (col == 0)
+    if (col == 0) {
         verticalHeader()->setFixedWidth(width);
-    else
+        ShowCorner();
+    } else
         horizontalHeader()->resizeSection(col - 1, width);
 }
 

@@ -2,13 +2,16 @@
 // TStringGrid: a table of texts with one fixed heading row (row 0) and one
 // fixed label column (column 0), addressed like the result tables as
 // (column, row). The fixed row and column are the view's headers, so they stay
-// in place while the body scrolls; the texts themselves live in a ResultGrid.
+// in place while the body scrolls, and the corner between them shows cell
+// (0, 0) (the area sheet's 記号); the texts themselves live in a ResultGrid.
 // Ranges can be selected and columns resized; nothing can be edited.
 
 #include <optional>
 
 #include <QAbstractTableModel>
 #include <QTableView>
+
+class QLabel;
 
 #include "page_copy.h"
 #include "result_grid.h"
@@ -53,7 +56,9 @@ public:
     QString Cells(std::int32_t col, std::int32_t row) const;
     void SetCells(std::int32_t col, std::int32_t row, const QString& text);
     const ResultGrid& Grid() const { return model_->Grid(); }
-    void SetGrid(const ResultGrid& g) { model_->SetGrid(g); }
+    void SetGrid(const ResultGrid& g);
+    // The corner's text as shown (cell (0, 0)).
+    QString CornerText() const;
 
     int ColWidth(std::int32_t col) const;
     void SetColWidth(std::int32_t col, int width);
@@ -69,9 +74,13 @@ protected:
     // Ctrl+C is the window's (the page's text goes to the clipboard), not the
     // view's own copy of the current cell.
     void keyPressEvent(QKeyEvent* event) override;
+    void updateGeometries() override;
 
 private:
+    void ShowCorner();
+
     GridModel* model_;
+    QLabel* corner_;
 };
 
 } // namespace sa

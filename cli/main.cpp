@@ -69,6 +69,8 @@ int main(int argc, char** argv) {
         source.choices = options.choices;
         source.layerNames = &store.LayName;
         source.groupNames = &store.LGrpName;
+        const sa::ResultGrid sheet = sa::AreaSheetGrid(sa::BuildAreaSheet(store, options.choices));
+        source.areaSheet = &sheet;
         if (!sa::SaveWorkbook(sa::DecodeUtf8(options.xlsx), sa::ResultSheets(result, source), &why))
             return Fail(options.xlsx +
                         " に保存できません: " + sa::EncodeUtf8(sa::WritingReasonText(why)));

@@ -52,6 +52,8 @@ constexpr const char16_t* kMemo1Lines[] = {
     u"　場合があります。",
 };
 
+constexpr const char16_t* kSheetCaptions[] = {u"記号", u"室名", u"算式", u"面積"};
+
 constexpr FormRow Label(C control, const char16_t* name, C parent, std::int32_t left,
                         std::int32_t top, const char16_t* caption) {
     return {.control = control,
@@ -111,6 +113,12 @@ constexpr FormRow kRows[] = {
      .parent = C::PageControl1,
      .placing = Placing::FillsPage,
      .caption = u"Page(&4)"},
+    {.control = C::TabSheet5,
+     .name = u"TabSheet5",
+     .kind = K::TabSheet,
+     .parent = C::PageControl1,
+     .placing = Placing::FillsPage,
+     .caption = u"求積表(&5)"},
     Label(C::LabelS1, u"LabelS1", C::TabSheet1, 8, 8, kKindCaptions[0]),
     Label(C::LabelS2, u"LabelS2", C::TabSheet1, 8, 32, kKindCaptions[1]),
     Label(C::LabelS3, u"LabelS3", C::TabSheet1, 8, 56, kKindCaptions[2]),
@@ -139,6 +147,7 @@ constexpr FormRow kRows[] = {
      .placing = Placing::BelowBand,
      .rect = {0, 25, 0, 0},
      .rows = kInitialGridRows[0],
+     .columns = kGridColumns,
      .tabStop = true},
     {.control = C::Panel6,
      .name = u"Panel6",
@@ -154,6 +163,7 @@ constexpr FormRow kRows[] = {
      .placing = Placing::BelowBand,
      .rect = {0, 25, 0, 0},
      .rows = kInitialGridRows[1],
+     .columns = kGridColumns,
      .tabStop = true},
     {.control = C::Panel7,
      .name = u"Panel7",
@@ -169,6 +179,27 @@ constexpr FormRow kRows[] = {
      .placing = Placing::BelowBand,
      .rect = {0, 25, 0, 0},
      .rows = kInitialGridRows[2],
+     .columns = kGridColumns,
+     .tabStop = true},
+    {.control = C::Panel8,
+     .name = u"Panel8",
+     .kind = K::Panel,
+     .parent = C::TabSheet5,
+     .placing = Placing::TopBand,
+     .rect = {0, 0, 0, 25},
+     .caption = u"求積表"},
+    // Its caption row is there before any run; a run's sheet adds the unit
+    // to 面積.
+    {.control = C::SG4,
+     .name = u"SG4",
+     .kind = K::StringGrid,
+     .parent = C::TabSheet5,
+     .placing = Placing::BelowBand,
+     .rect = {0, 25, 0, 0},
+     .items = kSheetCaptions,
+     .rows = 1,
+     .columns = kSheetColumns,
+     .columnWidths = kSheetColumnWidths,
      .tabStop = true},
 
     {.control = C::Panel4,
@@ -371,6 +402,11 @@ LayoutRect FollowingRect(const FormRow& row, std::int32_t extraWidth, std::int32
         break;
     }
     return r;
+}
+
+std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, std::int32_t room) {
+    const std::int32_t least = kSheetColumnWidths[kSheetFormulaColumn];
+    return std::clamp(room - othersWidth, least, std::max(fitted, least));
 }
 
 std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight) {

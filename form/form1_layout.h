@@ -24,6 +24,7 @@ enum class FormControl {
     TabSheet2,
     TabSheet3,
     TabSheet4,
+    TabSheet5,
     LabelS1,
     LabelS2,
     LabelS3,
@@ -38,6 +39,8 @@ enum class FormControl {
     SG2,
     Panel7,
     SG3,
+    Panel8,
+    SG4,
     Panel4,
     ComboBox1,
     ComboBox3,
@@ -79,7 +82,7 @@ enum class ControlKind {
     TabSheet,    // one page: its caption is the tab's
     Label,
     Memo,       // read-only lines of text, a vertical scroll bar
-    StringGrid, // kGridColumns columns, rows as given
+    StringGrid, // columns and rows as given
     ComboBox,   // a drop-down list to choose from, nothing typed
     Edit,
     Button,
@@ -125,10 +128,14 @@ struct FormRow {
     Placing placing = Placing::Fixed;
     LayoutRect rect{};
     const char16_t* caption = u"";
-    // A list's items, or the memo's lines.
+    // A list's items, the memo's lines, or a grid's captions (row 0).
     std::span<const char16_t* const> items{};
     std::int32_t selected = -1; // a list's item or the page shown; -1: none
     std::int32_t rows = 0;      // a grid's rows as built
+    std::int32_t columns = 0;   // a grid's columns
+    // A grid's least column widths (96 dpi), before any run and after one;
+    // none given: the view's default width.
+    std::span<const std::int32_t> columnWidths{};
     std::int32_t maxLength = 0; // an edit box: the most characters typed
     bool enabled = true;
     bool visible = true;
@@ -187,5 +194,24 @@ std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight);
 // first run).
 inline constexpr std::int32_t kGridColumns = 8;
 inline constexpr std::array<std::int32_t, 3> kInitialGridRows = {290, 18, 269};
+
+// SG4, the area sheet: 記号, 室名, 算式, 面積. Before a run it holds its
+// caption row alone; a run fits each column to its widest text, never below
+// these widths, so that the formula column keeps the room it needs.
+inline constexpr std::int32_t kSheetColumns = 4;
+inline constexpr std::array<std::int32_t, kSheetColumns> kSheetColumnWidths = {40, 100, 160, 100};
+// The formula column is as wide as its widest formula (fitted) but gives way,
+// down to its least width, so that the areas beside it stay in view: its
+// width when the other columns take othersWidth of a grid whose columns have
+// room (all at 96 dpi). A formula cut short ends in "…"; the copy and the
+// export have it whole, and the column can be dragged wider.
+inline constexpr std::int32_t kSheetFormulaColumn = 2;
+std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, std::int32_t room);
+
+// The result pages as the view counts them (ActivePage, SetActivePage):
+// page 1's labels, then the grids SG1..SG4 (SetGrid and SelectedCells count
+// those 1..4, so a grid's number is its page's).
+inline constexpr std::int32_t kPageCount = 5;
+inline constexpr std::int32_t kSheetPage = 4;
 
 } // namespace sa

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "area_sheet.h"
 #include "codepage.h"
 #include "console.h"
 #include "counted_solid.h"
@@ -188,9 +189,17 @@ AreaRunResult InitialResult() {
     return r;
 }
 
+ResultGrid InitialSheet() {
+    const FormRow& row = RowOf(FormControl::SG4);
+    ResultGrid grid(row.columns, row.rows);
+    for (std::size_t c = 0; c < row.items.size(); ++c)
+        grid.SetCell(static_cast<std::int32_t>(c), 0, row.items[c]);
+    return grid;
+}
+
 TForm1::TForm1(TForm1View& view, Text exePath, HostFactory hostFactory)
-    : LastRun(InitialResult()), view_(view), exePath_(std::move(exePath)),
-      hostFactory_(std::move(hostFactory)) {}
+    : LastRun(InitialResult()), LastSheet(InitialSheet()), view_(view),
+      exePath_(std::move(exePath)), hostFactory_(std::move(hostFactory)) {}
 
 TForm1::~TForm1() {
     // The reader writes into JG: it ends before the store goes.
@@ -299,6 +308,8 @@ void TForm1::CopyPage() {
         if (page >= 1 && page <= 3)
             view_.CopyToClipboard(
                 GridCopyText(ShownGrid(LastRun, JG.get(), page), view_.SelectedCells(page)));
+        else if (page == kSheetPage)
+            view_.CopyToClipboard(GridCopyText(LastSheet, view_.SelectedCells(page)));
         else
             view_.CopyToClipboard(KindTotalsCopyText(LastRun.kindTotals));
     });
@@ -372,6 +383,13 @@ void TForm1::CalcAreas() {
     LastRun = RunAreas(*JG, choices, &observer);
     LastRunChoices = choices;
     LastRunStopped = observer.Stopped();
+    // The sheet of a run stopped with Esc would list solids that the totals
+    // beside it leave out: it waits for a whole run, showing its captions.
+    AreaSheet sheet;
+    sheet.areaUnit = choices.unit;
+    if (!LastRunStopped)
+        sheet = BuildAreaSheet(*JG, choices);
+    LastSheet = AreaSheetGrid(sheet);
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
     selectionProblem_ = SelectionProblemStatus(selectionLoad_, CountedSolids(*JG));
@@ -384,6 +402,7 @@ void TForm1::CalcAreas() {
         view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.kindTotals[k]);
     for (std::int32_t grid = 1; grid <= 3; ++grid)
         view_.SetGrid(grid, ShownGrid(LastRun, JG.get(), grid));
+    view_.SetGrid(kSheetPage, LastSheet);
 }
 
 void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
@@ -453,6 +472,7 @@ ExportSource TForm1::ExportSourceOfLastRun() const {
     source.byLayer = &LastRun.byLayer;
     source.byGroup = &LastRun.byGroup;
     source.byColour = &LastRun.byColour;
+    source.sheet = &LastSheet;
     source.layerNames = &JG->LayName;
     source.groupNames = &JG->LGrpName;
     return source;
@@ -496,6 +516,7 @@ void TForm1::ButtonBookClick() {
         source.selectionFile = selectionLoad_.file;
         source.date = TodayText();
         source.choices = LastRunChoices;
+        source.areaSheet = &LastSheet;
         if (JG) {
             source.layerNames = &JG->LayName;
             source.groupNames = &JG->LGrpName;

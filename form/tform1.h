@@ -38,8 +38,10 @@ static_assert(kComboItemCounts ==
                                           kComboBox3Items.size(), kComboBox4Items.size()});
 
 // What the window shows before its first run: the captions alone and grids
-// without a text.
+// without a text; the area sheet with its caption row alone (the unit not
+// yet known).
 AreaRunResult InitialResult();
+ResultGrid InitialSheet();
 
 // Told to the user on the line after the office's own words
 // (SpreadsheetHost::ConnectionLostText) when it has gone away.
@@ -159,6 +161,7 @@ public:
     std::int32_t Fmh = kFormHeight;
     std::unique_ptr<TJGdata> JG; // from show to close
     AreaRunResult LastRun;       // what the pages show; the export's source
+    ResultGrid LastSheet;        // the area sheet of the same run (page 5)
     bool LastRunStopped = false; // LastRun was stopped with Esc: it is partial
     AreaChoices LastRunChoices;  // the choices LastRun was made with
     Text BookFolder;             // where the last workbook file went; empty: ExeDir

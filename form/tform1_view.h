@@ -42,19 +42,21 @@ public:
     // Any control of the window (not Form1 itself).
     virtual void SetEnabled(FormControl control, bool enabled) = 0;
 
-    // The result pages: 0 labels, 1 SG1, 2 SG2, 3 SG3.
+    // The result pages: 0 labels, 1 SG1, 2 SG2, 3 SG3, 4 SG4 (the area
+    // sheet).
     virtual std::int32_t ActivePage() = 0;
     virtual void SetActivePage(std::int32_t page) = 0;
     // LabelS1..LabelS7 (kind 0..6).
     virtual void SetKindLabel(std::int32_t kind, const Text& caption) = 0;
-    // SG1, SG2, SG3 (grid 1..3) take every text and the row count.
+    // SG1..SG4 (grid 1..4) take every text and the row count; each column
+    // as wide as its widest text, never below its row's columnWidths.
     virtual void SetGrid(std::int32_t grid, const ResultGrid& cells) = 0;
     // LabelM takes the text and is repainted at once: the caller may hold the
     // thread for a long time afterwards. A path in it too long for the line
     // loses its middle (FitStatusText), the whole text then being LabelM's
     // tooltip.
     virtual void SetStatus(const StatusText& text) = 0;
-    // The cells the user selected in SG1, SG2 or SG3 (grid 1..3); nothing
+    // The cells the user selected in SG1..SG4 (grid 1..4); nothing
     // when none are.
     virtual std::optional<CellRange> SelectedCells(std::int32_t grid) = 0;
     // The clipboard takes the text as plain text (each line ended by "\n").

@@ -75,14 +75,17 @@ void ExportNamedGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid, bool 
     sheet.SetBlockTexts({R, C + 2}, NR, NC - 1, values);
 }
 
-// Page 4: the grid cell for cell, its empty corner included.
-void ExportPlainGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid) {
+// Pages 4 and 5: the grid cell for cell, its heading row (and page 4's
+// empty corner) included; the values, from firstValue to the last column,
+// right-aligned (page 5: the areas alone, not its formulas and names).
+void ExportPlainGrid(Worksheet& sheet, CellPos at, const ResultGrid& grid,
+                     std::int32_t firstValue) {
     const auto [R, C] = at;
     const std::int32_t NC = grid.ColCount();
     const std::int32_t NR = grid.RowCount();
     FormatAsText(sheet, {R, C}, {R + NR - 1, C + NC - 1});
-    if (NC > 1 && NR > 1) {
-        sheet.SetRangeRightAligned({R + 1, C + 1}, {R + NR - 1, C + NC - 1});
+    if (firstValue < NC && NR > 1) {
+        sheet.SetRangeRightAligned({R + 1, C + firstValue}, {R + NR - 1, C + NC - 1});
     }
     std::vector<std::u16string> texts;
     for (std::int32_t r = 0; r < NR; ++r) {
@@ -124,8 +127,13 @@ void WritePage(Application& app, Worksheet& connected, const ExportSource& sourc
         ExportNamedGrid(sheet, at, Need(source.byGroup), false, Need(source.groupNames));
         break;
     case 3:
-        ExportPlainGrid(sheet, at, Need(source.byColour));
+        ExportPlainGrid(sheet, at, Need(source.byColour), 1);
         break;
+    case 4: {
+        const ResultGrid& grid = Need(source.sheet);
+        ExportPlainGrid(sheet, at, grid, grid.ColCount() - 1);
+        break;
+    }
     default:
         break;
     }

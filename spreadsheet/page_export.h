@@ -21,15 +21,17 @@ class ExcelConnection;
 inline constexpr char16_t kExportStatusText[] = u"EXCELへデータ送信中です";
 
 // What the window shows at the moment of the export. The pointers must be set
-// for the page being exported (the tables for pages 2 to 4, the name lists
+// for the page being exported (the tables for pages 2 to 5, the name lists
 // for pages 2 and 3; the store has 256 layer names, group * 16 + layer, and
 // 16 layer group names).
 struct ExportSource {
-    std::int32_t activePage = 0;              // 0 kind totals, 1 by layer, 2 by group, 3 by colour
+    // 0 kind totals, 1 by layer, 2 by group, 3 by colour, 4 the area sheet
+    std::int32_t activePage = 0;
     std::array<std::u16string, 7> kindTotals; // each kind's caption, total and unit
     const ResultGrid* byLayer = nullptr;
     const ResultGrid* byGroup = nullptr;
     const ResultGrid* byColour = nullptr;
+    const ResultGrid* sheet = nullptr; // 記号, 室名, 算式, 面積 and a row per sheet row
     const std::vector<std::u16string>* layerNames = nullptr; // the store's LayName
     const std::vector<std::u16string>* groupNames = nullptr; // the store's LGrpName
 };
@@ -46,7 +48,7 @@ void ExportPage(ExcelConnection& connection, const ExportSource& source, const S
 
 // The writing itself: reads the selection's first cell from app, then writes
 // the active page there, into the worksheet that holds the selection (sheet
-// when app cannot tell which). An active page index outside 0..3 writes
+// when app cannot tell which). An active page index outside 0..4 writes
 // nothing after reading the selection.
 void WritePage(Application& app, Worksheet& sheet, const ExportSource& source);
 

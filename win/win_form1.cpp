@@ -278,7 +278,7 @@ HBRUSH WinForm1::ControlColor(HDC dc, HWND control) {
 void WinForm1::ShowPage(int page) {
     SendMessageW(PageControl1, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
     const HWND focus = GetFocus();
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < kPageCount; ++k) {
         const HWND sheet = TabSheet[static_cast<std::size_t>(k)];
         if (k != page && focus && IsChild(sheet, focus))
             SetFocus(PageControl1);
@@ -337,8 +337,8 @@ bool WinForm1::PreTranslate(MSG& msg) {
         Reported([this] { Form1.CopyPage(); });
         return true;
     }
-    // Alt+1 .. Alt+4 show the pages, as their captions say.
-    if (msg.message == WM_SYSCHAR && msg.wParam >= L'1' && msg.wParam <= L'4') {
+    // Alt+1 .. Alt+5 show the pages, as their captions say.
+    if (msg.message == WM_SYSCHAR && msg.wParam >= L'1' && msg.wParam < L'1' + kPageCount) {
         SetActivePage(static_cast<int>(msg.wParam - L'1'));
         SetFocus(PageControl1);
         return true;
@@ -499,18 +499,37 @@ void WinForm1::SetKindLabel(std::int32_t kind, const Text& caption) {
     FitMemo1();
 }
 
+namespace {
+
+constexpr FormControl kGridControls[] = {FormControl::SG1, FormControl::SG2, FormControl::SG3,
+                                         FormControl::SG4};
+
+// A column's least width at 96 dpi: its row's, else the default (the label
+// column: none, it fits its labels).
+int LeastColWidth(const FormRow& row, std::int32_t col) {
+    if (static_cast<std::size_t>(col) < row.columnWidths.size())
+        return row.columnWidths[static_cast<std::size_t>(col)];
+    return col == 0 ? 0 : WinStringGrid::kDefaultColWidth;
+}
+
+} // namespace
+
+WinStringGrid* WinForm1::GridOf(std::int32_t grid) const {
+    return grids_.at(static_cast<std::size_t>(std::clamp(grid, 1, 4) - 1));
+}
+
 void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
-    WinStringGrid* const grids[3] = {SG1, SG2, SG3};
-    WinStringGrid* g = grids[std::clamp(grid, 1, 3) - 1];
+    WinStringGrid* g = GridOf(grid);
+    const FormRow& row = RowOf(kGridControls[std::clamp(grid, 1, 4) - 1]);
     g->SetGrid(cells);
     // The label column as wide as its longest label in the font in use
-    // ("合計[mm2]", "F－計", "SXF256", colour codes).
+    // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号).
     const HDC dc = GetDC(g->Handle());
     const HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
     int widest = 0;
-    for (std::int32_t r = 1; r < cells.RowCount(); ++r) {
+    for (std::int32_t r = 0; r < cells.RowCount(); ++r) {
         const std::wstring s = ToW(cells.Cell(0, r));
         SIZE size{};
         GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &size);
@@ -519,14 +538,28 @@ void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     SelectObject(dc, old);
     ReleaseDC(g->Handle(), dc);
     if (widest > 0)
-        g->SetColWidth(0, MulDiv(widest + 2 * tm.tmAveCharWidth + 4, 96, dpi_));
-    // Every other column as wide as its widest text, at least the default.
+        g->SetColWidth(0, std::max(LeastColWidth(row, 0),
+                                   MulDiv(widest + 2 * tm.tmAveCharWidth + 4, 96, dpi_)));
+    // Every other column as wide as its widest text, at least its least width.
     for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
         int columnWidest = 0;
         for (std::int32_t r = 0; r < cells.RowCount(); ++r)
             columnWidest = std::max(columnWidest, TextWidth(g->Handle(), ToW(cells.Cell(c, r))));
-        g->SetColWidth(c, std::max(WinStringGrid::kDefaultColWidth,
+        g->SetColWidth(c, std::max(LeastColWidth(row, c),
                                    MulDiv(columnWidest + 2 * tm.tmAveCharWidth + 4, 96, dpi_)));
+    }
+    if (grid == kSheetPage) {
+        // The page's width, less the grid's sunken edge and its vertical
+        // scroll bar, whether shown yet or not.
+        RECT page;
+        GetClientRect(GetParent(g->Handle()), &page);
+        const int room = MulDiv(page.right - GetSystemMetrics(SM_CXVSCROLL), 96, dpi_) - 4;
+        int others = 0;
+        for (std::int32_t c = 0; c < cells.ColCount(); ++c)
+            if (c != kSheetFormulaColumn)
+                others += g->ColWidth(c);
+        g->SetColWidth(kSheetFormulaColumn,
+                       SheetFormulaWidth(g->ColWidth(kSheetFormulaColumn), others, room));
     }
 }
 
@@ -549,7 +582,7 @@ void WinForm1::ShowStatus() {
 }
 
 std::optional<CellRange> WinForm1::SelectedCells(std::int32_t grid) {
-    const WinStringGrid* g = grid == 1 ? SG1 : grid == 2 ? SG2 : SG3;
+    const WinStringGrid* g = GridOf(grid);
     if (!g->HasSelection())
         return std::nullopt;
     const GridRange r = g->Selection();

@@ -46,7 +46,7 @@ public:
     // The controls.
     HWND Handle = nullptr;
     HWND Panel1 = nullptr, Panel2 = nullptr, Panel3 = nullptr, Panel4 = nullptr;
-    HWND Panel5 = nullptr, Panel6 = nullptr, Panel7 = nullptr;
+    HWND Panel5 = nullptr, Panel6 = nullptr, Panel7 = nullptr, Panel8 = nullptr;
     HWND Button1 = nullptr, Button2 = nullptr, Button3 = nullptr, Button4 = nullptr;
     HWND ButtonBook = nullptr;
     HWND ButtonExe = nullptr;
@@ -59,10 +59,11 @@ public:
     std::array<HWND, 7> LabelS{}; // LabelS1 .. LabelS7
     HWND Memo1 = nullptr;
     HWND PageControl1 = nullptr;
-    std::array<HWND, 4> TabSheet{}; // TabSheet1 .. TabSheet4
+    std::array<HWND, kPageCount> TabSheet{}; // TabSheet1 .. TabSheet5
     WinStringGrid* SG1 = nullptr;
     WinStringGrid* SG2 = nullptr;
     WinStringGrid* SG3 = nullptr;
+    WinStringGrid* SG4 = nullptr; // the area sheet
     static constexpr UINT_PTR kTimer1 = 1;
 
     // Any control by its row in the window's description; Form1 is Handle.
@@ -157,7 +158,9 @@ private:
     template <class Handler> void Reported(Handler handler);
 
     std::array<HWND, kFormControlCount> controls_{};
-    std::vector<WinStringGrid*> grids_; // SG1 .. SG3, as built
+    // The grid of SetGrid's number (1..4).
+    WinStringGrid* GridOf(std::int32_t grid) const;
+    std::vector<WinStringGrid*> grids_; // SG1 .. SG4, as built
     std::wstring exePath_;
     Text fileCaption_ = RowOf(FormControl::LabelFName).caption;
     StatusText status_;

@@ -247,7 +247,15 @@ HWND WinForm1::BuildControl(const FormRow& row, HWND parent) {
     }
     case ControlKind::StringGrid: {
         WinStringGrid* grid =
-            WinStringGrid::Create(parent, ControlId(row.control), kGridColumns, row.rows, font_);
+            WinStringGrid::Create(parent, ControlId(row.control), row.columns, row.rows, font_);
+        if (!row.items.empty()) {
+            ResultGrid captions(row.columns, row.rows);
+            for (std::size_t c = 0; c < row.items.size(); ++c)
+                captions.SetCell(static_cast<std::int32_t>(c), 0, row.items[c]);
+            grid->SetGrid(captions);
+        }
+        for (std::size_t c = 0; c < row.columnWidths.size(); ++c)
+            grid->SetColWidth(static_cast<std::int32_t>(c), row.columnWidths[c]);
         grids_.push_back(grid);
         return grid->Handle();
     }
@@ -325,6 +333,7 @@ void WinForm1::NameControls() {
     Panel5 = at(FormControl::Panel5);
     Panel6 = at(FormControl::Panel6);
     Panel7 = at(FormControl::Panel7);
+    Panel8 = at(FormControl::Panel8);
     Button1 = at(FormControl::Button1);
     Button2 = at(FormControl::Button2);
     Button3 = at(FormControl::Button3);
@@ -356,6 +365,7 @@ void WinForm1::NameControls() {
     SG1 = grids_.at(0);
     SG2 = grids_.at(1);
     SG3 = grids_.at(2);
+    SG4 = grids_.at(3);
 }
 
 std::vector<HWND> WinForm1::TabOrder() const {
@@ -392,7 +402,7 @@ void WinForm1::ApplyDpi(int dpi) {
             return TRUE;
         },
         reinterpret_cast<LPARAM>(font_));
-    for (WinStringGrid* grid : {SG1, SG2, SG3}) {
+    for (WinStringGrid* grid : grids_) {
         grid->SetFont(font_);
         grid->SetDpi(dpi_);
     }

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <span>
 
+#include "area_sheet.h"
 #include "codepage.h"
 #include "kind_rows.h"
 #include "result_layout.h"
@@ -83,6 +84,22 @@ std::vector<std::vector<SheetCell>> KindTable(const AreaRunResult& result,
     return table;
 }
 
+// Page 5: every row of the area sheet; the areas (its last column) are
+// values, 記号, 室名 and 算式 texts. Without a sheet, its caption row.
+std::vector<std::vector<SheetCell>> AreaSheetTable(const ResultGrid* grid) {
+    const ResultGrid captions = grid ? ResultGrid() : AreaSheetGrid(AreaSheet{});
+    const ResultGrid& g = grid ? *grid : captions;
+    std::vector<std::vector<SheetCell>> table;
+    const std::int32_t areaColumn = g.ColCount() - 1;
+    for (std::int32_t r = 0; r < g.RowCount(); ++r) {
+        std::vector<SheetCell> row;
+        for (std::int32_t c = 0; c < g.ColCount(); ++c)
+            row.push_back(r > 0 && c == areaColumn ? Value(g.Cell(c, r)) : Label(g.Cell(c, r)));
+        table.push_back(std::move(row));
+    }
+    return table;
+}
+
 Text TabName(const char16_t* caption) {
     Text name(caption);
     std::erase(name, u'&');
@@ -117,6 +134,10 @@ std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const Workboo
             break;
         case 4:
             sheet.table = GridTable(result.byColour, false, false, nullptr);
+            break;
+        case 5:
+            sheet.table = AreaSheetTable(source.areaSheet);
+            sheet.labelColumns = 2;
             break;
         default:
             break;

@@ -4,8 +4,9 @@
 // title block (the selection file, the date, the choices), then the page's
 // table: its heading row, every row that holds a value other than zero, and
 // the total row. Pages 2 and 3 get the layer's or layer group's name from the
-// file after the label column. Values are numbers, shown with the chosen
-// decimals; labels and names are texts.
+// file after the label column; the area sheet (page 5) is written row for
+// row as the window shows it. Values are numbers, shown with the chosen
+// decimals; labels, names and formulas are texts.
 
 #include <cstdint>
 #include <optional>
@@ -37,13 +38,16 @@ struct WorkbookSource {
     AreaChoices choices;
     const std::vector<std::u16string>* layerNames = nullptr; // the store's LayName (256)
     const std::vector<std::u16string>* groupNames = nullptr; // the store's LGrpName (16)
+    // The area sheet as the window shows it (AreaSheetGrid); none: its
+    // sheet holds the caption row alone.
+    const ResultGrid* areaSheet = nullptr;
 };
 
 // The pages, in order: the tab caption that names the sheet (its "&" the
 // accelerator, left out of the name). A new page is one more entry here and
 // one more case in ResultSheets.
 inline constexpr const char16_t* kWorkbookPageTabs[] = {u"Page(&1)", u"Page(&2)", u"Page(&3)",
-                                                        u"Page(&4)"};
+                                                        u"Page(&4)", u"求積表(&5)"};
 
 std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const WorkbookSource& source);
 

@@ -54,6 +54,14 @@ TEST_F(CopyTest, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     EXPECT_EQ(Clipboard(), ToQ(groups.Cell(1, 1) + u"\t" + groups.Cell(2, 1) + u"\n" +
                                groups.Cell(1, 2) + u"\t" + groups.Cell(2, 2) + u"\n"));
 
+    // Page 5: the area sheet, its captions first.
+    form->PageControl1->setCurrentIndex(4);
+    form->SG4->setFocus();
+    QTest::keyClick(form->SG4, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Clipboard(), ToQ(GridCopyText(form->Form1.LastSheet, std::nullopt)));
+    EXPECT_TRUE(Clipboard().startsWith(ToQ(u"記号\t室名\t算式\t面積[mm2]\n")))
+        << Clipboard().toStdString();
+
     // The memo keeps its own copy of the text selected in it.
     form->PageControl1->setCurrentIndex(0);
     form->Memo1->setFocus();

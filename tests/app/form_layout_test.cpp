@@ -50,7 +50,8 @@ TEST_F(LayoutTest, EveryControlHasItsNameAndKind) {
         "GroupBox1", "RadioButton1", "RadioButton2", "RadioButton3", "LabelFName", "Label5",
         "Label6",    "Label7",       "Label14",      "Label15",      "LabelM",     "LabelS1",
         "LabelS7",   "Memo1",        "PageControl1", "TabSheet1",    "TabSheet2",  "TabSheet3",
-        "TabSheet4", "SG1",          "SG2",          "SG3"};
+        "TabSheet4", "SG1",          "SG2",          "SG3",          "TabSheet5",  "Panel8",
+        "SG4"};
     for (const char* name : widgets)
         EXPECT_NE(form.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_NE(form.findChild<QTabWidget*>(QStringLiteral("PageControl1")), nullptr);
@@ -97,8 +98,11 @@ TEST_F(LayoutTest, TextsItemsAndInitialChoices) {
     for (QComboBox* box : {form.ComboBox1, form.ComboBox2, form.ComboBox3, form.ComboBox4})
         EXPECT_FALSE(box->isEditable());
 
-    ASSERT_EQ(form.PageControl1->count(), 4);
+    ASSERT_EQ(form.PageControl1->count(), 5);
     EXPECT_EQ(form.PageControl1->tabText(1), QStringLiteral("Page(&2)"));
+    EXPECT_EQ(form.PageControl1->tabText(4), ToQ(u"求積表(&5)"));
+    EXPECT_EQ(form.PageControl1->widget(4), form.TabSheet5);
+    EXPECT_EQ(form.Panel8->Caption(), ToQ(u"求積表"));
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet1);
     EXPECT_EQ(form.LabelS[5]->text(), ToQ(u"円外側ソリッド面積："));
     EXPECT_EQ(form.Panel5->Caption(), ToQ(u"レイヤグループ・レイヤ別表示"));
@@ -125,6 +129,17 @@ TEST_F(LayoutTest, GridsStartEmptyWithTheirDimensions) {
     EXPECT_EQ(form.SG1->Cells(0, 1), QString());
     EXPECT_EQ(form.SG1->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_EQ(form.SG1->selectionMode(), QAbstractItemView::ContiguousSelection);
+    EXPECT_EQ(form.SG1->CornerText(), QString());
+
+    // The area sheet shows its captions before any run, 記号 in the corner,
+    // the formula column the widest.
+    EXPECT_EQ(form.SG4->ColCount(), 4);
+    EXPECT_EQ(form.SG4->RowCount(), 1);
+    EXPECT_EQ(form.SG4->CornerText(), ToQ(u"記号"));
+    EXPECT_EQ(form.SG4->model()->headerData(0, Qt::Horizontal).toString(), ToQ(u"室名"));
+    EXPECT_EQ(form.SG4->model()->headerData(2, Qt::Horizontal).toString(), ToQ(u"面積"));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(form.SG4->ColWidth(c), kSheetColumnWidths[static_cast<std::size_t>(c)]) << c;
 }
 
 TEST_F(LayoutTest, PixelPlaces) {
@@ -277,7 +292,7 @@ TEST_F(LayoutTest, EveryControlIsBuiltAsItsRowDescribesIt) {
             EXPECT_EQ(pages->currentIndex(), row.selected);
         }
         if (auto* grid = dynamic_cast<TStringGrid*>(w)) {
-            EXPECT_EQ(grid->ColCount(), kGridColumns);
+            EXPECT_EQ(grid->ColCount(), row.columns);
             EXPECT_EQ(grid->RowCount(), row.rows);
         }
         if (auto* edit = qobject_cast<QLineEdit*>(w)) {

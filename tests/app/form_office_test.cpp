@@ -1,6 +1,7 @@
 // The spreadsheet buttons of the window against a real, headless LibreOffice
 // that the test starts (private profile and pipe) and stops: "新規でEXCEL起動"
-// from the window, then page 2 exported at the cell selected in Calc.
+// from the window, then page 2 and the area sheet (page 5) exported at the
+// cells selected in Calc.
 
 #include <QLabel>
 #include <QMessageBox>
@@ -20,7 +21,7 @@ namespace {
 
 using OfficeWindowTest = WindowTest;
 
-TEST_F(OfficeWindowTest, NewWorkbookThenPageTwoAtTheSelectedCell) {
+TEST_F(OfficeWindowTest, NewWorkbookThenPagesTwoAndFiveAtTheSelectedCells) {
     UseSampleSelection();
     TestOffice office; // outlives the window, which only drops its references
     auto form = ShowForm();
@@ -70,6 +71,32 @@ TEST_F(OfficeWindowTest, NewWorkbookThenPageTwoAtTheSelectedCell) {
         }
     }
     EXPECT_EQ(mismatches, 0);
+
+    // Page 5, the area sheet, beside it: every row as the grid shows it, the
+    // areas right-aligned texts as the other pages' values.
+    Select(docs[0], 0, {u"L2"});
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    form->Button4->click();
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    const TStringGrid& sg4 = *form->SG4;
+    ASSERT_GT(sg4.RowCount(), 1);
+    const auto sheet = ReadCells(docs[0], 0, 2, 12, 2 + sg4.RowCount(), 12 + 4);
+    EXPECT_EQ(sheet.at({2, 12}).text, u"記号");
+    EXPECT_EQ(sheet.at({3, 13}).text, FromQ(sg4.Cells(1, 1)));
+    mismatches = 0;
+    for (int r = 0; r < sg4.RowCount(); ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const ProbedCell& cell = sheet.at({2 + r, 12 + c});
+            const std::u16string want = FromQ(sg4.Cells(c, r));
+            const bool ok = cell.text == want && cell.format == u"@" &&
+                            (want.empty() || cell.isText) && cell.rightAligned == (r > 0 && c == 3);
+            if (!ok && ++mismatches <= 5)
+                ADD_FAILURE() << "sheet cell " << c << "," << r << ": "
+                              << std::string(cell.text.begin(), cell.text.end());
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_TRUE(sheet.at({2 + sg4.RowCount(), 12}).isEmpty) << "nothing below the sheet";
 
     form->close(); // drops the references; the office keeps its document
     EXPECT_EQ(SpreadsheetDocuments(*bridge).size(), 1u);

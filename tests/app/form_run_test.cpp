@@ -128,6 +128,47 @@ TEST_F(RunTest, TablesAreLaidOutAndColumnsFitAgainAtEachRun) {
     EXPECT_TRUE(form->LabelS[1]->text().endsWith(ToQ(u" [㎡]")));
 }
 
+// Page 5 shows the run's area sheet: a row per sheet row, 記号 in the fixed
+// column, each column as wide as its widest text and never below its least
+// width, so that a formula is shown whole.
+TEST_F(RunTest, TheAreaSheetPageShowsTheRunsSheet) {
+    UseSampleSelection();
+    auto form = ShowForm();
+    ASSERT_TRUE(WaitForRun(*form));
+    TStringGrid& sg4 = *form->SG4;
+    const ResultGrid& sheet = form->Form1.LastSheet;
+    EXPECT_GT(sheet.RowCount(), 1);
+    ASSERT_EQ(sg4.RowCount(), sheet.RowCount());
+    for (int r = 0; r < sheet.RowCount(); ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(sg4.Cells(c, r), ToQ(sheet.Cell(c, r))) << r << " " << c;
+    EXPECT_EQ(sg4.CornerText(), ToQ(u"記号"));
+
+    form->PageControl1->setCurrentWidget(form->TabSheet5);
+    QApplication::processEvents();
+    EXPECT_TRUE(sg4.isVisible());
+    const QFontMetrics metrics(sg4.font());
+    for (int c = 1; c < 4; ++c) {
+        int widest = 0;
+        for (int r = 0; r < sg4.RowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(sg4.Cells(c, r)));
+        if (c != kSheetFormulaColumn) {
+            EXPECT_GE(sg4.ColWidth(c), widest + 8) << c;
+        }
+        EXPECT_GE(sg4.ColWidth(c), kSheetColumnWidths[static_cast<std::size_t>(c)]) << c;
+    }
+    EXPECT_GE(sg4.ColWidth(0), kSheetColumnWidths[0]);
+    // The sample's elliptical rings have formulas longer than the page: the
+    // formula column gives way so that the areas stay in view.
+    const QHeaderView* top = sg4.horizontalHeader();
+    EXPECT_LE(top->sectionViewportPosition(2) + top->sectionSize(2), sg4.viewport()->width());
+    EXPECT_GT(sg4.ColWidth(kSheetFormulaColumn), kSheetColumnWidths[kSheetFormulaColumn]);
+    // A run starts on page 1 again.
+    form->Button3->click();
+    EXPECT_EQ(form->PageControl1->currentWidget(), form->TabSheet1);
+    EXPECT_EQ(sg4.RowCount(), form->Form1.LastSheet.RowCount());
+}
+
 // At 8 decimals nothing is cut: page 1's values end left of Memo1, every
 // grid column is as wide as its widest text.
 TEST_F(RunTest, LongValuesAreShownWhole) {

@@ -51,6 +51,7 @@ struct ExportTables {
     ResultGrid byLayer = LayerGrid();
     ResultGrid byGroup = GroupGrid();
     ResultGrid byColour;
+    ResultGrid sheet = SheetGrid();
     std::vector<std::u16string> layerNames = LayerNames();
     std::vector<std::u16string> groupNames = GroupNames();
 
@@ -62,6 +63,7 @@ struct ExportTables {
         s.byLayer = &byLayer;
         s.byGroup = &byGroup;
         s.byColour = &byColour;
+        s.sheet = &sheet;
         s.layerNames = &layerNames;
         s.groupNames = &groupNames;
         return s;

@@ -56,6 +56,28 @@ inline ResultGrid ColourGrid(int extraColours = 0) {
     return g;
 }
 
+// An area sheet as the window shows it: the caption row, a layer group's and
+// a layer's heading, two solids (one without a room name, one without a hand
+// formula), the 小計 and the 合計.
+inline ResultGrid SheetGrid() {
+    const std::vector<std::vector<std::u16string>> rows = {
+        {u"記号", u"室名", u"算式", u"面積[㎡]"},
+        {u"", u"1階", u"", u""},
+        {u"", u"居室", u"", u""},
+        {u"1", u"居間", u"3.000 × 4.500", u"13.50"},
+        {u"2", u"", u"※ 弓形 r 2.000 θ 90.000°", u"1.14"},
+        {u"", u"小計", u"", u"14.64"},
+        {u"", u"合計", u"", u"14.64"},
+    };
+    ResultGrid g(4, static_cast<std::int32_t>(rows.size()));
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        for (std::size_t c = 0; c < 4; ++c) {
+            g.SetCell(static_cast<std::int32_t>(c), static_cast<std::int32_t>(r), rows[r][c]);
+        }
+    }
+    return g;
+}
+
 inline std::array<std::u16string, 7> Captions() {
     const std::array<std::u16string, 7> names = {
         u"三角形ソリッド", u"四角形ソリッド", u"全円ソリッド", u"扇形ソリッド",

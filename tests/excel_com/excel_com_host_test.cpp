@@ -314,7 +314,7 @@ TEST_F(ExcelComHost, AliveAndLostConnection) {
 // that were there before; and each page takes a few calls, not one per cell.
 TEST_F(ExcelComHost, EveryPageLeavesTheCellsOfTheCellByCellOrder) {
     Connect(ConnectMode::NewWorkbook);
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < 5; ++page) {
         for (const CellPos at : {CellPos{1, 1}, CellPos{5, 3}}) {
             ExcelSheet& sheet = state->Sheet(0, 0);
             sheet.cells.clear();

@@ -95,11 +95,12 @@ public:
     std::map<FormControl, bool> enabled;
     std::int32_t page = 0;
     std::array<Text, 7> labels;
-    std::array<ResultGrid, 3> grids{ResultGrid(8, 290), ResultGrid(8, 18), ResultGrid(8, 269)};
+    std::array<ResultGrid, 4> grids{ResultGrid(8, 290), ResultGrid(8, 18), ResultGrid(8, 269),
+                                    ResultGrid(4, 1)};
     Text status;
     Text statusPath; // the part of status that is a file's path
     std::vector<Text> statusLog;
-    std::array<std::optional<CellRange>, 3> selections;
+    std::array<std::optional<CellRange>, 4> selections;
     Text clipboard;
     std::vector<Text> informations;
     std::vector<Text> dialogs;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "area_sheet.h"
 #include "counted_solid.h"
 #include "escape_key.h"
 #include "fake_spreadsheet.h"
@@ -248,6 +249,35 @@ TEST_F(FormTest, LayerPagesNameTheLayersAndGroups) {
     EXPECT_EQ(view.clipboard, u"1-2 寝室　Ａ\t0.000\t100.000\n");
 }
 
+// Every run fills page 5 with the sheet of the same store and choices; a run
+// stopped with Esc leaves it at its captions, as it would list solids that
+// the partial totals beside it leave out.
+TEST_F(FormTest, EveryWholeRunFillsTheAreaSheetPage) {
+    UseSampleSelection();
+    auto form = Show();
+    const ResultGrid before = form->LastSheet;
+    ASSERT_EQ(before.RowCount(), 1);
+    EXPECT_EQ(before.Cell(2, 0), u"算式");
+    EXPECT_EQ(before.Cell(3, 0), u"面積");
+
+    view.combo = {1, 1, 0, 2}; // other choices than the defaults
+    form->Timer1Timer();
+    const ResultGrid expected = AreaSheetGrid(BuildAreaSheet(*form->JG, form->LastRunChoices));
+    EXPECT_EQ(GridCopyText(view.grids[3], std::nullopt), GridCopyText(expected, std::nullopt));
+    EXPECT_EQ(GridCopyText(form->LastSheet, std::nullopt), GridCopyText(expected, std::nullopt));
+    EXPECT_EQ(view.grids[3].Cell(0, 0), u"記号");
+    EXPECT_EQ(view.grids[3].Cell(3, 0), u"面積[㎡]");
+    EXPECT_GT(view.grids[3].RowCount(), 1);
+
+    SetEscapeProbe([] { return true; });
+    form->Button3Click();
+    SetEscapeProbe({});
+    ASSERT_TRUE(form->LastRunStopped);
+    EXPECT_EQ(view.grids[3].RowCount(), 1);
+    EXPECT_EQ(GridCopyText(view.grids[3], std::nullopt), u"記号\t室名\t算式\t面積[㎡]\n");
+    EXPECT_TRUE(view.errors.empty());
+}
+
 // A run stopped with Esc keeps what it counted, and the status line says the
 // totals are partial, after an export too, until a complete run.
 TEST_F(FormTest, ARunStoppedWithEscIsMarkedPartialUntilACompleteRun) {
@@ -328,6 +358,14 @@ TEST_F(FormTest, CopyPageTakesTheSelectedCellsOrTheWholePage) {
     view.page = 3;
     form->CopyPage();
     EXPECT_EQ(view.clipboard, GridCopyText(form->LastRun.byColour, std::nullopt));
+
+    view.page = 4;
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard, GridCopyText(form->LastSheet, std::nullopt));
+    EXPECT_TRUE(view.clipboard.starts_with(u"記号\t室名\t算式\t面積[mm2]\n"));
+    view.selections[3] = CellRange{2, 0, 3, 0};
+    form->CopyPage();
+    EXPECT_EQ(view.clipboard, u"算式\t面積[mm2]\n");
     EXPECT_TRUE(view.errors.empty());
 }
 
@@ -537,6 +575,17 @@ TEST_F(FormTest, ConnectingLocksTheChoiceAndTheExportTakesTheLastRun) {
     form->Button4Click();
     const Text& caption = form->LastRun.kindTotals[0];
     EXPECT_EQ(office.Text(1, 2), caption.substr(caption.find(u"面積：") + 3));
+
+    // Page 5: the sheet of the run, every row, at the selected cell.
+    view.grids[3] = ResultGrid(4, 1);
+    view.page = 4;
+    office.selection = {3, 2};
+    form->Button4Click();
+    const ResultGrid& sheet = form->LastSheet;
+    for (std::int32_t r = 0; r < sheet.RowCount(); ++r)
+        for (std::int32_t c = 0; c < sheet.ColCount(); ++c)
+            EXPECT_EQ(office.Text(3 + r, 2 + c), sheet.Cell(c, r)) << r << " " << c;
+    EXPECT_EQ(office.Text(3, 4), u"算式");
     EXPECT_EQ(view.status, u"");
     EXPECT_TRUE(view.errors.empty());
 }

@@ -145,30 +145,41 @@ TEST_F(HeadlessOffice, EveryPageAtTheSelectedCellAndThroughXlsx) {
     ASSERT_TRUE(doc.is());
     // Pages side by side, each at its own corner; a cell that page 1 must
     // leave alone (its last caption has no value).
-    const CellPos corners[] = {{3, 2}, {1, 5}, {2, 15}, {1, 25}};
+    const CellPos corners[] = {{3, 2}, {1, 5}, {2, 15}, {1, 25}, {4, 35}};
     test::SetCellText(doc, 0, 9, 3, u"keep");
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < 5; ++page) {
         const CellPos at = corners[page];
         test::Select(doc, 0, {ExcelColumnName(at.column) + IntToText(at.row)});
         ExportPage(*connection, tables.Source(page), {});
     }
     test::FakeOffice expected;
     expected.cells[{9, 3}].text = u"keep";
-    for (int page = 0; page < 4; ++page) {
+    for (int page = 0; page < 5; ++page) {
         expected.selection = corners[page];
         test::FakeApplication app(expected);
         test::FakeWorksheet sheet(expected);
         WritePage(app, sheet, tables.Source(page));
     }
-    ExpectSheet(doc, 0, expected, 1, 1, 292, 34);
+    ExpectSheet(doc, 0, expected, 1, 1, 292, 39);
     const auto probe = test::ReadCells(doc, 0, 3, 3, 3, 3).at({3, 3});
     EXPECT_EQ(probe.text, u"0.500 [mm2]");
     EXPECT_TRUE(probe.isText);
+    // The area sheet: every row, its formulas as written, the areas
+    // right-aligned texts as the other pages' values.
+    const auto sheetCells = test::ReadCells(doc, 0, 4, 35, 10, 38);
+    EXPECT_EQ(sheetCells.at({4, 35}).text, u"記号");
+    EXPECT_EQ(sheetCells.at({7, 37}).text, u"3.000 × 4.500");
+    EXPECT_EQ(sheetCells.at({7, 38}).text, u"13.50");
+    EXPECT_TRUE(sheetCells.at({7, 38}).isText);
+    EXPECT_TRUE(sheetCells.at({7, 38}).rightAligned);
+    EXPECT_FALSE(sheetCells.at({7, 37}).rightAligned);
+    EXPECT_EQ(sheetCells.at({10, 36}).text, u"合計");
+    EXPECT_EQ(sheetCells.at({10, 38}).text, u"14.64");
 
     const std::string path = TempFile(*office, "pages.xlsx");
     test::SaveAsXlsx(doc, path);
     const test::DocRef reopened = test::LoadDocument(*bridge, path);
-    ExpectSheet(reopened, 0, expected, 1, 1, 292, 34);
+    ExpectSheet(reopened, 0, expected, 1, 1, 292, 39);
     test::CloseDocument(reopened);
 }
 

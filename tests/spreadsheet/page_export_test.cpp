@@ -19,6 +19,7 @@ struct Tables {
     ResultGrid byLayer = test::LayerGrid();
     ResultGrid byGroup = test::GroupGrid();
     ResultGrid byColour = test::ColourGrid();
+    ResultGrid sheet = test::SheetGrid();
     std::vector<std::u16string> layerNames = test::LayerNames();
     std::vector<std::u16string> groupNames = test::GroupNames();
 
@@ -29,6 +30,7 @@ struct Tables {
         s.byLayer = &byLayer;
         s.byGroup = &byGroup;
         s.byColour = &byColour;
+        s.sheet = &sheet;
         s.layerNames = &layerNames;
         s.groupNames = &groupNames;
         return s;
@@ -240,6 +242,31 @@ TEST_F(PageExport, ColoursAtA1) {
     EXPECT_EQ(office.Text(268, 1), u"合計[mm2]");
     EXPECT_EQ(office.Text(268, 8), u"267.700");
     EXPECT_EQ(office.Cell(1, 9), nullptr);
+}
+
+// Page 5, the area sheet: every row cell for cell, its captions included,
+// all texts; only the areas right-aligned, as the other pages' values.
+TEST_F(PageExport, AreaSheetAtB2) {
+    office.selection = {2, 2};
+    Export(office, tables.Source(4));
+    const ResultGrid& g = tables.sheet;
+    ExpectTextFormatExactly(office, 2, 2, 2 + g.RowCount() - 1, 5);
+    for (int r = 0; r < g.RowCount(); ++r) {
+        for (int c = 0; c < 4; ++c) {
+            EXPECT_EQ(office.Text(2 + r, 2 + c), g.Cell(c, r)) << r << "," << c;
+            EXPECT_EQ(office.Cell(2 + r, 2 + c)->rightAligned, r > 0 && c == 3) << r << "," << c;
+        }
+    }
+    EXPECT_EQ(office.Text(2, 2), u"記号");
+    EXPECT_EQ(office.Text(5, 4), u"3.000 × 4.500");
+    EXPECT_EQ(office.Cell(2 + g.RowCount(), 2), nullptr) << "nothing below the sheet";
+
+    // The window always passes its sheet; without one nothing is written.
+    FakeOffice none;
+    ExportSource source = tables.Source(4);
+    source.sheet = nullptr;
+    EXPECT_THROW(Export(none, source), SpreadsheetError);
+    EXPECT_TRUE(none.cells.empty());
 }
 
 // The name column follows what each row stands for, not what its label

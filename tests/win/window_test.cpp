@@ -256,9 +256,18 @@ TEST(WinWindow, EveryControlIsBuiltAsItsRowDescribes) {
         case ControlKind::PageControl:
             EXPECT_EQ(SendMessageW(hwnd, TCM_GETCURSEL, 0, 0), row.selected);
             break;
-        case ControlKind::StringGrid:
-            EXPECT_EQ(WinStringGrid::FromHandle(hwnd)->Grid().RowCount(), row.rows);
+        case ControlKind::StringGrid: {
+            const WinStringGrid* grid = WinStringGrid::FromHandle(hwnd);
+            EXPECT_EQ(grid->Grid().RowCount(), row.rows);
+            EXPECT_EQ(grid->Grid().ColCount(), row.columns);
+            for (std::size_t c = 0; c < row.items.size(); ++c)
+                EXPECT_EQ(Utf8(reinterpret_cast<const wchar_t*>(
+                              grid->Grid().Cell(static_cast<std::int32_t>(c), 0).c_str())),
+                          Utf8(reinterpret_cast<const wchar_t*>(row.items[c])));
+            for (std::size_t c = 0; c < row.columnWidths.size(); ++c)
+                EXPECT_EQ(grid->ColWidth(static_cast<std::int32_t>(c)), row.columnWidths[c]);
             break;
+        }
         case ControlKind::Edit:
             EXPECT_EQ(SendMessageW(hwnd, EM_GETLIMITTEXT, 0, 0), row.maxLength);
             EXPECT_EQ(Utf8(ReadWindowText(hwnd)),
@@ -348,6 +357,7 @@ TEST(WinWindow, ControlsHaveTheirNamesTextsParentsAndPlaces) {
         {L"Panel5", L"TabSheet2", L"レイヤグループ・レイヤ別表示", 0, 0, 0, 25},
         {L"Panel6", L"TabSheet3", L"レイヤグループ別表示", 0, 0, 0, 25},
         {L"Panel7", L"TabSheet4", L"線色別表示", 0, 0, 0, 25},
+        {L"Panel8", L"TabSheet5", L"求積表", 0, 0, 0, 25},
     };
     ASSERT_EQ(form.Dpi(), 96);
     for (const Expected& e : table) {
@@ -412,7 +422,8 @@ TEST(WinWindow, WindowFrameListsAndStartState) {
 
     // Start: page 1, the export disabled, everything else enabled; the
     // cancel button hidden; the first radio button checked.
-    EXPECT_EQ(SendMessageW(form.PageControl1, TCM_GETITEMCOUNT, 0, 0), 4);
+    EXPECT_EQ(SendMessageW(form.PageControl1, TCM_GETITEMCOUNT, 0, 0), 5);
+    EXPECT_EQ(Utf8(TabText(form.PageControl1, 4)), Utf8(L"求積表(&5)"));
     EXPECT_EQ(SendMessageW(form.PageControl1, TCM_GETCURSEL, 0, 0), 0);
     EXPECT_TRUE(IsWindowVisible(form.TabSheet[0]));
     EXPECT_FALSE(IsWindowVisible(form.TabSheet[1]));
@@ -857,6 +868,46 @@ TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     PressCtrlC(form);
     const std::wstring fromEdit = ClipboardText();
     EXPECT_TRUE(fromEdit.empty() || fromEdit == ReadWindowText(form.Edit1)) << Utf8(fromEdit);
+}
+
+// Page 5 shows the run's area sheet: every row, 記号 in the fixed column,
+// the columns as wide as their widest texts and never below their least
+// widths; Alt+5 shows it, and Ctrl+C copies it.
+TEST(WinWindow, TheAreaSheetPageShowsTheRunsSheet) {
+    FormFolder folder(Fixture());
+    WinForm1& form = folder.Open();
+    const ResultGrid& sheet = form.Form1.LastSheet;
+    EXPECT_GT(sheet.RowCount(), 1);
+    const ResultGrid& shown = form.SG4->Grid();
+    ASSERT_EQ(shown.RowCount(), sheet.RowCount());
+    ASSERT_EQ(shown.ColCount(), 4);
+    for (std::int32_t r = 0; r < sheet.RowCount(); ++r)
+        for (std::int32_t c = 0; c < 4; ++c)
+            EXPECT_EQ(Utf8(reinterpret_cast<const wchar_t*>(shown.Cell(c, r).c_str())),
+                      Utf8(reinterpret_cast<const wchar_t*>(sheet.Cell(c, r).c_str())));
+    EXPECT_EQ(Utf8(reinterpret_cast<const wchar_t*>(shown.Cell(0, 0).c_str())), Utf8(L"記号"));
+    int widths = 0;
+    for (std::int32_t c = 0; c < 4; ++c) {
+        EXPECT_GE(form.SG4->ColWidth(c), kSheetColumnWidths[static_cast<std::size_t>(c)]) << c;
+        widths += form.SG4->ColWidth(c);
+    }
+    // A formula column wider than its least has taken only the room the
+    // others left: the areas are in view.
+    RECT client;
+    GetClientRect(form.SG4->Handle(), &client);
+    if (form.SG4->ColWidth(kSheetFormulaColumn) > kSheetColumnWidths[kSheetFormulaColumn]) {
+        EXPECT_LE(widths, MulDiv(client.right, 96, form.Dpi()));
+    }
+
+    MSG alt5{form.Handle, WM_SYSCHAR, L'5', 0, 0, {}};
+    EXPECT_TRUE(form.PreTranslate(alt5));
+    EXPECT_EQ(SendMessageW(form.PageControl1, TCM_GETCURSEL, 0, 0), 4);
+    EXPECT_TRUE(IsWindowVisible(form.TabSheet[4]));
+    EXPECT_FALSE(IsWindowVisible(form.TabSheet[0]));
+    EXPECT_EQ(form.ActivePage(), kSheetPage);
+    SetFocus(form.SG4->Handle());
+    PressCtrlC(form);
+    EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(sheet, std::nullopt)));
 }
 
 // A control's rectangle in the window's client area.

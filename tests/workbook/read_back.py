@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Writes a workbook with solid-area-report --xlsx and reads it back with an
 independent reader: every sheet's table must equal `solid-area-report --page N`
-on the same file and choices (rows of zeros left out, the total kept), values
-as numbers whose number format shows exactly the printed text, labels as texts.
+on the same file and choices (rows of zeros left out, the total kept), and the
+last sheet `solid-area-report --sheet` row for row; values as numbers whose
+number format shows exactly the printed text, labels and formulas as texts.
 
   read_back.py [--emulator PROG] [--office SOFFICE] REPORT OUT.xlsx SELECTION [CHOICES...]
 
@@ -60,7 +61,16 @@ def expected_tables(report, selection, choices):
                 continue
             rows.append([(c, r > 0 and i > 0) for i, c in enumerate(cells)])
         tables.append(rows)
+    # The area sheet: every row; its areas (the last column) are values.
+    lines = run(report + ["--utf8", "--sheet", selection] + choices).splitlines()
+    grid = [line.split("\t") for line in lines]
+    tables.append([[(c, r > 0 and i == len(cells) - 1) for i, c in enumerate(cells)]
+                   for r, cells in enumerate(grid)])
     return tables, decimals
+
+
+# The sheets' names: the pages' tabs without their accelerator marks.
+SHEET_NAMES = ["Page(1)", "Page(2)", "Page(3)", "Page(4)", "求積表(5)"]
 
 
 def table_rows(sheet):
@@ -76,7 +86,7 @@ def check_workbook(path, tables, decimals, selection):
     errors = []
     assert len(book.worksheets) == len(tables), [s.title for s in book.worksheets]
     for page, (sheet, want) in enumerate(zip(book.worksheets, tables), start=1):
-        if sheet.title != f"Page({page})":
+        if sheet.title != SHEET_NAMES[page - 1]:
             errors.append(f"sheet {page} is named {sheet.title}")
         title, got = table_rows(sheet)
         words = {row[0].value: row[1].value for row in title if row[0].value}
@@ -105,7 +115,7 @@ def check_workbook(path, tables, decimals, selection):
                         errors.append(f"{where}: {cell.value!r}, expected the text {text!r}")
             if len(cells) < len(expect) and any(t for t, _ in expect[len(cells):]):
                 errors.append(f"{sheet.title} row {r}: cells missing")
-        frozen = f"{'C' if named else 'B'}{len(title) + 3}"
+        frozen = f"{'C' if named or page == 5 else 'B'}{len(title) + 3}"
         if sheet.freeze_panes != frozen:
             errors.append(f"{sheet.title}: frozen at {sheet.freeze_panes}, expected {frozen}")
     return errors
@@ -123,9 +133,9 @@ def check_office(soffice, path, tables, named_pages=(2, 3)):
                        timeout=300)
         stem = os.path.splitext(os.path.basename(path))[0]
         for page, want in enumerate(tables, start=1):
-            name = os.path.join(work, f"{stem}-Page({page}).csv")
+            name = os.path.join(work, f"{stem}-{SHEET_NAMES[page - 1]}.csv")
             if not os.path.exists(name):
-                errors.append(f"no CSV for Page({page}): {sorted(os.listdir(work))}")
+                errors.append(f"no CSV for {SHEET_NAMES[page - 1]}: {sorted(os.listdir(work))}")
                 continue
             with open(name, encoding="utf-8", newline="") as f:
                 rows = list(csv.reader(f))

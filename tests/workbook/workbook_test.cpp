@@ -3,6 +3,7 @@
 // read back by an independent reader (read_back.py).
 
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "file_bytes.h"
 #include "file_reasons_ja.h"
 #include "files.h"
+#include "result_grids.h"
 #include "temp_folder.h"
 #include "tjgdata.h"
 #include "workbook.h"
@@ -80,7 +82,9 @@ TEST(ResultSheets, OneSheetPerPageNamedAsItsTab) {
 // Rows of zeros are left out (page 4 would hold every colour), and the
 // total row still adds up the rows shown.
 TEST(ResultSheets, RowsOfZerosLeftOutAndTheTotalsAddUp) {
-    for (const ResultSheet& s : SampleSheets()) {
+    const std::vector<ResultSheet> sheets = SampleSheets();
+    // The totals pages; the area sheet (the last) is row for row.
+    for (const ResultSheet& s : std::span(sheets).first(4)) {
         ASSERT_GE(s.table.size(), 2u) << EncodeUtf8(s.name);
         const std::vector<SheetCell>& total = s.table.back();
         const std::size_t first = static_cast<std::size_t>(s.labelColumns);
@@ -102,6 +106,40 @@ TEST(ResultSheets, RowsOfZerosLeftOutAndTheTotalsAddUp) {
         }
     }
     EXPECT_LT(SampleSheets()[3].table.size(), 20u);
+}
+
+// Page 5 is the area sheet row for row, as the window shows it: the areas are
+// numbers with the chosen decimals, every other cell (記号 too) a text.
+TEST(ResultSheets, TheAreaSheetRowForRow) {
+    const ResultGrid grid = test::SheetGrid();
+    WorkbookSource source = SampleRun().source;
+    source.choices.decimals = 2;
+    source.areaSheet = &grid;
+    const std::vector<ResultSheet> sheets = ResultSheets(SampleRun().result, source);
+    ASSERT_EQ(sheets.size(), 5u);
+    const ResultSheet& s = sheets[4];
+    EXPECT_EQ(s.name, u"求積表(5)");
+    EXPECT_EQ(s.decimals, 2);
+    EXPECT_EQ(s.titleBlock, sheets[0].titleBlock);
+    ASSERT_EQ(s.table.size(), static_cast<std::size_t>(grid.RowCount()));
+    for (std::int32_t r = 0; r < grid.RowCount(); ++r) {
+        const auto& row = s.table[static_cast<std::size_t>(r)];
+        ASSERT_EQ(row.size(), 4u);
+        for (std::int32_t c = 0; c < 4; ++c) {
+            const SheetCell& cell = row[static_cast<std::size_t>(c)];
+            EXPECT_EQ(cell.text, grid.Cell(c, r)) << r << " " << c;
+            const bool value = r > 0 && c == 3 && !cell.text.empty();
+            EXPECT_EQ(cell.number.has_value(), value) << r << " " << c;
+        }
+    }
+    EXPECT_DOUBLE_EQ(*s.table[3][3].number, 13.5);
+    EXPECT_DOUBLE_EQ(*s.table.back()[3].number, 14.64);
+
+    // Without a sheet (a caller that has none): the caption row alone.
+    source.areaSheet = nullptr;
+    const ResultSheet bare = ResultSheets(SampleRun().result, source)[4];
+    ASSERT_EQ(bare.table.size(), 1u);
+    EXPECT_EQ(bare.table[0][2].text, u"算式");
 }
 
 TEST(ResultSheets, NamesFromTheFileBesideTheLabels) {
