@@ -1,25 +1,12 @@
 #include "escape_probe_x11.h"
 
-#include <QGuiApplication>
-
 // Xlib after Qt: its macros (None, Bool, KeyPress, ...) would break Qt headers.
-#include <X11/Xlib.h>
+#include "x11_display.h"
 #include <X11/keysym.h>
 
 #include "escape_key.h"
 
 namespace sa {
-
-namespace {
-
-Display* QtDisplay() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr;
-}
-
-} // namespace
 
 void InstallEscapeProbe() {
     Display* display = QtDisplay();

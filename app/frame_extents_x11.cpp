@@ -1,24 +1,12 @@
 #include "frame_extents_x11.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 
 // Xlib after Qt: its macros (None, Bool, KeyPress, ...) would break Qt headers.
+#include "x11_display.h"
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace sa {
-
-namespace {
-
-Display* QtDisplay() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->display() : nullptr;
-}
-
-} // namespace
 
 bool WindowManagerRuns() {
     Display* display = QtDisplay();
