@@ -14,6 +14,7 @@
 #include "files.h"
 #include "page_copy.h"
 #include "save_failure_text.h"
+#include "selection_status.h"
 #include "settings_choices.h"
 #include "tjgdata.h"
 #include "workbook.h"
