@@ -11,11 +11,6 @@ namespace sa {
 
 namespace {
 
-Text FileNameOf(const Text& path) {
-    const std::size_t sep = path.find_last_of(PathSeparators());
-    return sep == Text::npos ? path : path.substr(sep + 1);
-}
-
 char16_t Lower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
 }
@@ -62,7 +57,7 @@ SelectionSource SelectionSourceFromArguments(const std::vector<Text>& args) {
 }
 
 bool IsOwnCopyName(const Text& path) {
-    const Text name = FileNameOf(path);
+    const Text name = SplitPath(path).name;
     return StartsWithNoCase(name, kOwnCopyPrefix) && EndsWithNoCase(name, u".txt");
 }
 
