@@ -17,6 +17,7 @@
 #include "named_rows.h"
 #include "page_copy.h"
 #include "save_failure_text.h"
+#include "selection_status.h"
 #include "settings_choices.h"
 #include "tjgdata.h"
 #include "workbook.h"

@@ -8,11 +8,11 @@
 namespace sa {
 
 Text DatPathFor(const Text& exePath) {
-    const std::size_t slash = exePath.find_last_of(u"/\\");
-    const std::size_t nameStart = slash == Text::npos ? 0 : slash + 1;
-    const std::size_t dot = exePath.find_last_of(u'.');
-    if (dot != Text::npos && dot > nameStart)
-        return exePath.substr(0, dot) + u".dat";
+    const PathParts parts = SplitPath(exePath);
+    // A dot that starts the name is no extension.
+    const std::size_t dot = parts.name.find_last_of(u'.');
+    if (dot != Text::npos && dot > 0)
+        return parts.folder + parts.name.substr(0, dot) + u".dat";
     return exePath + u".dat";
 }
 

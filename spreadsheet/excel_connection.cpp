@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "files.h"
 
@@ -95,10 +96,10 @@ bool ExcelConnection::ConnectFile(const std::optional<std::u16string>& chosenWor
     std::u16string folder = exeDir;
     std::u16string fileName;
     if (chosenWorkbook) {
-        const auto slash = chosenWorkbook->find_last_of(PathSeparators());
-        if (slash != std::u16string::npos && FolderExists(chosenWorkbook->substr(0, slash + 1))) {
-            folder = chosenWorkbook->substr(0, slash + 1);
-            fileName = chosenWorkbook->substr(slash + 1);
+        PathParts chosenParts = SplitPath(*chosenWorkbook);
+        if (!chosenParts.folder.empty() && FolderExists(chosenParts.folder)) {
+            folder = std::move(chosenParts.folder);
+            fileName = std::move(chosenParts.name);
         }
     }
     const std::optional<std::u16string> chosen =

@@ -109,4 +109,11 @@ std::vector<Text> SplitTextLines(std::string_view bytes, TextEncoding* used) {
     return lines;
 }
 
+PathParts SplitPath(const Text& path) {
+    const std::size_t sep = path.find_last_of(PathSeparators());
+    if (sep == Text::npos)
+        return {Text(), path};
+    return {path.substr(0, sep + 1), path.substr(sep + 1)};
+}
+
 } // namespace sa

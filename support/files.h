@@ -69,6 +69,15 @@ Text ExecutablePath();
 // '\\' and '/' on Windows (where a backslash is never part of a file name).
 const char16_t* PathSeparators();
 
+// A path cut after its last folder separator (PathSeparators): the folder
+// with its separator, empty when the path names no folder, and the file's
+// name after it (empty for a path that ends in a separator).
+struct PathParts {
+    Text folder;
+    Text name;
+};
+PathParts SplitPath(const Text& path);
+
 // Encodes lines, each followed by CR LF, as UTF-8 with a byte-order mark
 // (utf8 true) or as code page 932 (characters it lacks become the converter's
 // substitute).

@@ -40,6 +40,7 @@ TEST(DatPath, ReplacesTheExtensionOfTheFileNameOnly) {
     EXPECT_EQ(DatPathFor(u"/opt/tool/x.exe"), u"/opt/tool/x.dat");
     EXPECT_EQ(DatPathFor(u"/opt/tool/a.b.exe"), u"/opt/tool/a.b.dat");
     EXPECT_EQ(DatPathFor(u"/opt/v1.2/tool"), u"/opt/v1.2/tool.dat");
+    EXPECT_EQ(DatPathFor(u"/opt/tool/.solid"), u"/opt/tool/.solid.dat");
 }
 
 TEST(DatLines, DefaultsAreTheFirstStartValues) {

@@ -35,6 +35,38 @@ TEST(DeleteFileQuiet, DeletesFilesAndReportsFailuresWithoutThrowing) {
     EXPECT_TRUE(std::filesystem::exists(dir / "b"));
 }
 
+TEST(SplitPath, CutsAfterTheLastFolderSeparatorOfThisSystem) {
+    struct Case {
+        Text path;
+        Text folder;
+        Text name;
+    };
+    const Case cases[] = {
+        {u"/opt/tool/solid-area", u"/opt/tool/", u"solid-area"},
+        {u"/home/u/選択 範囲/JWC_TEMP.TXT", u"/home/u/選択 範囲/", u"JWC_TEMP.TXT"},
+        {u"/opt/v1.2/tool", u"/opt/v1.2/", u"tool"},
+        {u"JWC_TEMP.TXT", u"", u"JWC_TEMP.TXT"},
+        {u"/book.xlsx", u"/", u"book.xlsx"},
+        {u"/opt/tool/", u"/opt/tool/", u""},
+        {u"", u"", u""},
+#ifdef _WIN32
+        {u"C:\\jww\\ソリッド\\plan.xlsx", u"C:\\jww\\ソリッド\\", u"plan.xlsx"},
+        {u"C:\\jww/sub\\a.txt", u"C:\\jww/sub\\", u"a.txt"},
+        {u"C:/jww\\sub/a.txt", u"C:/jww\\sub/", u"a.txt"},
+#else
+        // A backslash is part of a name on Linux.
+        {u"/home/u/a\\b.txt", u"/home/u/", u"a\\b.txt"},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EncodeUtf8(c.path));
+        const PathParts parts = SplitPath(c.path);
+        EXPECT_EQ(parts.folder, c.folder);
+        EXPECT_EQ(parts.name, c.name);
+        EXPECT_EQ(parts.folder + parts.name, c.path);
+    }
+}
+
 struct SplitCase {
     const char* name;
     std::string bytes;

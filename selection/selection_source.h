@@ -1,6 +1,5 @@
 #pragma once
-// Where the window's selection comes from, and what the user is told about
-// it after a run.
+// Where the window's selection comes from, and reading it.
 //
 // The host writes the selection as JWC_TEMP.TXT beside the batch file and
 // takes that file back when the batch file ends. The batch files therefore
@@ -8,11 +7,9 @@
 // once it has read it; without arguments the tool reads JWC_TEMP.TXT beside
 // the executable, and a plain FILE is read and kept.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "status_text.h"
 #include "text_number.h"
 
 namespace sa {
@@ -50,20 +47,5 @@ struct SelectionLoad {
 // Reads the selection into the store (left as it was when the file cannot be
 // read); an own copy that was read is removed afterwards.
 SelectionLoad LoadSelection(TJGdata& store, const SelectionSource& source, const Text& exeDir);
-
-// The status line after a finished run: empty when all is well, else what
-// was wrong in Japanese: no file, a file that could not be read (with the
-// reason), a selection without any counted solid; the file's path apart.
-//
-// The host writes JWC_TEMP.TXT before it runs the batch file, so an own copy
-// that is missing means the batch file found nothing to copy: it was started
-// by hand, not by the host. The user is then told to run it as an external
-// transformation instead of the name of a copy that never was.
-StatusText SelectionProblemStatus(const SelectionLoad& load, std::int32_t countedSolids);
-// The same as one text.
-Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids);
-
-inline constexpr char16_t kStartedByHandText[] =
-    u"選択図形がありません：Jw_cadの外部変形からsolid-area.batを実行して下さい";
 
 } // namespace sa

@@ -4,19 +4,12 @@
 #include <system_error>
 
 #include "codepage.h"
-#include "counted_solid.h"
-#include "file_reasons_ja.h"
 #include "files.h"
 #include "tjgdata.h"
 
 namespace sa {
 
 namespace {
-
-Text FileNameOf(const Text& path) {
-    const std::size_t sep = path.find_last_of(PathSeparators());
-    return sep == Text::npos ? path : path.substr(sep + 1);
-}
 
 char16_t Lower(char16_t c) {
     return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c;
@@ -64,7 +57,7 @@ SelectionSource SelectionSourceFromArguments(const std::vector<Text>& args) {
 }
 
 bool IsOwnCopyName(const Text& path) {
-    const Text name = FileNameOf(path);
+    const Text name = SplitPath(path).name;
     return StartsWithNoCase(name, kOwnCopyPrefix) && EndsWithNoCase(name, u".txt");
 }
 
@@ -91,32 +84,6 @@ SelectionLoad LoadSelection(TJGdata& store, const SelectionSource& source, const
     if (load.ownCopy)
         DeleteFileQuiet(load.file);
     return load;
-}
-
-StatusText SelectionProblemStatus(const SelectionLoad& load, std::int32_t countedSolids) {
-    using State = SelectionLoad::State;
-    switch (load.state) {
-    case State::ArgumentError:
-        return u"起動の引数が正しくありません：" + DecodeUtf8(load.why);
-    case State::Missing:
-        if (load.ownCopy)
-            return kStartedByHandText;
-        return {u"選択図形のファイルがありません：", load.file};
-    case State::Unreadable:
-        return {u"選択図形のファイルを読めません（" + ReadingReasonText(load.why) + u"）：",
-                load.file};
-    case State::Empty:
-        return {u"選択図形のファイルが空です：", load.file};
-    case State::Read:
-        break;
-    }
-    if (countedSolids == 0)
-        return kNoCountedSolidsText;
-    return {};
-}
-
-Text SelectionProblemText(const SelectionLoad& load, std::int32_t countedSolids) {
-    return SelectionProblemStatus(load, countedSolids).Whole();
 }
 
 } // namespace sa
