@@ -135,23 +135,8 @@ void QtForm1::FitMemo1() {
     Memo1->setFixedWidth(Memo1Width(page, right));
 }
 
-namespace {
-
-constexpr FormControl kGridControls[] = {FormControl::SG1, FormControl::SG2, FormControl::SG3,
-                                         FormControl::SG4};
-
-// A column's least width: its row's, else the default (the label column:
-// none, it fits its labels).
-int LeastColWidth(const FormRow& row, std::int32_t col) {
-    if (static_cast<std::size_t>(col) < row.columnWidths.size())
-        return row.columnWidths[static_cast<std::size_t>(col)];
-    return col == 0 ? 0 : TStringGrid::kDefaultColWidth;
-}
-
-} // namespace
-
 TStringGrid* QtForm1::GridOf(std::int32_t grid) const {
-    return static_cast<TStringGrid*>(Control(kGridControls[std::clamp(grid, 1, 4) - 1]));
+    return static_cast<TStringGrid*>(Control(GridControl(grid)));
 }
 
 void QtForm1::FitGridColumns(TStringGrid* grid, const FormRow& row) {
@@ -170,7 +155,7 @@ void QtForm1::FitGridColumns(TStringGrid* grid, const FormRow& row) {
 
 void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     TStringGrid* g = GridOf(grid);
-    const FormRow& row = RowOf(kGridControls[std::clamp(grid, 1, 4) - 1]);
+    const FormRow& row = RowOf(GridControl(grid));
     g->SetGrid(cells);
     // The label column as wide as its longest label in the font in use
     // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号).

@@ -13,6 +13,7 @@
 
 class QLabel;
 
+#include "form1_layout.h"
 #include "page_copy.h"
 #include "result_grid.h"
 
@@ -63,7 +64,7 @@ public:
     int ColWidth(std::int32_t col) const;
     void SetColWidth(std::int32_t col, int width);
 
-    static constexpr int kDefaultColWidth = 92;
+    static constexpr int kDefaultColWidth = sa::kDefaultColWidth;
     static constexpr int kDefaultRowHeight = 24;
 
     // The selected cells in the grid's (column, row) addressing: the range

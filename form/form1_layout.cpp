@@ -409,6 +409,18 @@ std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, st
     return std::clamp(room - othersWidth, least, std::max(fitted, least));
 }
 
+FormControl GridControl(std::int32_t grid) {
+    constexpr FormControl grids[] = {FormControl::SG1, FormControl::SG2, FormControl::SG3,
+                                     FormControl::SG4};
+    return grids[std::clamp(grid, 1, kPageCount - 1) - 1];
+}
+
+std::int32_t LeastColWidth(const FormRow& row, std::int32_t col) {
+    if (col >= 0 && static_cast<std::size_t>(col) < row.columnWidths.size())
+        return row.columnWidths[static_cast<std::size_t>(col)];
+    return col == 0 ? 0 : kDefaultColWidth;
+}
+
 std::int32_t Memo1Width(std::int32_t pageWidth, std::int32_t labelsRight) {
     return std::clamp(pageWidth - labelsRight - kMemo1Gap, kMemo1MinWidth, kMemo1Width);
 }

@@ -214,4 +214,16 @@ std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, st
 inline constexpr std::int32_t kPageCount = 5;
 inline constexpr std::int32_t kSheetPage = 4;
 
+// The string grid of result grid 1..4 (as SetGrid counts them; numbers
+// outside are brought to the nearer end).
+FormControl GridControl(std::int32_t grid);
+
+// A grid column's width before any text is fitted, at 96 dpi.
+inline constexpr std::int32_t kDefaultColWidth = 92;
+
+// The least width of a grid's column at 96 dpi, below the width its texts
+// take: the row's own, else the default; the label column's none (it fits its
+// labels).
+std::int32_t LeastColWidth(const FormRow& row, std::int32_t col);
+
 } // namespace sa

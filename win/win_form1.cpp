@@ -499,28 +499,13 @@ void WinForm1::SetKindLabel(std::int32_t kind, const Text& caption) {
     FitMemo1();
 }
 
-namespace {
-
-constexpr FormControl kGridControls[] = {FormControl::SG1, FormControl::SG2, FormControl::SG3,
-                                         FormControl::SG4};
-
-// A column's least width at 96 dpi: its row's, else the default (the label
-// column: none, it fits its labels).
-int LeastColWidth(const FormRow& row, std::int32_t col) {
-    if (static_cast<std::size_t>(col) < row.columnWidths.size())
-        return row.columnWidths[static_cast<std::size_t>(col)];
-    return col == 0 ? 0 : WinStringGrid::kDefaultColWidth;
-}
-
-} // namespace
-
 WinStringGrid* WinForm1::GridOf(std::int32_t grid) const {
     return grids_.at(static_cast<std::size_t>(std::clamp(grid, 1, 4) - 1));
 }
 
 void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     WinStringGrid* g = GridOf(grid);
-    const FormRow& row = RowOf(kGridControls[std::clamp(grid, 1, 4) - 1]);
+    const FormRow& row = RowOf(GridControl(grid));
     g->SetGrid(cells);
     // The label column as wide as its longest label in the font in use
     // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号).

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "form1_layout.h"
 #include "result_grid.h"
 
 namespace sa {
@@ -25,7 +26,7 @@ struct GridRange {
 
 class WinStringGrid {
 public:
-    static constexpr int kDefaultColWidth = 92;
+    static constexpr int kDefaultColWidth = sa::kDefaultColWidth;
     static constexpr int kDefaultRowHeight = 24;
     static constexpr wchar_t kClassName[] = L"TStringGrid";
 
