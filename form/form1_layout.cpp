@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dat_settings.h"
+
 namespace sa {
 
 namespace {
@@ -286,7 +288,7 @@ constexpr FormRow kRows[] = {
      .rect = {8, 48, 218, 17},
      .caption = u"ファイル選択をしてEXCEL起動",
      .tabStop = true},
-    Label(C::LabelFName, u"LabelFName", C::GroupBox1, 24, 69, u"ファイル名："),
+    Label(C::LabelFName, u"LabelFName", C::GroupBox1, 24, 69, kNoWorkbookLine),
     {.control = C::RadioButton3,
      .name = u"RadioButton3",
      .kind = K::RadioButton,
