@@ -291,7 +291,7 @@ void QtForm1::MoveWindow(ScreenPoint topLeft) {
     const QPoint p(topLeft.x, topLeft.y);
     QWindow* window = windowHandle();
     if (!window || !WindowManagerRuns()) {
-        move(p); // no frame: the window is its client
+        move(p); // Qt's own frame rule, which FrameRect reads back
         return;
     }
     // Under a window manager the client is placed, never the frame: asked
