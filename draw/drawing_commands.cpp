@@ -37,6 +37,10 @@ void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& sty
                   const Text& notice) {
     store.StopJwwGaibu();
     store.S_Init();
+    // At most a layer group, a layer, a line type and the figure itself per
+    // line or text, a few lines besides, and the buffer's growth in steps of
+    // a thousand: reserved, so that it never moves.
+    store.t_Mem.reserve((drawing.lines.size() + drawing.texts.size()) * 4 + 2000);
     if (store.Zusun)
         store.SendMem(u"bz");
     ToGroup(store, kWriteGroup);

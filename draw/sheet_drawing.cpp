@@ -1,6 +1,7 @@
 #include "sheet_drawing.h"
 
 #include <cmath>
+#include <utility>
 
 #include "counted_solid.h"
 #include "solid_labels.h"
@@ -34,7 +35,7 @@ Drawing LayOutSheetMarks(const TJGdata& store, const AreaSheet& sheet, const Tex
                 std::isfinite(l.to.y))
                 lines.push_back({l.from.x, l.from.y, l.to.x, l.to.y, solid.att->LGrp, true});
     }
-    Drawing drawing = LayOutSolidLabels(store, marks, size);
+    Drawing drawing = LayOutSolidLabels(store, std::move(marks), size);
     drawing.lines = std::move(lines);
     return drawing;
 }

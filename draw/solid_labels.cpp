@@ -1,6 +1,8 @@
 #include "solid_labels.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "counted_solid.h"
 #include "sheet_scale.h"
@@ -66,12 +68,13 @@ Text SolidAreaText(const TJGdata& store, const TJwwEntNo& entry, const AreaChoic
     return ShownRounding(choices).Round(v).ToText() + (metres ? u"㎡" : u"mm²");
 }
 
-Drawing LayOutSolidLabels(const TJGdata& store, const std::vector<SolidLabel>& labels,
+Drawing LayOutSolidLabels(const TJGdata& store, std::vector<SolidLabel> labels,
                           const TextSize& size) {
     Drawing drawing;
+    drawing.texts.reserve(labels.size());
     const double gap = size.spacing > 0 ? size.spacing : size.height / 2;
     const TextPlaces places(store, 4 * size.height);
-    for (const SolidLabel& label : labels) {
+    for (SolidLabel& label : labels) {
         CountedSolid solid;
         double cx = 0, cy = 0;
         if (!FindCountedSolid(store, label.entry, solid) ||
@@ -87,20 +90,22 @@ Drawing LayOutSolidLabels(const TJGdata& store, const std::vector<SolidLabel>& l
         const double left = box.left * factor, bottom = box.bottom * factor;
         if (!std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(length * factor))
             continue;
-        drawing.texts.push_back({left, bottom, length * factor, 0, label.text, group});
+        drawing.texts.push_back({left, bottom, length * factor, 0, std::move(label.text), group});
     }
     return drawing;
 }
 
 Drawing LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size) {
     std::vector<SolidLabel> labels;
+    // Room for every entry: what no solid uses is never touched.
+    labels.reserve(static_cast<std::size_t>(std::max(store.EntN, 0)));
     for (std::int32_t i = 0; i < store.EntN; ++i) {
         const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
         Text text = SolidAreaText(store, entry, choices);
         if (!text.empty())
             labels.push_back({entry, std::move(text)});
     }
-    return LayOutSolidLabels(store, labels, size);
+    return LayOutSolidLabels(store, std::move(labels), size);
 }
 
 } // namespace sa

@@ -35,7 +35,7 @@ struct SolidLabel {
 // another text; when that place leaves the solid and the place above the
 // texts stays on it, above. A label whose place is no finite number, or
 // whose entry is not a counted solid, is left out.
-Drawing LayOutSolidLabels(const TJGdata& store, const std::vector<SolidLabel>& labels,
+Drawing LayOutSolidLabels(const TJGdata& store, std::vector<SolidLabel> labels,
                           const TextSize& size);
 
 // The area label of every counted solid, in the order of the selection.

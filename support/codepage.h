@@ -19,4 +19,11 @@ Text DecodeUtf8(std::string_view bytes);
 std::string EncodeCp932(const Text& s);
 std::string EncodeUtf8(const Text& s);
 
+// The same conversions appended to out, byte for byte what the functions
+// above give for s. Runs of tabs, line breaks and printable ASCII, which
+// every code page here keeps as they are, are copied without a converter:
+// the command language of the host's files is mostly such text.
+void AppendCp932(std::string& out, std::u16string_view s);
+void AppendUtf8(std::string& out, std::u16string_view s);
+
 } // namespace sa

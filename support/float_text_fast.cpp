@@ -86,15 +86,15 @@ int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
 
 } // namespace
 
-Text FloatToText(double v) {
+void AppendFloatText(Text& out, double v) {
     Decimal15 d;
-    if (v == 0 || !FastDecimal15(std::fabs(v), d))
-        return FloatToTextByPrintf(v); // zero, non-finite, or outside the fast range
+    if (v == 0 || !FastDecimal15(std::fabs(v), d)) {
+        out += FloatToTextByPrintf(v); // zero, non-finite, or outside the fast range
+        return;
+    }
     char16_t digits[15];
     const int n = DigitChars(d.digits, digits);
     const int e = d.exp10;
-    Text out;
-    out.reserve(24);
     if (v < 0)
         out.push_back(u'-');
     if (e >= -4 && e < 15) {
@@ -126,6 +126,12 @@ Text FloatToText(double v) {
         while (k > 0)
             out.push_back(exp[--k]);
     }
+}
+
+Text FloatToText(double v) {
+    Text out;
+    out.reserve(24);
+    AppendFloatText(out, v);
     return out;
 }
 

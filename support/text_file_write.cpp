@@ -8,20 +8,23 @@
 namespace sa {
 
 std::string EncodeTextLines(const std::vector<Text>& lines, bool utf8) {
-    Text joined;
-    std::size_t total = 0;
-    for (const Text& line : lines) {
+    // Each line is appended to the one buffer as it is encoded; no joined
+    // copy of the whole file is made in UTF-16.
+    std::size_t total = utf8 ? 3 : 0;
+    for (const Text& line : lines)
         total += line.size() + 2;
-    }
-    joined.reserve(total);
+    std::string out;
+    out.reserve(total);
+    if (utf8)
+        out += "\xEF\xBB\xBF";
     for (const Text& line : lines) {
-        joined += line;
-        joined += u"\r\n";
+        if (utf8)
+            AppendUtf8(out, line);
+        else
+            AppendCp932(out, line);
+        out += "\r\n";
     }
-    if (utf8) {
-        return "\xEF\xBB\xBF" + EncodeUtf8(joined);
-    }
-    return EncodeCp932(joined);
+    return out;
 }
 
 } // namespace sa

@@ -30,6 +30,8 @@ double TextToFloat(const Text& s);
 // General format, 15 significant digits, no trailing zeros, E notation
 // outside 1e-4 <= |v| < 1e15 ("5E-5", "1.5E20").
 Text FloatToText(double v);
+// FloatToText(v) appended to out.
+void AppendFloatText(Text& out, double v);
 // TextToFloat(FloatToText(v)) without the text: the value a running sum kept
 // as a text reads back as. Non-finite values give 0, -0 gives +0.
 double FloatTextValue(double v);

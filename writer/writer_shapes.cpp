@@ -3,6 +3,8 @@
 // was sent before.
 
 #include <cmath>
+#include <string_view>
+#include <utility>
 
 #include "geometry.h"
 #include "text_number.h"
@@ -24,13 +26,26 @@ namespace {
 
 // The keyword followed by the values, all separated by single blanks; an
 // empty keyword gives the values alone.
-std::u16string Fields(std::u16string head, std::initializer_list<double> values) {
+std::u16string Fields(std::u16string_view head, std::initializer_list<double> values,
+                      std::size_t room = 0) {
+    // Built in one buffer: a number takes at most 24 characters.
+    std::u16string line;
+    line.reserve(head.size() + values.size() * 25 + room);
+    line += head;
     for (double v : values) {
-        if (!head.empty())
-            head += u' ';
-        head += FloatToText(v);
+        if (!line.empty())
+            line += u' ';
+        AppendFloatText(line, v);
     }
-    return head;
+    return line;
+}
+
+// Whether StripSpaces would leave nothing.
+bool OnlySpaces(const std::u16string& s) {
+    for (char16_t c : s)
+        if (c != u' ' && c != u'\u3000' && c >= u' ')
+            return false;
+    return true;
 }
 
 const char16_t* TextKeyword(std::int32_t no) {
@@ -134,11 +149,14 @@ void TJGwriter::S_Arc(double x, double y, double r, double sa, double ea, double
 
 void TJGwriter::S_Text(std::int32_t no, double x1, double y1, double x2, double y2,
                        const std::u16string& m) {
-    if (IsZeroVector(x2, y2) || StripSpaces(m).empty())
+    if (IsZeroVector(x2, y2) || OnlySpaces(m))
         return;
     // The opening quote makes the rest of the line one field, blanks and all;
     // no closing quote, which the reader would keep.
-    SendMem(Fields(TextKeyword(no), {x1, y1, x2, y2}) + u" \"" + m);
+    std::u16string line = Fields(TextKeyword(no), {x1, y1, x2, y2}, 2 + m.size());
+    line += u" \"";
+    line += m;
+    SendMem(std::move(line));
 }
 
 void TJGwriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
