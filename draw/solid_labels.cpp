@@ -68,44 +68,65 @@ Text SolidAreaText(const TJGdata& store, const TJwwEntNo& entry, const AreaChoic
     return ShownRounding(choices).Round(v).ToText() + (metres ? u"㎡" : u"mm²");
 }
 
+namespace {
+
+// Places labels one by one as they come, each on its solid, so that no list
+// of them is needed before the drawing.
+class LabelLayout {
+public:
+    LabelLayout(const TJGdata& store, const TextSize& size)
+        : store_(store), size_(size), gap_(size.spacing > 0 ? size.spacing : size.height / 2),
+          places_(store, 4 * size.height) {}
+
+    void Place(const TJwwEntNo& entry, Text text, Drawing& drawing) const {
+        CountedSolid solid;
+        double cx = 0, cy = 0;
+        if (!FindCountedSolid(store_, entry, solid) || !SolidCentre(store_, entry, cx, cy))
+            return;
+        const std::int32_t group = solid.att->LGrp;
+        const double factor = PaperToGroupUnits(store_, group);
+        const double length = TextExtent(text, size_);
+        const double x = cx / factor, y = cy / factor;
+        const PaperBox centred{x - length / 2, y - size_.height / 2, x + length / 2,
+                               y + size_.height / 2};
+        const PaperBox box = LabelPlace(store_, places_, entry, centred, gap_, factor);
+        const double left = box.left * factor, bottom = box.bottom * factor;
+        if (!std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(length * factor))
+            return;
+        drawing.texts.push_back({left, bottom, length * factor, 0, std::move(text), group});
+    }
+
+private:
+    const TJGdata& store_;
+    const TextSize size_;
+    const double gap_;
+    const TextPlaces places_;
+};
+
+} // namespace
+
 Drawing LayOutSolidLabels(const TJGdata& store, std::vector<SolidLabel> labels,
                           const TextSize& size) {
     Drawing drawing;
     drawing.texts.reserve(labels.size());
-    const double gap = size.spacing > 0 ? size.spacing : size.height / 2;
-    const TextPlaces places(store, 4 * size.height);
-    for (SolidLabel& label : labels) {
-        CountedSolid solid;
-        double cx = 0, cy = 0;
-        if (!FindCountedSolid(store, label.entry, solid) ||
-            !SolidCentre(store, label.entry, cx, cy))
-            continue;
-        const std::int32_t group = solid.att->LGrp;
-        const double factor = PaperToGroupUnits(store, group);
-        const double length = TextExtent(label.text, size);
-        const double x = cx / factor, y = cy / factor;
-        const PaperBox centred{x - length / 2, y - size.height / 2, x + length / 2,
-                               y + size.height / 2};
-        const PaperBox box = LabelPlace(store, places, label.entry, centred, gap, factor);
-        const double left = box.left * factor, bottom = box.bottom * factor;
-        if (!std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(length * factor))
-            continue;
-        drawing.texts.push_back({left, bottom, length * factor, 0, std::move(label.text), group});
-    }
+    const LabelLayout layout(store, size);
+    for (SolidLabel& label : labels)
+        layout.Place(label.entry, std::move(label.text), drawing);
     return drawing;
 }
 
 Drawing LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size) {
-    std::vector<SolidLabel> labels;
+    Drawing drawing;
     // Room for every entry: what no solid uses is never touched.
-    labels.reserve(static_cast<std::size_t>(std::max(store.EntN, 0)));
+    drawing.texts.reserve(static_cast<std::size_t>(std::max(store.EntN, 0)));
+    const LabelLayout layout(store, size);
     for (std::int32_t i = 0; i < store.EntN; ++i) {
         const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
         Text text = SolidAreaText(store, entry, choices);
         if (!text.empty())
-            labels.push_back({entry, std::move(text)});
+            layout.Place(entry, std::move(text), drawing);
     }
-    return LayOutSolidLabels(store, std::move(labels), size);
+    return drawing;
 }
 
 } // namespace sa

@@ -82,6 +82,11 @@ PathParts SplitPath(const Text& path);
 // (utf8 true) or as code page 932 (characters it lacks become the converter's
 // substitute).
 std::string EncodeTextLines(const std::vector<Text>& lines, bool utf8);
+// The same bytes handed to put in order, in pieces of a few hundred
+// kilobytes, so that a large file is never held whole; stops at the first
+// put that returns false, and returns false then.
+using PutBytes = std::function<bool(const std::string& piece)>;
+bool EncodeTextLinesInPieces(const std::vector<Text>& lines, bool utf8, const PutBytes& put);
 
 // Writes the lines to a temporary file in the target's folder and renames it
 // over the target. False on any failure; then the target is as it was before

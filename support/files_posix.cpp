@@ -244,14 +244,15 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
     const std::filesystem::path folder =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    const std::string bytes = EncodeTextLines(lines, utf8);
-
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         return FailErrno(why);
     }
     bool ok = ::fchmod(fd, TargetMode(target.string())) == 0;
-    ok = ok && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ok &&
+         EncodeTextLinesInPieces(lines, utf8,
+                                 [fd](const std::string& piece) { return WriteAll(fd, piece); }) &&
+         ::fsync(fd) == 0;
     int error = ok ? 0 : errno;
     ok = (::close(fd) == 0) && ok;
     if (!ok && error == 0) {

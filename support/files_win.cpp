@@ -301,14 +301,17 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
         return false;
     }
     const std::wstring target_name = target->native();
-    const std::string bytes = EncodeTextLines(lines, utf8);
     std::wstring temp;
     Handle h(CreateTempBeside(*target, temp, why));
     if (!h.valid()) {
         return false;
     }
     DWORD error = ERROR_SUCCESS;
-    bool ok = WriteAll(h.get(), bytes) && ::FlushFileBuffers(h.get());
+    const HANDLE file = h.get();
+    bool ok =
+        EncodeTextLinesInPieces(
+            lines, utf8, [file](const std::string& piece) { return WriteAll(file, piece); }) &&
+        ::FlushFileBuffers(h.get());
     if (!ok) {
         error = ::GetLastError();
     }

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <string_view>
-#include <utility>
 
 #include "geometry.h"
 #include "text_number.h"
@@ -24,19 +23,21 @@ double RoundedDimLength(double x1, double y1, double x2, double y2) {
 
 namespace {
 
-// The keyword followed by the values, all separated by single blanks; an
-// empty keyword gives the values alone.
+// The keyword followed by the values, all separated by single blanks, and
+// then the tail as it is; an empty keyword gives the values alone. Built in
+// a buffer kept for the thread and handed back as a copy of its exact size,
+// which is what the command buffer keeps.
+template <class... Tail>
 std::u16string Fields(std::u16string_view head, std::initializer_list<double> values,
-                      std::size_t room = 0) {
-    // Built in one buffer: a number takes at most 24 characters.
-    std::u16string line;
-    line.reserve(head.size() + values.size() * 25 + room);
-    line += head;
+                      const Tail&... tail) {
+    thread_local std::u16string line;
+    line.assign(head);
     for (double v : values) {
         if (!line.empty())
             line += u' ';
         AppendFloatText(line, v);
     }
+    (line.append(tail), ...);
     return line;
 }
 
@@ -153,10 +154,7 @@ void TJGwriter::S_Text(std::int32_t no, double x1, double y1, double x2, double 
         return;
     // The opening quote makes the rest of the line one field, blanks and all;
     // no closing quote, which the reader would keep.
-    std::u16string line = Fields(TextKeyword(no), {x1, y1, x2, y2}, 2 + m.size());
-    line += u" \"";
-    line += m;
-    SendMem(std::move(line));
+    SendMem(Fields(TextKeyword(no), {x1, y1, x2, y2}, std::u16string_view(u" \""), m));
 }
 
 void TJGwriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
