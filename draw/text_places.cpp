@@ -56,8 +56,12 @@ TextPlaces::TextPlaces(const TJGdata& store, double cell)
             continue;
         }
         for (std::int64_t cx = x0; cx <= x1; ++cx)
-            for (std::int64_t cy = y0; cy <= y1; ++cy)
-                cells_[Key(cx, cy)].push_back(n);
+            for (std::int64_t cy = y0; cy <= y1; ++cy) {
+                const std::int64_t key = Key(cx, cy);
+                cells_[key].push_back(n);
+                const std::size_t bit = FilterBit(key);
+                filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+            }
     }
 }
 
@@ -95,7 +99,10 @@ bool TextPlaces::Overlapping(const PaperBox& box, double& lowest, double& highes
     }
     for (std::int64_t cx = x0; cx <= x1; ++cx)
         for (std::int64_t cy = y0; cy <= y1; ++cy) {
-            const auto at = cells_.find(Key(cx, cy));
+            const std::int64_t key = Key(cx, cy);
+            if (!MayHold(key))
+                continue;
+            const auto at = cells_.find(key);
             if (at != cells_.end())
                 for (const std::int32_t n : at->second)
                     take(n);

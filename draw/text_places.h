@@ -41,7 +41,17 @@ private:
                    std::int64_t& y1) const;
     static std::int64_t Key(std::int64_t x, std::int64_t y) { return x * 4294967296LL + y; }
 
+    // One bit per hash of a cell that holds a text: most cells a label
+    // covers hold none, and the bit answers that without the map.
+    static constexpr std::size_t kFilterBits = 1 << 16;
+    static std::size_t FilterBit(std::int64_t key) { return CellHash{}(key) >> 48; }
+    bool MayHold(std::int64_t key) const {
+        const std::size_t bit = FilterBit(key);
+        return (filter_[bit / 64] >> (bit % 64) & 1) != 0;
+    }
+
     double cell_;
+    std::vector<std::uint64_t> filter_ = std::vector<std::uint64_t>(kFilterBits / 64);
     std::vector<PaperBox> boxes_;
     std::unordered_map<std::int64_t, std::vector<std::int32_t>, CellHash> cells_;
     std::vector<std::int32_t> wide_; // boxes over too many cells or far out: always asked
