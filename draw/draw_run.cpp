@@ -58,10 +58,14 @@ bool DrawInto(TJGwriter& store, const DrawRequest& request) {
     }
     const TextStyle style = CurrentTextStyle(store);
     if (request.mode == DrawMode::Labels) {
-        const Drawing labels = LayOutLabels(store, request.choices, style.size);
-        WriteDrawing(store, labels, style,
-                     u"ソリッド" + IntToText(static_cast<std::int32_t>(labels.texts.size())) +
-                         u"個に面積を記入しました");
+        // Written as they are placed: a label is a command line at once,
+        // never also a text in a list of them.
+        store.t_Mem.reserve(static_cast<std::size_t>(solids) * 3 + 2000);
+        DrawingCommands commands(store, style);
+        const std::int32_t count =
+            LayOutLabels(store, request.choices, style.size,
+                         [&commands](const SheetText& t) { commands.Put(t); });
+        commands.Finish(u"ソリッド" + IntToText(count) + u"個に面積を記入しました");
         return true;
     }
     const TJwwIndPoint& corner = store.IPoints[1];

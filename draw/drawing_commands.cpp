@@ -33,36 +33,52 @@ Text TextForFile(const Text& text, bool utf8) {
     return out;
 }
 
-void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& style,
-                  const Text& notice) {
+DrawingCommands::DrawingCommands(TJGwriter& store, const TextStyle& style)
+    : store_(store), style_(style) {
     store.StopJwwGaibu();
     store.S_Init();
-    // At most a layer group, a layer, a line type and the figure itself per
-    // line or text, a few lines besides, and the buffer's growth in steps of
-    // a thousand: reserved, so that it never moves.
-    store.t_Mem.reserve((drawing.lines.size() + drawing.texts.size()) * 4 + 2000);
     if (store.Zusun)
         store.SendMem(u"bz");
     ToGroup(store, kWriteGroup);
     store.S_Col(store.CurCol);
     store.S_Ltp(store.CurLtp);
     store.S_Wid(-1); // the file's own width; nothing when it named none
-    for (const DrawnLine& l : drawing.lines) {
-        ToGroup(store, l.group);
-        store.S_Ltp(l.dotted ? kDottedLineType : store.CurLtp);
-        store.S_Line(l.x1, l.y1, l.x2, l.y2);
+}
+
+void DrawingCommands::Line(const DrawnLine& l) {
+    ToGroup(store_, l.group);
+    store_.S_Ltp(l.dotted ? kDottedLineType : store_.CurLtp);
+    store_.S_Line(l.x1, l.y1, l.x2, l.y2);
+}
+
+void DrawingCommands::Put(const SheetText& t) {
+    if (!texts_) {
+        store_.S_Mjs(style_.kind, style_.size.width, style_.size.height, style_.size.spacing,
+                     style_.colour);
+        if (!store_.CurFont.empty())
+            store_.S_Font(store_.CurFont);
+        texts_ = true;
     }
-    if (!drawing.texts.empty()) {
-        store.S_Mjs(style.kind, style.size.width, style.size.height, style.size.spacing,
-                    style.colour);
-        if (!store.CurFont.empty())
-            store.S_Font(store.CurFont);
-    }
-    for (const SheetText& t : drawing.texts) {
-        ToGroup(store, t.group);
-        store.S_Text(0, t.x, t.y, t.dx, t.dy, TextForFile(t.text, store.MojiCode));
-    }
-    store.S_Comment(notice);
+    ToGroup(store_, t.group);
+    store_.S_Text(0, t.x, t.y, t.dx, t.dy, TextForFile(t.text, store_.MojiCode));
+}
+
+void DrawingCommands::Finish(const Text& notice) {
+    store_.S_Comment(notice);
+}
+
+void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& style,
+                  const Text& notice) {
+    // At most a layer group, a layer, a line type and the figure itself per
+    // line or text, a few lines besides, and the buffer's growth in steps of
+    // a thousand: reserved, so that it never moves.
+    store.t_Mem.reserve((drawing.lines.size() + drawing.texts.size()) * 4 + 2000);
+    DrawingCommands commands(store, style);
+    for (const DrawnLine& l : drawing.lines)
+        commands.Line(l);
+    for (const SheetText& t : drawing.texts)
+        commands.Put(t);
+    commands.Finish(notice);
 }
 
 void WriteRefusal(TJGwriter& store, const Text& message) {

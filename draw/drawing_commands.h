@@ -26,6 +26,22 @@ Text TextForFile(const Text& text, bool utf8);
 void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& style,
                   const Text& notice);
 
+// The same a figure at a time, for a drawing that need not be held whole:
+// the constructor empties the buffer and writes what comes before the
+// figures, then every line, then every text, and Finish the notice.
+class DrawingCommands {
+public:
+    DrawingCommands(TJGwriter& store, const TextStyle& style);
+    void Line(const DrawnLine& l);
+    void Put(const SheetText& t);
+    void Finish(const Text& notice);
+
+private:
+    TJGwriter& store_;
+    TextStyle style_;
+    bool texts_ = false; // the text kind and font are written before the first
+};
+
 // Empties the buffer and leaves the single line "he" + message: the host
 // shows the message and draws nothing.
 void WriteRefusal(TJGwriter& store, const Text& message);

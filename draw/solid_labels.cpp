@@ -78,11 +78,12 @@ public:
         : store_(store), size_(size), gap_(size.spacing > 0 ? size.spacing : size.height / 2),
           places_(store, 4 * size.height) {}
 
-    void Place(const TJwwEntNo& entry, Text text, Drawing& drawing) const {
+    // False when the label is left out.
+    bool Place(const TJwwEntNo& entry, Text text, SheetText& out) const {
         CountedSolid solid;
         double cx = 0, cy = 0;
         if (!FindCountedSolid(store_, entry, solid) || !SolidCentre(store_, entry, cx, cy))
-            return;
+            return false;
         const std::int32_t group = solid.att->LGrp;
         const double factor = PaperToGroupUnits(store_, group);
         const double length = TextExtent(text, size_);
@@ -92,8 +93,9 @@ public:
         const PaperBox box = LabelPlace(store_, places_, entry, centred, gap_, factor);
         const double left = box.left * factor, bottom = box.bottom * factor;
         if (!std::isfinite(left) || !std::isfinite(bottom) || !std::isfinite(length * factor))
-            return;
-        drawing.texts.push_back({left, bottom, length * factor, 0, std::move(text), group});
+            return false;
+        out = {left, bottom, length * factor, 0, std::move(text), group};
+        return true;
     }
 
 private:
@@ -110,22 +112,33 @@ Drawing LayOutSolidLabels(const TJGdata& store, std::vector<SolidLabel> labels,
     Drawing drawing;
     drawing.texts.reserve(labels.size());
     const LabelLayout layout(store, size);
+    SheetText placed;
     for (SolidLabel& label : labels)
-        layout.Place(label.entry, std::move(label.text), drawing);
+        if (layout.Place(label.entry, std::move(label.text), placed))
+            drawing.texts.push_back(std::move(placed));
     return drawing;
+}
+
+std::int32_t LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size,
+                          const std::function<void(const SheetText&)>& put) {
+    const LabelLayout layout(store, size);
+    std::int32_t count = 0;
+    SheetText placed;
+    for (std::int32_t i = 0; i < store.EntN; ++i) {
+        const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
+        Text text = SolidAreaText(store, entry, choices);
+        if (!text.empty() && layout.Place(entry, std::move(text), placed)) {
+            put(placed);
+            ++count;
+        }
+    }
+    return count;
 }
 
 Drawing LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size) {
     Drawing drawing;
-    // Room for every entry: what no solid uses is never touched.
-    drawing.texts.reserve(static_cast<std::size_t>(std::max(store.EntN, 0)));
-    const LabelLayout layout(store, size);
-    for (std::int32_t i = 0; i < store.EntN; ++i) {
-        const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
-        Text text = SolidAreaText(store, entry, choices);
-        if (!text.empty())
-            layout.Place(entry, std::move(text), drawing);
-    }
+    LayOutLabels(store, choices, size,
+                 [&drawing](const SheetText& t) { drawing.texts.push_back(t); });
     return drawing;
 }
 

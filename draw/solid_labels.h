@@ -5,6 +5,7 @@
 // would land on a text already there (the room's name) goes just below it.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "area_run.h"
@@ -40,5 +41,9 @@ Drawing LayOutSolidLabels(const TJGdata& store, std::vector<SolidLabel> labels,
 
 // The area label of every counted solid, in the order of the selection.
 Drawing LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size);
+// The same labels handed to put one by one as they are placed, none kept;
+// how many there were.
+std::int32_t LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size,
+                          const std::function<void(const SheetText&)>& put);
 
 } // namespace sa
