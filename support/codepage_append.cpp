@@ -6,6 +6,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "codepage.h"
 
 namespace sa {
@@ -38,26 +42,47 @@ bool Cp932KeepsPlainCharacters() {
     return keeps;
 }
 
-template <class Encode> void Append(std::string& out, std::u16string_view s, Encode encode) {
-    std::size_t i = 0;
-    while (i < s.size()) {
-        std::size_t end = i;
-        while (end < s.size() && Plain(s[end]))
-            ++end;
-        if (end > i) {
-            const std::size_t at = out.size();
-            out.resize(at + (end - i));
-            std::transform(s.begin() + static_cast<std::ptrdiff_t>(i),
-                           s.begin() + static_cast<std::ptrdiff_t>(end),
-                           out.begin() + static_cast<std::ptrdiff_t>(at),
-                           [](char16_t c) { return static_cast<char>(c); });
-            i = end;
+// The plain characters at the start of s written as bytes to d (room for
+// all of s); how many there were. Eight at a time while they are printable.
+std::size_t CopyPlain(std::u16string_view s, char* d) {
+    std::size_t k = 0;
+    for (;;) {
+#if defined(__SSE2__)
+        // c - 0x20 < 0x5F unsigned, as a signed comparison with the sign
+        // bits flipped.
+        const __m128i flip = _mm_set1_epi16(static_cast<short>(0x8000));
+        const __m128i space = _mm_set1_epi16(0x20);
+        const __m128i limit = _mm_set1_epi16(static_cast<short>(0x5F ^ 0x8000));
+        while (k + 8 <= s.size()) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + k));
+            const __m128i printable =
+                _mm_cmplt_epi16(_mm_xor_si128(_mm_sub_epi16(v, space), flip), limit);
+            if (_mm_movemask_epi8(printable) != 0xFFFF)
+                break;
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(d + k), _mm_packus_epi16(v, v));
+            k += 8;
         }
-        while (end < s.size() && !Plain(s[end]))
-            ++end;
-        if (end > i) {
-            out += encode(Text(s.substr(i, end - i)));
-            i = end;
+#endif
+        if (k == s.size() || !Plain(s[k]))
+            return k;
+        d[k] = static_cast<char>(s[k]);
+        ++k;
+    }
+}
+
+template <class Encode> void Append(std::string& out, std::u16string_view s, Encode encode) {
+    while (!s.empty()) {
+        const std::size_t at = out.size();
+        out.resize(at + s.size());
+        const std::size_t plain = CopyPlain(s, out.data() + at);
+        out.resize(at + plain);
+        s.remove_prefix(plain);
+        std::size_t other = 0;
+        while (other < s.size() && !Plain(s[other]))
+            ++other;
+        if (other > 0) {
+            out += encode(Text(s.substr(0, other)));
+            s.remove_prefix(other);
         }
     }
 }

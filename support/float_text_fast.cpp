@@ -84,48 +84,81 @@ int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
     return n;
 }
 
+// The 15 significant digits of a finite v != 0, as FastDecimal15 gives them
+// (QuickDigits first where it applies); false outside the fast range.
+bool Digits15(double v, Decimal15& d) {
+    const double mag = std::fabs(v);
+    if (mag >= kQuickFrom && mag < kQuickTo) {
+        std::uint64_t digits = 0;
+        int p = 0;
+        if (QuickDigits(mag, digits, p)) {
+            d.exp10 = 14 - p;
+            if (digits == 10 * kLow15Quick) { // 999...95 carried into a new digit
+                digits = kLow15Quick;
+                ++d.exp10;
+            }
+            d.digits = digits;
+            return true;
+        }
+    }
+    return FastDecimal15(mag, d);
+}
+
 } // namespace
 
 void AppendFloatText(Text& out, double v) {
     Decimal15 d;
-    if (v == 0 || !FastDecimal15(std::fabs(v), d)) {
+    if (v == 0 || !Digits15(v, d)) {
         out += FloatToTextByPrintf(v); // zero, non-finite, or outside the fast range
         return;
     }
     char16_t digits[15];
     const int n = DigitChars(d.digits, digits);
     const int e = d.exp10;
+    // Written into a buffer of the longest text and appended once.
+    char16_t buf[32];
+    std::size_t k = 0;
+    const auto put = [&](const char16_t* from, int count) {
+        for (int i = 0; i < count; ++i)
+            buf[k++] = from[i];
+    };
+    const auto zeros = [&](int count) {
+        for (int i = 0; i < count; ++i)
+            buf[k++] = u'0';
+    };
     if (v < 0)
-        out.push_back(u'-');
+        buf[k++] = u'-';
     if (e >= -4 && e < 15) {
         if (e < 0) {
-            out.append(u"0.");
-            out.append(static_cast<std::size_t>(-e - 1), u'0');
-            out.append(digits, static_cast<std::size_t>(n));
+            buf[k++] = u'0';
+            buf[k++] = u'.';
+            zeros(-e - 1);
+            put(digits, n);
         } else if (n <= e + 1) {
-            out.append(digits, static_cast<std::size_t>(n));
-            out.append(static_cast<std::size_t>(e + 1 - n), u'0');
+            put(digits, n);
+            zeros(e + 1 - n);
         } else {
-            out.append(digits, static_cast<std::size_t>(e + 1));
-            out.push_back(u'.');
-            out.append(digits + e + 1, static_cast<std::size_t>(n - e - 1));
+            put(digits, e + 1);
+            buf[k++] = u'.';
+            put(digits + e + 1, n - e - 1);
         }
     } else {
-        out.push_back(digits[0]);
+        buf[k++] = digits[0];
         if (n > 1) {
-            out.push_back(u'.');
-            out.append(digits + 1, static_cast<std::size_t>(n - 1));
+            buf[k++] = u'.';
+            put(digits + 1, n - 1);
         }
-        out.push_back(u'E');
+        buf[k++] = u'E';
         if (e < 0)
-            out.push_back(u'-');
+            buf[k++] = u'-';
         char16_t exp[4];
-        int k = 0;
-        for (int a = e < 0 ? -e : e; a > 0 || k == 0; a /= 10)
-            exp[k++] = static_cast<char16_t>(u'0' + a % 10);
-        while (k > 0)
-            out.push_back(exp[--k]);
+        int m = 0;
+        for (int a = e < 0 ? -e : e; a > 0 || m == 0; a /= 10)
+            exp[m++] = static_cast<char16_t>(u'0' + a % 10);
+        while (m > 0)
+            buf[k++] = exp[--m];
     }
+    out.append(buf, k);
 }
 
 Text FloatToText(double v) {

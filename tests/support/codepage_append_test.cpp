@@ -35,12 +35,12 @@ const char16_t kSpecial[] = {
 
 Text RandomText(std::mt19937_64& rng) {
     Text s;
-    const std::size_t length = rng() % 40;
+    const std::size_t length = rng() % 80;
     while (s.size() < length) {
         switch (rng() % 6) {
         case 0:
-        case 1: // a run of printable ASCII, tabs and line breaks
-            for (std::size_t n = rng() % 6 + 1; n > 0; --n) {
+        case 1: // a run of printable ASCII, tabs and line breaks, some long
+            for (std::size_t n = rng() % 4 == 0 ? rng() % 40 + 1 : rng() % 6 + 1; n > 0; --n) {
                 const unsigned r = static_cast<unsigned>(rng() % 100);
                 s.push_back(r < 3   ? u'\t'
                             : r < 5 ? u'\r'
@@ -97,6 +97,14 @@ TEST(AppendEncoded, EdgeTextsGiveTheWholeConversion) {
         u"\u2212\u301C\u2016\u2015\u00A2\u00A3\u00AC\u00A6\uF86F",
         u"\u00AD\u200B\uFEFF\uFFFF",
         Text(1, u'\0') + u"a" + Text(1, u'\0'),
+        u"12345678",
+        u"1234567\x7F",
+        u"1234567\x1F"
+        u"12345678",
+        u"12345678\u00A0"
+        u"1234567",
+        u"ch -28302.8327451289 24116.1093597187 525 0 \"7052814.403\u33A1",
+        u"\t1234567\r\n12345\u007E\u0080",
     };
     for (const Text& s : texts)
         ExpectSameAsWhole(s);
