@@ -72,12 +72,34 @@ bool QuickDigits(double mag, std::uint64_t& digits, int& p) {
     return true;
 }
 
-// The 15 digits without trailing zeros; returns their count.
-int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
-    for (int i = 14; i >= 0; --i) {
-        out[i] = static_cast<char16_t>(u'0' + digits % 10);
-        digits /= 10;
+// "00" to "99".
+constexpr std::array<char16_t, 200> kDigitPairs = [] {
+    std::array<char16_t, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<std::size_t>(2 * i)] = static_cast<char16_t>(u'0' + i / 10);
+        t[static_cast<std::size_t>(2 * i + 1)] = static_cast<char16_t>(u'0' + i % 10);
     }
+    return t;
+}();
+
+// The 15 digits without trailing zeros; returns their count. Two digits a
+// step, in 32-bit halves of seven and eight digits.
+int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
+    auto high = static_cast<std::uint32_t>(digits / 100000000);
+    auto low = static_cast<std::uint32_t>(digits % 100000000);
+    for (int i = 13; i >= 7; i -= 2) {
+        const std::uint32_t pair = low % 100;
+        low /= 100;
+        out[i] = kDigitPairs[2 * pair];
+        out[i + 1] = kDigitPairs[2 * pair + 1];
+    }
+    for (int i = 5; i >= 1; i -= 2) {
+        const std::uint32_t pair = high % 100;
+        high /= 100;
+        out[i] = kDigitPairs[2 * pair];
+        out[i + 1] = kDigitPairs[2 * pair + 1];
+    }
+    out[0] = static_cast<char16_t>(u'0' + high);
     int n = 15;
     while (n > 1 && out[n - 1] == u'0')
         --n;
@@ -119,8 +141,8 @@ void AppendFloatText(Text& out, double v) {
     char16_t buf[32];
     std::size_t k = 0;
     const auto put = [&](const char16_t* from, int count) {
-        for (int i = 0; i < count; ++i)
-            buf[k++] = from[i];
+        std::memcpy(buf + k, from, static_cast<std::size_t>(count) * sizeof(char16_t));
+        k += static_cast<std::size_t>(count);
     };
     const auto zeros = [&](int count) {
         for (int i = 0; i < count; ++i)
