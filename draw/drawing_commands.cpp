@@ -17,20 +17,24 @@ void ToGroup(TJGwriter& store, std::int32_t group) {
 } // namespace
 
 Text TextForFile(const Text& text, bool utf8) {
+    Text out = text;
+    FitForFile(out, utf8);
+    return out;
+}
+
+void FitForFile(Text& text, bool utf8) {
     if (utf8)
-        return text;
+        return;
     // Code page 932 has ㎡ but no superscript digits, and its minus is the
     // full-width one: "mm²" becomes "mm2" and "−" "－" instead of a
     // replacement character (Windows maps no character by a best fit).
-    Text out = text;
-    for (char16_t& c : out)
+    for (char16_t& c : text)
         if (c == u'²')
             c = u'2';
         else if (c == u'³')
             c = u'3';
         else if (c == u'−')
             c = u'－';
-    return out;
 }
 
 DrawingCommands::DrawingCommands(TJGwriter& store, const TextStyle& style)
@@ -60,7 +64,10 @@ void DrawingCommands::Put(const SheetText& t) {
         texts_ = true;
     }
     ToGroup(store_, t.group);
-    store_.S_Text(0, t.x, t.y, t.dx, t.dy, TextForFile(t.text, store_.MojiCode));
+    // Fitted in a buffer kept from text to text: no new string each time.
+    fitted_.assign(t.text);
+    FitForFile(fitted_, store_.MojiCode);
+    store_.S_Text(0, t.x, t.y, t.dx, t.dy, fitted_);
 }
 
 void DrawingCommands::Finish(const Text& notice) {

@@ -15,6 +15,8 @@ class TJGwriter;
 // U+2212 the full-width minus; a UTF-8 file (utf8 true) takes every text as
 // it is.
 Text TextForFile(const Text& text, bool utf8);
+// The same change made in place.
+void FitForFile(Text& text, bool utf8);
 
 // Empties the buffer and resets the writer, then: "bz" for a paper-size
 // selection; the selection's write layer group and layer, line colour, line
@@ -40,6 +42,7 @@ private:
     TJGwriter& store_;
     TextStyle style_;
     bool texts_ = false; // the text kind and font are written before the first
+    Text fitted_;        // the text being written, as the file carries it
 };
 
 // Empties the buffer and leaves the single line "he" + message: the host

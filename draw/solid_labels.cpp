@@ -21,12 +21,13 @@ namespace {
 constexpr int kMostTextsPassed = 8;
 
 // The box moved off every text it lands on, downwards (down true) or
-// upwards, `gap` away from the last one passed.
-PaperBox PastTexts(const TextPlaces& places, PaperBox box, double gap, bool down) {
+// upwards, `gap` away from the last one passed; the box lands on texts
+// from `lowest` to `highest` where it stands.
+PaperBox PastTexts(const TextPlaces& places, PaperBox box, double gap, bool down, double lowest,
+                   double highest) {
     const double height = box.top - box.bottom;
     for (int i = 0; i < kMostTextsPassed; ++i) {
-        double lowest = 0, highest = 0;
-        if (!places.Overlapping(box, lowest, highest))
+        if (i > 0 && !places.Overlapping(box, lowest, highest))
             break;
         box.bottom = down ? lowest - gap - height : highest + gap;
         box.top = box.bottom + height;
@@ -47,10 +48,10 @@ PaperBox LabelPlace(const TJGdata& store, const TextPlaces& places, const TJwwEn
     double lowest = 0, highest = 0;
     if (!places.Overlapping(centred, lowest, highest))
         return centred;
-    const PaperBox below = PastTexts(places, centred, gap, true);
+    const PaperBox below = PastTexts(places, centred, gap, true, lowest, highest);
     if (OnSolid(store, entry, below, factor))
         return below;
-    const PaperBox above = PastTexts(places, centred, gap, false);
+    const PaperBox above = PastTexts(places, centred, gap, false, lowest, highest);
     return OnSolid(store, entry, above, factor) ? above : below;
 }
 
