@@ -127,11 +127,6 @@ private:
     TForm1View& view_;
 };
 
-Text FolderOf(const Text& path) {
-    const std::size_t sep = path.find_last_of(PathSeparators());
-    return sep == Text::npos ? Text() : path.substr(0, sep + 1);
-}
-
 } // namespace
 
 ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool /*radio3*/) {
@@ -224,7 +219,7 @@ template <class Handler> void TForm1::Reported(Handler handler) {
 
 void TForm1::FormShow() {
     Reported([this] {
-        ExeDir = FolderOf(exePath_);
+        ExeDir = SplitPath(exePath_).folder;
         DatFile = DatPathFor(exePath_);
         OpenDatFile();
         PlaceWindow();
@@ -510,9 +505,8 @@ void TForm1::ButtonBookClick() {
             view_.ChooseBookFile(BookFolder.empty() ? ExeDir : BookFolder, kBookFileName);
         if (!file)
             return;
-        const std::size_t folderEnd = file->find_last_of(PathSeparators());
-        if (folderEnd != Text::npos)
-            BookFolder = file->substr(0, folderEnd + 1);
+        if (Text folder = SplitPath(*file).folder; !folder.empty())
+            BookFolder = std::move(folder);
         WorkbookSource source;
         source.selectionFile = selectionLoad_.file;
         source.date = TodayText();
