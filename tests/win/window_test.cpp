@@ -20,6 +20,7 @@
 #include "excel_com_host.h"
 #include "form1_ids.h"
 #include "page_copy.h"
+#include "win_escape_probe.h"
 #include "win_fixture.h"
 #include "win_string_grid.h"
 
