@@ -66,7 +66,7 @@ Text SolidAreaText(const TJGdata& store, const TJwwEntNo& entry, const AreaChoic
                                 CoordinateScale(store, solid.att->LGrp));
     if (metres)
         v = v / 1000000;
-    return ShownRounding(choices).Round(v).ToText() + (metres ? u"㎡" : u"mm²");
+    return choices.rounding.Round(v).ToText() + (metres ? u"㎡" : u"mm²");
 }
 
 namespace {
