@@ -16,7 +16,8 @@
 # Every pair also checks the outputs: the report on the million and at
 # 999999 and 8 divisions must print what it printed before the change when
 # OLD_BIN is given (a bin/ folder of an earlier build), whose report is then
-# timed in the same rounds; and the same compared across the two.
+# timed in the same rounds; and the same compared across the two. With
+# OLD_BIN the drawing program's labels are compared and timed the same way.
 #
 #     bench/hot_paths.sh [BUILD_DIR]      # RUNS=5; BENCH_WORK=/tmp/solid-area-bench
 set -euo pipefail
@@ -99,14 +100,28 @@ else
 fi
 
 echo "== 3. solid-area-draw --labels against the report, 100 000 entities"
-: >"$work/labels_ms"; : >"$work/report100k_ms"
+if [[ -n $old ]]; then
+  cp "$sel100k" "$work/labels.txt"; "$bin/solid-area-draw" --labels "$work/labels.txt"
+  cp "$sel100k" "$work/labels_old.txt"; "$old/solid-area-draw" --labels "$work/labels_old.txt"
+  cmp "$work/labels_old.txt" "$work/labels.txt"
+  echo "outputs as before"
+fi
+: >"$work/labels_ms"; : >"$work/report100k_ms"; : >"$work/labels_old_ms"
 for _ in $(seq "$runs"); do
   cp "$sel100k" "$work/labels.txt"
   cpu "$bin/solid-area-draw" --labels "$work/labels.txt" | cut -d' ' -f1 >>"$work/labels_ms"
   cpu "$bin/solid-area-report" "$sel100k" | cut -d' ' -f1 >>"$work/report100k_ms"
+  if [[ -n $old ]]; then
+    cp "$sel100k" "$work/labels.txt"
+    cpu "$old/solid-area-draw" --labels "$work/labels.txt" | cut -d' ' -f1 >>"$work/labels_old_ms"
+  fi
 done
 labels=$(median <"$work/labels_ms"); rep=$(median <"$work/report100k_ms")
-echo "labels $labels ms CPU, report $rep ms: ratio $(awk "BEGIN { printf \"%.1f\", $labels / $rep }")"
+echo "labels $labels ms CPU, report $rep ms: ratio $(awk "BEGIN { printf \"%.2f\", $labels / $rep }")"
+if [[ -n $old ]]; then
+  before=$(median <"$work/labels_old_ms")
+  echo "before: labels $before ms CPU: ratio $(awk "BEGIN { printf \"%.2f\", $before / $rep }")"
+fi
 
 echo "== 4. the window against the report, the million at 3600 divisions"
 if [[ -x $bin/bench_window_run ]] && command -v Xvfb >/dev/null; then
