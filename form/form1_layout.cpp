@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "choice_lists.h"
 #include "dat_settings.h"
 
 namespace sa {
@@ -215,7 +216,7 @@ constexpr FormRow kRows[] = {
      .kind = K::ComboBox,
      .parent = C::Panel4,
      .rect = {8, 6, 313, 21},
-     .items = kComboBox1Items,
+     .items = kRoundingPolicyItems,
      .selected = 0,
      .tabStop = true},
     {.control = C::ComboBox3,
@@ -223,7 +224,7 @@ constexpr FormRow kRows[] = {
      .kind = K::ComboBox,
      .parent = C::Panel4,
      .rect = {9, 34, 106, 21},
-     .items = kComboBox3Items,
+     .items = kRoundingModeItems,
      .selected = 2,
      .tabStop = true},
     Label(C::Label6, u"Label6", C::Panel4, 121, 38, u"小数点以下桁数："),
@@ -232,7 +233,7 @@ constexpr FormRow kRows[] = {
      .kind = K::ComboBox,
      .parent = C::Panel4,
      .rect = {240, 34, 81, 21},
-     .items = kComboBox4Items,
+     .items = kDecimalsItems,
      .selected = 3,
      .tabStop = true},
     Label(C::Label7, u"Label7", C::Panel4, 87, 66, u"楕円・楕円弧の分割数："),
@@ -250,7 +251,7 @@ constexpr FormRow kRows[] = {
      .kind = K::ComboBox,
      .parent = C::Panel4,
      .rect = {382, 6, 67, 21},
-     .items = kComboBox2Items,
+     .items = kAreaUnitItems,
      .selected = 0,
      .tabStop = true},
     {.control = C::Button3,

@@ -1,6 +1,6 @@
 #include "page_export.h"
 
-#include "excel_connection.h"
+#include "spreadsheet_connection.h"
 #include "text_number.h"
 
 namespace sa {
@@ -139,14 +139,15 @@ void WritePage(Application& app, Worksheet& connected, const ExportSource& sourc
     }
 }
 
-void ExportPage(ExcelConnection& connection, const ExportSource& source, const StatusLine& status) {
-    if (!connection.FExcelObj || !connection.FWorkSheet) {
+void ExportPage(SpreadsheetConnection& connection, const ExportSource& source,
+                const StatusLine& status) {
+    if (!connection.application || !connection.worksheet) {
         return;
     }
     if (status) {
         status(kExportStatusText);
     }
-    WritePage(*connection.FExcelObj, *connection.FWorkSheet, source);
+    WritePage(*connection.application, *connection.worksheet, source);
     if (status) {
         status(u"");
     }

@@ -14,9 +14,9 @@
 #include <stdexcept>
 
 #include "error_text.h"
-#include "excel_connection.h"
 #include "form1_ids.h"
 #include "path_elide.h"
+#include "spreadsheet_connection.h"
 #include "win_form1.h"
 #include "win_string_grid.h"
 
