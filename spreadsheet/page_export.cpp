@@ -13,7 +13,6 @@ const std::array<std::u16string, 7> kKindNames = {
 };
 constexpr char16_t kAreaMarker[] = u"面積：";
 constexpr char16_t kNameHeading[] = u"名前";
-constexpr char16_t kTotalMark[] = u"計";
 
 std::u16string Address(std::int32_t row, std::int32_t column) {
     return ExcelColumnName(column) + IntToText(row);
