@@ -1,9 +1,8 @@
 #pragma once
 // The lists the area run's choices are picked from, in the words the window's
-// boxes show: an item's index is its choice's value (the enumerators of
-// area_choices.h, the decimals themselves). The window lists them, the
-// settings file keeps an index into each, and the workbook's title block
-// names the chosen ones.
+// boxes show: an item's index is its choice's value (its enumerator's, or the
+// decimals themselves). The window lists them, the settings file keeps an
+// index into each, and the workbook's title block names the chosen ones.
 
 #include <array>
 

@@ -26,8 +26,6 @@ namespace sa {
 
 namespace {
 
-constexpr char16_t kProgressPrefix[] = u"面積集計実行中";
-
 // Grid 1..3 of a run as the window shows it: on pages 2 and 3 the file's
 // names follow the labels of the layers and layer groups.
 ResultGrid ShownGrid(const AreaRunResult& run, const TJGdata* store, std::int32_t grid) {
@@ -54,19 +52,19 @@ public:
                        std::chrono::milliseconds keyInterval)
         : view_(view), interval_(interval), keyInterval_(keyInterval) {}
 
-    void ShowStatus(const std::u16string& text) override {
+    void ShowProgress(const AreaRunProgress& progress) override {
         // The end of the run is told by the window (RunEndStatus), which
         // knows whether the run was stopped.
-        if (text == kRunDoneText)
+        if (progress.stage == AreaRunProgress::Stage::Done)
             return;
-        if (text.starts_with(kProgressPrefix)) {
+        if (progress.stage == AreaRunProgress::Stage::AtEntry) {
             const auto now = std::chrono::steady_clock::now();
             if (shownProgress_ && now - lastShown_ < interval_)
                 return;
             shownProgress_ = true;
             lastShown_ = now;
         }
-        view_.SetStatus(text);
+        view_.SetStatus(ProgressText(progress));
     }
     bool StopRequested() override {
         if (stopped_)
@@ -126,11 +124,6 @@ public:
 private:
     TForm1View& view_;
 };
-
-Text FolderOf(const Text& path) {
-    const std::size_t sep = path.find_last_of(PathSeparators());
-    return sep == Text::npos ? Text() : path.substr(0, sep + 1);
-}
 
 } // namespace
 
@@ -215,7 +208,7 @@ template <class Handler> void TForm1::Reported(Handler handler) {
 
 void TForm1::FormShow() {
     Reported([this] {
-        ExeDir = FolderOf(exePath_);
+        ExeDir = SplitPath(exePath_).folder;
         DatFile = DatPathFor(exePath_);
         OpenDatFile();
         PlaceWindow();
@@ -506,9 +499,8 @@ void TForm1::ButtonBookClick() {
             view_.ChooseBookFile(BookFolder.empty() ? ExeDir : BookFolder, kBookFileName);
         if (!file)
             return;
-        const std::size_t folderEnd = file->find_last_of(PathSeparators());
-        if (folderEnd != Text::npos)
-            BookFolder = file->substr(0, folderEnd + 1);
+        if (Text folder = SplitPath(*file).folder; !folder.empty())
+            BookFolder = std::move(folder);
         WorkbookSource source;
         source.selectionFile = selectionLoad_.file;
         source.date = TodayText();

@@ -20,6 +20,7 @@
 #include "area_run.h"
 #include "dat_settings.h"
 #include "page_export.h"
+#include "progress_text.h"
 #include "selection_source.h"
 #include "spreadsheet_connection.h"
 #include "tform1_view.h"
@@ -56,7 +57,6 @@ std::array<bool, 3> RadioButtonsFor(ConnectMode mode);
 // The status line at the end of a run: done, or stopped with Esc, when the
 // totals cover only the solids counted so far and the line says how many of
 // how many ("ESCで中断しました：12,345／1,000,000 個を集計（再計算で全体を集計）").
-inline constexpr char16_t kRunDoneText[] = u"面積集計を実行しました";
 Text RunEndStatus(const AreaRunResult& run, bool stoppedWithEsc);
 // A count (never negative) with a comma between each three digits:
 // 1234567 -> "1,234,567".

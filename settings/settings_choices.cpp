@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "choice_lists.h"
+#include "text_number.h"
 
 namespace sa {
 
@@ -21,9 +22,9 @@ AreaChoices SettingsChoices(const DatSettings& s) {
     AreaChoices choices;
     choices.policy = Chosen<RoundingPolicy>(s.roundingPolicy, kRoundingPolicyItems.size());
     choices.unit = Chosen<AreaUnit>(s.unit, kAreaUnitItems.size());
-    choices.rounding = Chosen<RoundingMode>(s.roundingMode, kRoundingModeItems.size());
-    choices.decimals = Chosen<std::int32_t>(s.decimals, kDecimalsItems.size());
-    choices.divisions = s.divisions;
+    choices.rounding = Rounding(Chosen<RoundingMode>(s.roundingMode, kRoundingModeItems.size()),
+                                Chosen<std::int32_t>(s.decimals, kDecimalsItems.size()));
+    choices.divisions = TextToInt(s.divisions);
     return choices;
 }
 

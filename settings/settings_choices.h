@@ -9,9 +9,10 @@
 
 namespace sa {
 
-// The chosen items (lines 7 to 10) and the division count as its text (line
-// 11) as the run's choices. An index outside its list selects nothing in the
-// window, and nothing chosen counts as the list's first item.
+// The chosen items (lines 7 to 10) and the division count (line 11) as the
+// run's choices. An index outside its list selects nothing in the window, and
+// nothing chosen counts as the list's first item; the division count is read
+// from its text as the box's text is (TextToInt).
 AreaChoices SettingsChoices(const DatSettings& s);
 
 } // namespace sa

@@ -33,8 +33,8 @@ std::vector<std::vector<Text>> TitleBlock(const AreaRunResult& result,
         {u"ファイル", source.selectionFile},
         {u"日付", source.date},
         {u"集計方法", Word(kRoundingPolicyItems, static_cast<std::int32_t>(c.policy))},
-        {u"丸め", Word(kRoundingModeItems, static_cast<std::int32_t>(c.rounding))},
-        {u"小数点以下の桁数", IntToText(c.decimals)},
+        {u"丸め", Word(kRoundingModeItems, static_cast<std::int32_t>(c.rounding.Mode()))},
+        {u"小数点以下の桁数", IntToText(c.rounding.Decimals())},
         {u"単位", UnitText(c.unit)},
         {u"分割数", IntToText(result.divisions)},
     };
@@ -117,7 +117,7 @@ std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const Workboo
         ResultSheet sheet;
         sheet.name = names[page - 1];
         sheet.titleBlock = TitleBlock(result, source);
-        sheet.decimals = source.choices.decimals;
+        sheet.decimals = source.choices.rounding.Decimals();
         switch (page) {
         case 1:
             sheet.table = KindTable(result, source.choices);
