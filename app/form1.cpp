@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "error_report.h"
+#include "form1_wiring.h"
 #include "qt_form1.h"
 #include "qt_text.h"
 #ifdef SOLID_AREA_HAS_SPREADSHEET
@@ -54,18 +55,10 @@ template <class Handler> void QtForm1::Reported(Handler handler) {
 
 void QtForm1::ConnectHandlers() {
     connect(Timer1, &QTimer::timeout, this, [this] { Reported([this] { Form1.Timer1Timer(); }); });
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { Reported([this] { Form1.Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this,
-            [this] { Reported([this] { Form1.Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this,
-            [this] { Reported([this] { Form1.Button3Click(); }); });
-    connect(ButtonExe, &QPushButton::clicked, this,
-            [this] { Reported([this] { Form1.ButtonExeClick(); }); });
-    connect(Button4, &QPushButton::clicked, this,
-            [this] { Reported([this] { Form1.Button4Click(); }); });
-    connect(ButtonBook, &QPushButton::clicked, this,
-            [this] { Reported([this] { Form1.ButtonBookClick(); }); });
+    for (const ClickHandler& click : kClickHandlers)
+        connect(
+            static_cast<QPushButton*>(Control(click.control)), &QPushButton::clicked, this,
+            [this, handler = click.handler] { Reported([this, handler] { (Form1.*handler)(); }); });
     connect(Edit1, &QLineEdit::textEdited, this, [this](const QString& text) {
         Reported([this, text] { Form1.Edit1Changed(FromQ(text)); });
     });

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QWindow>
 
+#include "column_fit.h"
 #include "error_report.h"
 #include "frame_extents_x11.h"
 #include "path_elide.h"
@@ -101,7 +102,7 @@ void QtForm1::SetFileCaption(const Text& text) {
     // the whole path is the tooltip.
     fileCaption_ = text;
     const QFontMetrics metrics(LabelFName->font());
-    const int room = GroupBox1->width() - LabelFName->x() - 8;
+    const int room = GroupBox1->width() - LabelFName->x() - kFileCaptionRightGap;
     const Text shown = ElidePathMiddle(
         text, room, [&metrics](const Text& t) { return metrics.horizontalAdvance(ToQ(t)); });
     LabelFName->setText(ToQ(shown));
@@ -140,31 +141,34 @@ TStringGrid* QtForm1::GridOf(std::int32_t grid) const {
 }
 
 void QtForm1::FitGridColumns(TStringGrid* grid, const FormRow& row) {
-    const ResultGrid& cells = grid->Grid();
-    const QFontMetrics body(grid->font());
-    const QFontMetrics header(grid->horizontalHeader()->font());
-    for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
-        WidestText texts(grid->font());
-        for (std::int32_t r = 1; r < cells.RowCount(); ++r)
-            texts.Add(cells.Cell(c, r));
-        const int widest =
-            std::max(header.horizontalAdvance(ToQ(cells.Cell(c, 0))), texts.Widest());
-        grid->SetColWidth(c, std::max(LeastColWidth(row, c), widest + 2 * body.averageCharWidth()));
-    }
+    // Every column as wide as its widest text in the font it is shown in
+    // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号 in the
+    // row captions').
+    const QFont labelFont = grid->verticalHeader()->font();
+    WidestText labels(labelFont);
+    WidestText captions(grid->horizontalHeader()->font());
+    WidestText values(grid->font());
+    const ColumnPadding padding{2 * QFontMetrics(labelFont).averageCharWidth(),
+                                2 * QFontMetrics(grid->font()).averageCharWidth()};
+    const std::vector<std::int32_t> widths =
+        FitColumnWidths(row, grid->Grid(), padding, 96, [&](GridFont font, const Text& text) {
+            switch (font) {
+            case GridFont::Labels:
+                return labels.Width(text);
+            case GridFont::Captions:
+                return captions.Width(text);
+            default:
+                return values.Width(text);
+            }
+        });
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        grid->SetColWidth(static_cast<std::int32_t>(c), widths[c]);
 }
 
 void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     TStringGrid* g = GridOf(grid);
     const FormRow& row = RowOf(GridControl(grid));
     g->SetGrid(cells);
-    // The label column as wide as its longest label in the font in use
-    // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号).
-    const QFontMetrics metrics(g->verticalHeader()->font());
-    WidestText labels(g->verticalHeader()->font());
-    for (std::int32_t r = 0; r < cells.RowCount(); ++r)
-        labels.Add(cells.Cell(0, r));
-    g->SetColWidth(
-        0, std::max(LeastColWidth(row, 0), labels.Widest() + 2 * metrics.averageCharWidth()));
     FitGridColumns(g, row);
     if (grid == kSheetPage) {
         // The grid fills its page, as wide as page 1; its vertical scroll bar

@@ -53,6 +53,10 @@ bool WidestText::DigitsAlikeBeside(char16_t c) {
 }
 
 void WidestText::Add(const Text& text) {
+    widest_ = std::max(widest_, Width(text));
+}
+
+int WidestText::Width(const Text& text) {
     Text shape = text;
     bool digits = false;
     bool alike = true;
@@ -69,9 +73,10 @@ void WidestText::Add(const Text& text) {
             alike = DigitsAlikeBeside(c);
     }
     const bool byShape = digits && alike && DigitsAlike();
-    if (!measured_.insert(byShape ? shape : text).second)
-        return; // as wide as one measured before
-    widest_ = std::max(widest_, metrics_.horizontalAdvance(ToQ(text)));
+    const auto [at, added] = measured_.try_emplace(byShape ? shape : text, 0);
+    if (added)
+        at->second = metrics_.horizontalAdvance(ToQ(text));
+    return at->second; // as wide as the one measured before
 }
 
 } // namespace sa

@@ -13,7 +13,6 @@
 #include <QFontMetricsF>
 #include <QString>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "text_number.h"
 
@@ -24,6 +23,9 @@ public:
     explicit WidestText(const QFont& font);
 
     void Add(const Text& text);
+    // The width of one text, as horizontalAdvance gives it; a text shaped as
+    // one measured before is not measured again.
+    int Width(const Text& text);
     // 0 before any text.
     int Widest() const { return widest_; }
     // How many texts were shaped to find it.
@@ -37,7 +39,7 @@ private:
     QFontMetricsF exact_;
     int digitsAlike_ = -1; // unknown, no, yes
     std::unordered_map<char16_t, bool> alikeBeside_;
-    std::unordered_set<Text> measured_; // shapes, or texts where digits differ
+    std::unordered_map<Text, int> measured_; // shapes, or texts where digits differ
     int widest_ = 0;
 };
 

@@ -169,6 +169,18 @@ inline constexpr std::int32_t kFormFontPixels = 13;
 inline constexpr LayoutColour kPaleGreen{192, 220, 192};
 inline constexpr LayoutColour kLightBlue{187, 235, 244};
 
+// A list box's height with its list dropped, every item in view (96 dpi):
+// the box and a line per item.
+inline constexpr std::int32_t kComboBoxHeight = 24;
+inline constexpr std::int32_t kComboItemHeight = 18;
+constexpr std::int32_t ComboDropHeight(std::size_t items) {
+    return kComboBoxHeight + kComboItemHeight * static_cast<std::int32_t>(items);
+}
+
+// LabelFName, shortened to its room, ends this far inside GroupBox1's right
+// edge (96 dpi).
+inline constexpr std::int32_t kFileCaptionRightGap = 8;
+
 // Edit1 refuses a seventh typed character.
 inline constexpr std::int32_t kEdit1MaxLength = 6;
 

@@ -12,6 +12,7 @@
 #include "error_text.h"
 #include "files.h"
 #include "form1_ids.h"
+#include "form1_wiring.h"
 #include "win_form1.h"
 #include "win_text.h"
 
@@ -181,28 +182,8 @@ void WinForm1::OnCommand(int id, int code, HWND control) {
     }
     if (code != BN_CLICKED)
         return;
-    switch (*from) {
-    case FormControl::Button1:
-        Reported([this] { Form1.Button1Click(); });
-        break;
-    case FormControl::Button2:
-        Reported([this] { Form1.Button2Click(); });
-        break;
-    case FormControl::Button3:
-        Reported([this] { Form1.Button3Click(); });
-        break;
-    case FormControl::ButtonExe:
-        Reported([this] { Form1.ButtonExeClick(); });
-        break;
-    case FormControl::Button4:
-        Reported([this] { Form1.Button4Click(); });
-        break;
-    case FormControl::ButtonBook:
-        Reported([this] { Form1.ButtonBookClick(); });
-        break;
-    default:
-        break;
-    }
+    if (const std::optional<ClickHandler> click = ClickHandlerOf(*from))
+        Reported([this, handler = click->handler] { (Form1.*handler)(); });
 }
 
 HBRUSH WinForm1::ControlColor(HDC dc, HWND control) {

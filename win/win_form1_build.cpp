@@ -389,12 +389,12 @@ void WinForm1::ApplyDpi(int dpi) {
     if (dpi == dpi_)
         return;
     dpi_ = dpi;
-    // Tahoma, 13 pixels at 96 dpi; the system's font linking draws the
-    // Japanese glyphs that Tahoma lacks.
+    // The system's font linking draws the Japanese glyphs that the window's
+    // font lacks.
     const HFONT old = font_;
-    font_ = CreateFontW(-Px(13), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                        DEFAULT_PITCH | FF_DONTCARE, L"Tahoma");
+    font_ = CreateFontW(-Px(kFormFontPixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                        DEFAULT_PITCH | FF_DONTCARE, W(kFormFontFamily));
     EnumChildWindows(
         Handle,
         [](HWND child, LPARAM font) -> BOOL {
@@ -487,7 +487,7 @@ void WinForm1::PlaceControls() {
         int height = Px(r.height);
         if (row.kind == ControlKind::ComboBox) {
             // The height is the dropped list's; the box itself takes the font's.
-            height = Px(24 + 18 * static_cast<int>(row.items.size()));
+            height = Px(ComboDropHeight(row.items.size()));
         } else if (p.hwnd == LabelM && tm.tmHeight > height) {
             // As tall as a line of the font needs, its bottom edge kept.
             height = tm.tmHeight;

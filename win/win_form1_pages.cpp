@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
+#include "column_fit.h"
 #include "win_form1.h"
 #include "win_string_grid.h"
 #include "win_text.h"
@@ -42,32 +44,24 @@ void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     WinStringGrid* g = GridOf(grid);
     const FormRow& row = RowOf(GridControl(grid));
     g->SetGrid(cells);
-    // The label column as wide as its longest label in the font in use
+    // Every column as wide as its widest text in the window's font
     // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号).
     const HDC dc = GetDC(g->Handle());
     const HGDIOBJ old = SelectObject(dc, font_);
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
-    int widest = 0;
-    for (std::int32_t r = 0; r < cells.RowCount(); ++r) {
-        const std::wstring s = ToW(cells.Cell(0, r));
-        SIZE size{};
-        GetTextExtentPoint32W(dc, s.c_str(), static_cast<int>(s.size()), &size);
-        widest = std::max<int>(widest, size.cx);
-    }
+    const std::int32_t padding = 2 * tm.tmAveCharWidth + 4;
+    const std::vector<std::int32_t> widths =
+        FitColumnWidths(row, cells, {padding, padding}, dpi_, [dc](GridFont, const Text& text) {
+            SIZE size{};
+            GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.c_str()),
+                                  static_cast<int>(text.size()), &size);
+            return static_cast<std::int32_t>(size.cx);
+        });
     SelectObject(dc, old);
     ReleaseDC(g->Handle(), dc);
-    if (widest > 0)
-        g->SetColWidth(0, std::max(LeastColWidth(row, 0),
-                                   MulDiv(widest + 2 * tm.tmAveCharWidth + 4, 96, dpi_)));
-    // Every other column as wide as its widest text, at least its least width.
-    for (std::int32_t c = 1; c < cells.ColCount(); ++c) {
-        int columnWidest = 0;
-        for (std::int32_t r = 0; r < cells.RowCount(); ++r)
-            columnWidest = std::max(columnWidest, TextWidth(g->Handle(), ToW(cells.Cell(c, r))));
-        g->SetColWidth(c, std::max(LeastColWidth(row, c),
-                                   MulDiv(columnWidest + 2 * tm.tmAveCharWidth + 4, 96, dpi_)));
-    }
+    for (std::size_t c = 0; c < widths.size(); ++c)
+        g->SetColWidth(static_cast<std::int32_t>(c), widths[c]);
     if (grid == kSheetPage) {
         // The page's width, less the grid's sunken edge and its vertical
         // scroll bar, whether shown yet or not.

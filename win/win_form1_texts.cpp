@@ -34,7 +34,8 @@ void WinForm1::ShowFileCaption() {
     // A long path keeps its file name and loses the middle of its folder.
     RECT box;
     GetClientRect(GroupBox1, &box);
-    const int room = box.right - Px(24) - Px(8);
+    const int room =
+        box.right - Px(RowOf(FormControl::LabelFName).rect.left) - Px(kFileCaptionRightGap);
     const Text shown = ElidePathMiddle(
         fileCaption_, room, [this](const Text& t) { return TextWidth(LabelFName, ToW(t)); });
     SetWindowTextW(LabelFName, ToW(shown).c_str());
