@@ -65,16 +65,16 @@ private:
 // checked. Page 2 cell by cell takes about a minute under Wine.
 TEST_F(ExcelInAnotherProcess, ExportFigures) {
     const auto remote = MakeExcelComHost({test::kServerProgId16});
-    ExcelConnection connection(*remote);
+    SpreadsheetConnection connection(*remote);
     test::View view;
     ASSERT_TRUE(connection.Connect(ConnectMode::NewWorkbook, std::nullopt, u"C:\\", view));
     const test::Tables tables;
-    PerCellSheet perCell(*connection.FWorkSheet);
-    SelectionOnly selection(*connection.FExcelObj);
+    PerCellSheet perCell(*connection.worksheet);
+    SelectionOnly selection(*connection.application);
     for (int page = 0; page < 4; ++page) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
-        WritePage(*connection.FExcelObj, *connection.FWorkSheet, tables.Source(page));
+        WritePage(*connection.application, *connection.worksheet, tables.Source(page));
         const auto bulk = Clock::now();
         WritePage(selection, perCell, tables.Source(page));
         const std::chrono::duration<double, std::milli> bulkMs = bulk - start;

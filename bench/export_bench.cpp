@@ -16,11 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "excel_connection.h"
 #include "libreoffice_host.h"
 #include "page_export.h"
 #include "result_grid.h"
 #include "result_layout.h"
+#include "spreadsheet_connection.h"
 #include "text_number.h"
 
 namespace {
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     auto host = sa::MakeLibreOfficeHost(settings);
     int status = 0;
     {
-        sa::ExcelConnection connection(*host);
+        sa::SpreadsheetConnection connection(*host);
         try {
             struct NoWindow : sa::ConnectionView {
                 std::optional<std::u16string> ChooseWorkbookFile(const std::u16string&,
@@ -135,9 +135,9 @@ int main(int argc, char** argv) {
                             total / repeats, best, repeats);
             }
             source.activePage = 1;
-            CellByCell slow(*connection.FWorkSheet);
+            CellByCell slow(*connection.worksheet);
             const auto t = Clock::now();
-            sa::WritePage(*connection.FExcelObj, slow, source);
+            sa::WritePage(*connection.application, slow, source);
             std::printf("%-28s cell by cell: %7.1f ms\n", "page 2 (per layer, 2610 cells)",
                         Ms(Clock::now() - t));
         } catch (const std::exception& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "choice_lists.h"
 #include "dat_settings.h"
 
 namespace sa {
@@ -285,14 +286,14 @@ constexpr FormRow kRows[] = {
     Grid(C::SG4, C::TabSheet5, 1, kSheetColumns, kSheetCaptions, kSheetColumnWidths),
 
     Panel(C::Panel4, C::Panel1, {1, 204, 498, 94}, Follow::FollowsBottom),
-    ComboBox(C::ComboBox1, C::Panel4, {8, 6, 313, 21}, kComboBox1Items, 0),
-    ComboBox(C::ComboBox3, C::Panel4, {9, 34, 106, 21}, kComboBox3Items, 2),
+    ComboBox(C::ComboBox1, C::Panel4, {8, 6, 313, 21}, kRoundingPolicyItems, 0),
+    ComboBox(C::ComboBox3, C::Panel4, {9, 34, 106, 21}, kRoundingModeItems, 2),
     Label(C::Label6, C::Panel4, 121, 38, u"小数点以下桁数："),
-    ComboBox(C::ComboBox4, C::Panel4, {240, 34, 81, 21}, kComboBox4Items, 3),
+    ComboBox(C::ComboBox4, C::Panel4, {240, 34, 81, 21}, kDecimalsItems, 3),
     Label(C::Label7, C::Panel4, 87, 66, u"楕円・楕円弧の分割数："),
     Edit(C::Edit1, C::Panel4, {241, 62, 81, 25}, u"12", kEdit1MaxLength),
     Label(C::Label5, C::Panel4, 338, 10, u"単位："),
-    ComboBox(C::ComboBox2, C::Panel4, {382, 6, 67, 21}, kComboBox2Items, 0),
+    ComboBox(C::ComboBox2, C::Panel4, {382, 6, 67, 21}, kAreaUnitItems, 0),
     Button(C::Button3, C::Panel4, {338, 47, 153, 41}, u"再計算"),
 
     Panel(C::Panel3, C::Panel1, {1, 298, 498, 173}, Follow::FollowsBottom),

@@ -181,15 +181,6 @@ constexpr std::int32_t ComboDropHeight(std::size_t items) {
 // edge (96 dpi).
 inline constexpr std::int32_t kFileCaptionRightGap = 8;
 
-// The items of the four list boxes, in their order.
-inline constexpr std::array<const char16_t*, 2> kComboBox1Items = {
-    u"各値を丸めず各合計を算出し、丸める", u"各値を丸めて各合計を算出"};
-inline constexpr std::array<const char16_t*, 2> kComboBox2Items = {u"mm", u"ｍ"};
-inline constexpr std::array<const char16_t*, 3> kComboBox3Items = {u"切り捨て", u"切り上げ",
-                                                                   u"四捨五入"};
-inline constexpr std::array<const char16_t*, 9> kComboBox4Items = {u"0", u"1", u"2", u"3", u"4",
-                                                                   u"5", u"6", u"7", u"8"};
-
 // Edit1 refuses a seventh typed character.
 inline constexpr std::int32_t kEdit1MaxLength = 6;
 

@@ -135,6 +135,11 @@ ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool /*radio3*/) {
     return ConnectMode::AttachRunning;
 }
 
+std::array<bool, 3> RadioButtonsFor(ConnectMode mode) {
+    return {mode == ConnectMode::NewWorkbook, mode == ConnectMode::OpenFile,
+            mode == ConnectMode::AttachRunning};
+}
+
 std::optional<Text> ChosenWorkbook(const Text& fileCaption) {
     if (fileCaption == kNoFileCaption)
         return std::nullopt;
@@ -157,20 +162,6 @@ Text RunEndStatus(const AreaRunResult& run, bool stoppedWithEsc) {
         return kRunDoneText;
     return u"ESCで中断しました：" + GroupedCount(run.solidsCounted) + u"／" +
            GroupedCount(run.solidsToCount) + u" 個を集計（再計算で全体を集計）";
-}
-
-std::int32_t ComboItemCount(FormCombo box) {
-    switch (box) {
-    case FormCombo::ComboBox1:
-        return static_cast<std::int32_t>(kComboBox1Items.size());
-    case FormCombo::ComboBox2:
-        return static_cast<std::int32_t>(kComboBox2Items.size());
-    case FormCombo::ComboBox3:
-        return static_cast<std::int32_t>(kComboBox3Items.size());
-    case FormCombo::ComboBox4:
-        return static_cast<std::int32_t>(kComboBox4Items.size());
-    }
-    return 0;
 }
 
 AreaRunResult InitialResult() {
@@ -325,10 +316,13 @@ DatSettings TForm1::ControlSettings() {
     s.Fmy = Fmy;
     s.Fmw = Fmw;
     s.Fmh = Fmh;
-    s.radio = view_.RadioButtons();
+    const std::array<bool, 3> radio = view_.RadioButtons();
+    s.connectMode = ModeFromRadioButtons(radio[0], radio[1], radio[2]);
     s.fileName = view_.FileCaption();
-    s.combo = {view_.ComboIndex(FormCombo::ComboBox1), view_.ComboIndex(FormCombo::ComboBox2),
-               view_.ComboIndex(FormCombo::ComboBox3), view_.ComboIndex(FormCombo::ComboBox4)};
+    s.roundingPolicy = view_.ComboIndex(FormCombo::ComboBox1);
+    s.unit = view_.ComboIndex(FormCombo::ComboBox2);
+    s.roundingMode = view_.ComboIndex(FormCombo::ComboBox3);
+    s.decimals = view_.ComboIndex(FormCombo::ComboBox4);
     s.divisions = view_.Edit1Text();
     return s;
 }
@@ -338,14 +332,17 @@ void TForm1::ApplySettings(const DatSettings& s) {
     Fmy = s.Fmy;
     Fmw = s.Fmw;
     Fmh = s.Fmh;
-    view_.SetRadioButtons(s.radio);
+    view_.SetRadioButtons(RadioButtonsFor(s.connectMode));
     view_.SetFileCaption(s.fileName);
-    const FormCombo boxes[4] = {FormCombo::ComboBox1, FormCombo::ComboBox2, FormCombo::ComboBox3,
-                                FormCombo::ComboBox4};
-    for (std::size_t k = 0; k < 4; ++k) {
+    const std::pair<FormCombo, std::int32_t> chosen[] = {{FormCombo::ComboBox1, s.roundingPolicy},
+                                                         {FormCombo::ComboBox2, s.unit},
+                                                         {FormCombo::ComboBox3, s.roundingMode},
+                                                         {FormCombo::ComboBox4, s.decimals}};
+    for (const auto& [box, index] : chosen) {
         // An index outside the list leaves the box with nothing selected.
-        const std::int32_t index = s.combo[k];
-        view_.SetComboIndex(boxes[k], index >= 0 && index < ComboItemCount(boxes[k]) ? index : -1);
+        const std::size_t items = RowOf(ControlOf(box)).items.size();
+        view_.SetComboIndex(box,
+                            index >= 0 && static_cast<std::size_t>(index) < items ? index : -1);
     }
     SetEdit1Text(s.divisions);
 }
@@ -369,10 +366,9 @@ void TForm1::CalcAreas() {
     if (!JG)
         return;
     view_.SetActivePage(0);
-    const AreaChoices choices =
-        BoxChoices({view_.ComboIndex(FormCombo::ComboBox1), view_.ComboIndex(FormCombo::ComboBox2),
-                    view_.ComboIndex(FormCombo::ComboBox3), view_.ComboIndex(FormCombo::ComboBox4)},
-                   TextToInt(view_.Edit1Text()));
+    // The choices the settings file would keep, read as the drawing program
+    // reads that file.
+    const AreaChoices choices = SettingsChoices(ControlSettings());
     StatusLineObserver observer(view_, ProgressInterval, KeyInterval);
     LastRun = RunAreas(*JG, choices, &observer);
     LastRunChoices = choices;
@@ -403,7 +399,7 @@ void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {
     connection_.reset();
     host_ = std::move(host);
     if (host_)
-        connection_ = std::make_unique<ExcelConnection>(*host_);
+        connection_ = std::make_unique<SpreadsheetConnection>(*host_);
 }
 
 void TForm1::ShowRestingStatus() {
@@ -429,7 +425,7 @@ template <class Call> void TForm1::SpreadsheetCall(Call call) {
         call();
     } catch (const SpreadsheetError& e) {
         const bool lost =
-            e.ConnectionLost() || (connection_->FExcelObj && !connection_->FExcelObj->Alive());
+            e.ConnectionLost() || (connection_->application && !connection_->application->Alive());
         if (!lost)
             throw;
         DropLostConnection();

@@ -19,24 +19,18 @@
 
 #include "area_run.h"
 #include "dat_settings.h"
-#include "excel_connection.h"
 #include "page_export.h"
 #include "progress_text.h"
 #include "selection_source.h"
+#include "spreadsheet_connection.h"
 #include "tform1_view.h"
 
 namespace sa {
 
 class TJGdata;
 
-// The number of items of a list box (the settings file checks its choices
-// against the same counts).
-std::int32_t ComboItemCount(FormCombo box);
 // A settings file's default size (the smallest) is the designed one.
 static_assert(kMinWindowWidth == kFormWidth && kMinWindowHeight == kFormHeight);
-static_assert(kComboItemCounts ==
-              std::array<std::int32_t, 4>{kComboBox1Items.size(), kComboBox2Items.size(),
-                                          kComboBox3Items.size(), kComboBox4Items.size()});
 
 // What the window shows before its first run: the captions alone and grids
 // without a text; the area sheet with its caption row alone (the unit not
@@ -57,6 +51,8 @@ std::optional<Text> ChosenWorkbook(const Text& fileCaption);
 // RadioButton1 gives NewWorkbook, else RadioButton2 OpenFile, else (the third
 // or none checked) AttachRunning.
 ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool radio3);
+// The radio buttons checked for a way of connecting: its own alone.
+std::array<bool, 3> RadioButtonsFor(ConnectMode mode);
 
 // The status line at the end of a run: done, or stopped with Esc, when the
 // totals cover only the solids counted so far and the line says how many of
@@ -142,7 +138,7 @@ public:
     // The spreadsheet: a host of the caller's instead of the factory's (tests),
     // and the connection once there is one.
     void SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host);
-    ExcelConnection* Connection() const { return connection_.get(); }
+    SpreadsheetConnection* Connection() const { return connection_.get(); }
 
     // The progress text of a run is repainted at most once per interval (the
     // first one always); the Esc key is still read before every 100 entries.
@@ -181,7 +177,7 @@ private:
     Text exePath_;
     HostFactory hostFactory_;
     std::unique_ptr<SpreadsheetHost> host_;
-    std::unique_ptr<ExcelConnection> connection_; // built on host_
+    std::unique_ptr<SpreadsheetConnection> connection_; // built on host_
     SelectionSource selectionSource_;
     SelectionLoad selectionLoad_;
     std::future<SelectionLoad> loading_; // the read started at show, until FinishLoading

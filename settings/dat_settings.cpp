@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "choice_lists.h"
 #include "files.h"
 #include "text_number.h"
 
@@ -54,10 +55,25 @@ std::int32_t WindowSide(const Text& line, std::int32_t least) {
     return ReadsAsInt(line) && side >= least && side <= kMaxWindowSide ? side : least;
 }
 
+// An item of a list: an index inside the list, else the fallback.
+std::int32_t ListItem(const Text& line, std::size_t listSize, std::int32_t fallback) {
+    const std::int32_t index = TextToInt(line);
+    return ReadsAsInt(line) && index >= 0 && static_cast<std::size_t>(index) < listSize ? index
+                                                                                        : fallback;
+}
+
+// The ways of connecting in the order of their flags.
+constexpr ConnectMode kConnectModes[] = {ConnectMode::NewWorkbook, ConnectMode::OpenFile,
+                                         ConnectMode::AttachRunning};
+
 } // namespace
 
 void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
     const DatSettings defaults;
+    // A false flag drops its own way only: none may be left chosen until a
+    // later true flag.
+    ConnectMode mode = s.connectMode;
+    bool noneChosen = false;
     const std::size_t n = lines.size() < 13 ? lines.size() : 13;
     for (std::size_t i = 0; i < n; ++i) {
         const Text& line = lines[i];
@@ -71,13 +87,13 @@ void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
         case 2:
         case 3:
         case 4: {
-            const std::size_t k = i - 2;
-            const bool checked = ReadsAsFlag(line) ? TextToFlag(line) : defaults.radio[k];
-            if (checked) {
-                s.radio = {false, false, false};
-                s.radio[k] = true;
-            } else {
-                s.radio[k] = false;
+            const ConnectMode own = kConnectModes[i - 2];
+            const bool chosen = ReadsAsFlag(line) ? TextToFlag(line) : defaults.connectMode == own;
+            if (chosen) {
+                mode = own;
+                noneChosen = false;
+            } else if (mode == own) {
+                noneChosen = true;
             }
             break;
         }
@@ -85,15 +101,17 @@ void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
             s.fileName = FileExistsText(line) ? line : defaults.fileName;
             break;
         case 6:
-        case 7:
-        case 8:
-        case 9: {
-            const std::size_t k = i - 6;
-            const std::int32_t index = TextToInt(line);
-            const bool valid = ReadsAsInt(line) && index >= 0 && index < kComboItemCounts[k];
-            s.combo[k] = valid ? index : defaults.combo[k];
+            s.roundingPolicy = ListItem(line, kRoundingPolicyItems.size(), defaults.roundingPolicy);
             break;
-        }
+        case 7:
+            s.unit = ListItem(line, kAreaUnitItems.size(), defaults.unit);
+            break;
+        case 8:
+            s.roundingMode = ListItem(line, kRoundingModeItems.size(), defaults.roundingMode);
+            break;
+        case 9:
+            s.decimals = ListItem(line, kDecimalsItems.size(), defaults.decimals);
+            break;
         case 10: {
             const std::int32_t count = TextToInt(line);
             const bool valid = ReadsAsInt(line) && count >= kMinDivisions && count <= kMaxDivisions;
@@ -108,22 +126,21 @@ void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s) {
             break;
         }
     }
-    // Exactly one way of connecting is always chosen.
-    if (s.radio == std::array<bool, 3>{false, false, false})
-        s.radio = defaults.radio;
+    // A way of connecting is always chosen.
+    s.connectMode = noneChosen ? defaults.connectMode : mode;
 }
 
 std::vector<Text> DatLines(const DatSettings& s) {
     return {IntToText(s.Fmx),
             IntToText(s.Fmy),
-            FlagToText(s.radio[0]),
-            FlagToText(s.radio[1]),
-            FlagToText(s.radio[2]),
+            FlagToText(s.connectMode == kConnectModes[0]),
+            FlagToText(s.connectMode == kConnectModes[1]),
+            FlagToText(s.connectMode == kConnectModes[2]),
             s.fileName,
-            IntToText(s.combo[0]),
-            IntToText(s.combo[1]),
-            IntToText(s.combo[2]),
-            IntToText(s.combo[3]),
+            IntToText(s.roundingPolicy),
+            IntToText(s.unit),
+            IntToText(s.roundingMode),
+            IntToText(s.decimals),
             s.divisions,
             IntToText(s.Fmw),
             IntToText(s.Fmh)};

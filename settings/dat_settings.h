@@ -6,18 +6,14 @@
 // be read and written (and tested) without a display: the window copies these values to and from
 // its controls.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "connect_mode.h"
 #include "text_number.h"
 
 namespace sa {
-
-// How many items each of the four choice lists holds: rounding order, unit,
-// rounding mode, decimals.
-inline constexpr std::array<std::int32_t, 4> kComboItemCounts{2, 2, 3, 9};
 
 // The division counts (segments of an ellipse) the setting takes.
 inline constexpr std::int32_t kMinDivisions = 8;
@@ -38,13 +34,15 @@ inline constexpr std::int32_t kMaxWindowSide = 16384;
 struct DatSettings {
     std::int32_t Fmx = 50; // window left
     std::int32_t Fmy = 50; // window top
-    // The way of connecting to the spreadsheet: new workbook, workbook file,
-    // running application; exactly one is set once read from a file.
-    std::array<bool, 3> radio{true, false, false};
+    // The way of connecting to the spreadsheet, kept as three flags (lines 3
+    // to 5, one per way in ConnectMode's order).
+    ConnectMode connectMode = ConnectMode::NewWorkbook;
     Text fileName = kNoWorkbookLine; // the last workbook file chosen, if any
-    // The item chosen in each list of kComboItemCounts (rounding order, unit,
-    // rounding mode, decimals); -1 for none.
-    std::array<std::int32_t, 4> combo{0, 0, 2, 3};
+    // The item chosen in each list of choice_lists.h, -1 for none.
+    std::int32_t roundingPolicy = 0;     // kRoundingPolicyItems
+    std::int32_t unit = 0;               // kAreaUnitItems
+    std::int32_t roundingMode = 2;       // kRoundingModeItems
+    std::int32_t decimals = 3;           // kDecimalsItems
     Text divisions = u"3600";            // the division count as typed
     std::int32_t Fmw = kMinWindowWidth;  // window client width
     std::int32_t Fmh = kMinWindowHeight; // window client height
@@ -62,9 +60,9 @@ Text DatPathFor(const Text& exePath);
 // the segment count an integer in kMinDivisions..kMaxDivisions (kept in its
 // plain form), the window's sides integers from their least to
 // kMaxWindowSide, and the workbook line the path of an existing file (else no
-// file is chosen). The radio lines are applied one after another like the
-// buttons themselves: a true line checks its button and unchecks the others,
-// a false line unchecks only its own; when none is left checked the first is.
+// file is chosen). The three flags of the way of connecting are applied one
+// after another like the window's radio buttons: a true line chooses its way,
+// a false line drops its own way only; when none is left the first is chosen.
 void ApplyDatLines(const std::vector<Text>& lines, DatSettings& s);
 
 // The text is a whole decimal or hexadecimal integer as TextToInt reads it

@@ -1,6 +1,6 @@
 #include "page_export.h"
 
-#include "excel_connection.h"
+#include "spreadsheet_connection.h"
 #include "text_number.h"
 
 namespace sa {
@@ -13,7 +13,6 @@ const std::array<std::u16string, 7> kKindNames = {
 };
 constexpr char16_t kAreaMarker[] = u"面積：";
 constexpr char16_t kNameHeading[] = u"名前";
-constexpr char16_t kTotalMark[] = u"計";
 
 std::u16string Address(std::int32_t row, std::int32_t column) {
     return ExcelColumnName(column) + IntToText(row);
@@ -139,14 +138,15 @@ void WritePage(Application& app, Worksheet& connected, const ExportSource& sourc
     }
 }
 
-void ExportPage(ExcelConnection& connection, const ExportSource& source, const StatusLine& status) {
-    if (!connection.FExcelObj || !connection.FWorkSheet) {
+void ExportPage(SpreadsheetConnection& connection, const ExportSource& source,
+                const StatusLine& status) {
+    if (!connection.application || !connection.worksheet) {
         return;
     }
     if (status) {
         status(kExportStatusText);
     }
-    WritePage(*connection.FExcelObj, *connection.FWorkSheet, source);
+    WritePage(*connection.application, *connection.worksheet, source);
     if (status) {
         status(u"");
     }

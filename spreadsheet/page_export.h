@@ -15,7 +15,7 @@
 
 namespace sa {
 
-class ExcelConnection;
+class SpreadsheetConnection;
 
 // The status-line text shown while an export runs.
 inline constexpr char16_t kExportStatusText[] = u"EXCELへデータ送信中です";
@@ -44,7 +44,8 @@ using StatusLine = std::function<void(const std::u16string&)>;
 // worksheet; otherwise shows kExportStatusText, writes the page and empties
 // the status line. A SpreadsheetError propagates out, leaving the cells
 // written so far and the status text as it was.
-void ExportPage(ExcelConnection& connection, const ExportSource& source, const StatusLine& status);
+void ExportPage(SpreadsheetConnection& connection, const ExportSource& source,
+                const StatusLine& status);
 
 // The writing itself: reads the selection's first cell from app, then writes
 // the active page there, into the worksheet that holds the selection (sheet

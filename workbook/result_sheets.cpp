@@ -5,6 +5,7 @@
 #include <span>
 
 #include "area_sheet.h"
+#include "choice_lists.h"
 #include "codepage.h"
 #include "kind_rows.h"
 #include "result_layout.h"
@@ -14,13 +15,10 @@ namespace sa {
 
 namespace {
 
-// The words of the window's boxes, so that the title block reads like them.
-constexpr std::array<const char16_t*, 2> kPolicyWords = {u"各値を丸めず各合計を算出し、丸める",
-                                                         u"各値を丸めて各合計を算出"};
-constexpr std::array<const char16_t*, 3> kRoundingWords = {u"切り捨て", u"切り上げ", u"四捨五入"};
-
 constexpr char16_t kNameHeading[] = u"名前";
 
+// The item of a choice list, so that the title block reads like the window's
+// boxes; nothing for an index outside the list.
 Text Word(std::span<const char16_t* const> words, std::int32_t index) {
     return index >= 0 && static_cast<std::size_t>(index) < words.size()
                ? Text(words[static_cast<std::size_t>(index)])
@@ -34,8 +32,8 @@ std::vector<std::vector<Text>> TitleBlock(const AreaRunResult& result,
         {u"ソリッド面積集計"},
         {u"ファイル", source.selectionFile},
         {u"日付", source.date},
-        {u"集計方法", Word(kPolicyWords, static_cast<std::int32_t>(c.policy))},
-        {u"丸め", Word(kRoundingWords, static_cast<std::int32_t>(c.rounding.Mode()))},
+        {u"集計方法", Word(kRoundingPolicyItems, static_cast<std::int32_t>(c.policy))},
+        {u"丸め", Word(kRoundingModeItems, static_cast<std::int32_t>(c.rounding.Mode()))},
         {u"小数点以下の桁数", IntToText(c.rounding.Decimals())},
         {u"単位", UnitText(c.unit)},
         {u"分割数", IntToText(result.divisions)},

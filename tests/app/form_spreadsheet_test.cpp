@@ -171,7 +171,7 @@ TEST_F(SpreadsheetWindowTest, CloseReleasesTheReferencesWithoutCallingTheSpreads
     form->close();
     ASSERT_NE(form->Form1.Connection(), nullptr);
     EXPECT_FALSE(form->Form1.Connection()->HasApplication());
-    EXPECT_EQ(form->Form1.Connection()->FWorkBook, nullptr);
+    EXPECT_EQ(form->Form1.Connection()->workbook, nullptr);
     EXPECT_EQ(office.log.size(), calls);
     EXPECT_EQ(office.workbooksClosed, 0);
 }

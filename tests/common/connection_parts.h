@@ -4,11 +4,11 @@
 
 #include <windows.h>
 
-#include "excel_connection.h"
 #include "export_fixtures.h"
 #include "fake_spreadsheet.h"
 #include "page_export.h"
 #include "result_grids.h"
+#include "spreadsheet_connection.h"
 
 namespace sa::test {
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "excel_connection.h"
 #include "page_export.h"
 #include "result_grids.h"
+#include "spreadsheet_connection.h"
 
 namespace sa::test {
 

@@ -71,7 +71,10 @@ TEST(DrawChoices, SettingsFileThenTheOptionsOverIt) {
 
 TEST(DrawChoices, AnIndexOutsideItsListSelectsNothingAsInTheWindow) {
     DatSettings s;
-    s.combo = {2, -1, 3, 9};
+    s.roundingPolicy = 2;
+    s.unit = -1;
+    s.roundingMode = 3;
+    s.decimals = 9;
     // Nothing chosen counts as each box's first item, as in the window's run.
     const AreaChoices c = SettingsChoices(s);
     EXPECT_EQ(c.policy, RoundingPolicy::RoundSums);

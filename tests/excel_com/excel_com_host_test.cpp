@@ -8,10 +8,10 @@
 
 #include "com_fixture.h"
 #include "connection_parts.h"
-#include "excel_connection.h"
 #include "fake_spreadsheet.h"
 #include "page_export.h"
 #include "result_grids.h"
+#include "spreadsheet_connection.h"
 
 namespace sa {
 namespace {
@@ -57,7 +57,7 @@ class ExcelComHost : public test::ComTest {
 protected:
     void SetUp() override {
         test::ComTest::SetUp();
-        connection = std::make_unique<ExcelConnection>(*host);
+        connection = std::make_unique<SpreadsheetConnection>(*host);
     }
     void TearDown() override {
         connection.reset();
@@ -71,7 +71,7 @@ protected:
         return {state->log.begin() + static_cast<std::ptrdiff_t>(start), state->log.end()};
     }
 
-    std::unique_ptr<ExcelConnection> connection;
+    std::unique_ptr<SpreadsheetConnection> connection;
     View view;
     Tables tables;
 };
@@ -86,7 +86,7 @@ TEST_F(ExcelComHost, NewWorkbookStartsExcelThroughTheProgId) {
     EXPECT_TRUE(state->visible);
     ASSERT_EQ(state->books.size(), 1u);
     EXPECT_EQ(view.finished, 1);
-    EXPECT_TRUE(connection->FExcelObj->Alive());
+    EXPECT_TRUE(connection->application->Alive());
 }
 
 TEST_F(ExcelComHost, OpenFileOpensThePathAndActivatesTheFirstSheet) {
@@ -106,7 +106,7 @@ TEST_F(ExcelComHost, OpenFileRetryClosesTheWorkbookOfTheFailedAttempt) {
     view.answer = u"C:\\a.xlsx";
     state->failAtInvoke = 2; // Worksheets(1)
     EXPECT_THROW(Connect(ConnectMode::OpenFile), SpreadsheetError);
-    ASSERT_TRUE(connection->FWorkBook);
+    ASSERT_TRUE(connection->workbook);
     const std::size_t start = state->log.size();
     view.answer = u"C:\\b.xlsx";
     Connect(ConnectMode::OpenFile);
@@ -177,7 +177,7 @@ TEST_F(ExcelComHost, NewAndOpenedWorkbooksPlaceExcelsWindowBesideTheTool) {
     for (const ConnectMode mode : {ConnectMode::NewWorkbook, ConnectMode::OpenFile}) {
         SCOPED_TRACE(static_cast<int>(mode));
         ShowWindow(excelWindow.window, SW_MAXIMIZE);
-        ExcelConnection placing(*host);
+        SpreadsheetConnection placing(*host);
         view.answer = u"C:\\a.xlsx";
         ASSERT_TRUE(placing.Connect(mode, std::nullopt, u"C:\\", view));
         RECT placed{};
@@ -253,7 +253,7 @@ TEST_F(ExcelComHost, NothingInTheRunningObjectTable) {
 TEST_F(ExcelComHost, NoExcelInstalled) {
     const auto missing = MakeExcelComHost({u"SolidArea.NoSuchExcel"});
     for (const ConnectMode mode : {ConnectMode::NewWorkbook, ConnectMode::OpenFile}) {
-        ExcelConnection none(*missing);
+        SpreadsheetConnection none(*missing);
         view.answer = u"C:\\a.xlsx";
         try {
             none.Connect(mode, std::nullopt, u"C:\\", view);
@@ -272,11 +272,11 @@ TEST_F(ExcelComHost, NoExcelInstalled) {
 TEST_F(ExcelComHost, RetryAfterExcelWentAwayStartsANewOne) {
     Connect(ConnectMode::NewWorkbook);
     state->Kill();
-    EXPECT_FALSE(connection->FExcelObj->Alive());
+    EXPECT_FALSE(connection->application->Alive());
     Connect(ConnectMode::NewWorkbook);
     EXPECT_EQ(std::count(state->log.begin(), state->log.end(), "create"), 2);
     EXPECT_EQ(state->books.size(), 2u);
-    EXPECT_TRUE(connection->FExcelObj->Alive());
+    EXPECT_TRUE(connection->application->Alive());
 }
 
 // Which failures mean that Excel is gone.
@@ -296,9 +296,9 @@ TEST_F(ExcelComHost, AliveAndLostConnection) {
     Connect(ConnectMode::NewWorkbook);
     for (const Case& c : cases) {
         state->everyCallFails = c.result;
-        EXPECT_EQ(connection->FExcelObj->Alive(), !c.lost) << std::hex << c.result;
+        EXPECT_EQ(connection->application->Alive(), !c.lost) << std::hex << c.result;
         try {
-            WritePage(*connection->FExcelObj, *connection->FWorkSheet, tables.Source(0));
+            WritePage(*connection->application, *connection->worksheet, tables.Source(0));
             ADD_FAILURE() << "no error";
         } catch (const SpreadsheetError& e) {
             EXPECT_EQ(e.ConnectionLost(), c.lost) << e.what();
@@ -458,7 +458,7 @@ TEST_F(ExcelComHost, WorkbookClosedByTheUserIsALostConnection) {
     Connect(ConnectMode::NewWorkbook);
     state->books[0]->open = false;
     try {
-        connection->FWorkSheet->Activate();
+        connection->worksheet->Activate();
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
         EXPECT_TRUE(e.ConnectionLost());

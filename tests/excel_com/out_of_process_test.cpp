@@ -38,7 +38,7 @@ std::u16string Text(const com::Variant& v) {
 
 TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnection) {
     const auto remote = MakeExcelComHost({test::kServerProgId16});
-    auto connection = std::make_unique<ExcelConnection>(*remote);
+    auto connection = std::make_unique<SpreadsheetConnection>(*remote);
     test::View view;
     ASSERT_TRUE(connection->Connect(ConnectMode::NewWorkbook, std::nullopt, u"C:\\", view));
     com::Dispatch probe = Probe();
@@ -68,7 +68,7 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
     EXPECT_EQ(WaitForSingleObject(process, 10000), WAIT_OBJECT_0);
     CloseHandle(process);
 
-    EXPECT_FALSE(connection->FExcelObj->Alive());
+    EXPECT_FALSE(connection->application->Alive());
     try {
         ExportPage(*connection, tables.Source(0), {});
         ADD_FAILURE() << "no error";

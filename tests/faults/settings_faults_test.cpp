@@ -27,9 +27,12 @@ DatSettings Changed() {
     DatSettings s;
     s.Fmx = 300;
     s.Fmy = -20;
-    s.radio = {false, false, true};
+    s.connectMode = ConnectMode::AttachRunning;
     s.fileName = u"/home/u/集計.xlsx";
-    s.combo = {1, 1, 0, 8};
+    s.roundingPolicy = 1;
+    s.unit = 1;
+    s.roundingMode = 0;
+    s.decimals = 8;
     s.divisions = u"720";
     return s;
 }

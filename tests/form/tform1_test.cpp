@@ -169,8 +169,10 @@ TEST_F(FormTest, SettingsFileSetsTheControlsByTheirRules) {
         form->SaveDatFile();
         DatSettings again;
         ASSERT_TRUE(ReadDatFile(PathToText(DatPath()), again));
-        EXPECT_EQ(again.radio, c.radio);
-        EXPECT_EQ(again.combo, c.combo);
+        EXPECT_EQ(RadioButtonsFor(again.connectMode), c.radio);
+        EXPECT_EQ(
+            (std::array{again.roundingPolicy, again.unit, again.roundingMode, again.decimals}),
+            c.combo);
         EXPECT_EQ(again.divisions, c.edit1);
         EXPECT_EQ(again.fileName, withBook(c.fileCaption));
     }
@@ -495,7 +497,7 @@ TEST_F(FormTest, OkSavesTheWindowsFramePositionAndOtherClosesSaveNothing) {
     ASSERT_TRUE(ReadDatFile(PathToText(DatPath()), saved));
     EXPECT_EQ(saved.Fmx, 321);
     EXPECT_EQ(saved.Fmy, 123);
-    EXPECT_EQ(saved.combo[3], 5);
+    EXPECT_EQ(saved.decimals, 5);
 }
 
 // The window's size is kept with "ＯＫ" beside its position and comes back
@@ -702,7 +704,7 @@ TEST_F(FormTest, TheBindingNamesTheOfficeThatWentAwayAndTheDetailGoesToStderr) {
         form->ButtonExeClick();
         ASSERT_TRUE(view.Enabled(FormControl::Button4)) << c.name;
         testing::internal::CaptureStderr();
-        form->Connection()->FWorkSheet = std::make_unique<ThrowingSheet>(c.error);
+        form->Connection()->worksheet = std::make_unique<ThrowingSheet>(c.error);
         form->Button4Click();
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.logged) << c.name;
         ASSERT_EQ(view.errors.size(), 1u) << c.name;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "choice_lists.h"
 #include "codepage.h"
 #include "dat_settings.h"
 #include "files.h"
@@ -16,15 +17,27 @@
 
 using sa::fuzz::Check;
 
+namespace {
+
+bool InList(std::int32_t index, std::size_t listSize) {
+    return index >= 0 && static_cast<std::size_t>(index) < listSize;
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes = sa::fuzz::AsFile(data, size);
     sa::DatSettings first;
     sa::ApplyDatLines(sa::SplitTextLines(bytes), first);
 
-    // Only values the controls can hold, and exactly one way of connecting.
-    Check(first.radio[0] + first.radio[1] + first.radio[2] == 1);
-    for (std::size_t k = 0; k < 4; ++k)
-        Check(first.combo[k] >= 0 && first.combo[k] < sa::kComboItemCounts[k]);
+    // Only values the controls can hold, and one of the ways of connecting.
+    Check(first.connectMode == sa::ConnectMode::NewWorkbook ||
+          first.connectMode == sa::ConnectMode::OpenFile ||
+          first.connectMode == sa::ConnectMode::AttachRunning);
+    Check(InList(first.roundingPolicy, sa::kRoundingPolicyItems.size()));
+    Check(InList(first.unit, sa::kAreaUnitItems.size()));
+    Check(InList(first.roundingMode, sa::kRoundingModeItems.size()));
+    Check(InList(first.decimals, sa::kDecimalsItems.size()));
     const std::int32_t count = sa::TextToInt(first.divisions);
     Check(count >= sa::kMinDivisions && count <= sa::kMaxDivisions);
     Check(first.Fmw >= sa::kMinWindowWidth && first.Fmw <= sa::kMaxWindowSide);

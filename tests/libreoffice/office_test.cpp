@@ -12,13 +12,13 @@
 #include <thread>
 
 #include "calc_probe.h"
-#include "excel_connection.h"
 #include "export_fixtures.h"
 #include "fake_spreadsheet.h"
 #include "libreoffice_host.h"
 #include "office_process.h"
 #include "page_export.h"
 #include "result_grids.h"
+#include "spreadsheet_connection.h"
 #include "test_office.h"
 #include "x11_windows.h"
 #include "zombies.h"
@@ -94,7 +94,7 @@ protected:
     static void SetUpTestSuite() {
         office = new test::TestOffice();
         host = MakeLibreOfficeHost(office->Settings()).release();
-        connection = new ExcelConnection(*host);
+        connection = new SpreadsheetConnection(*host);
         View view;
         const auto started = std::chrono::steady_clock::now();
         connected = connection->Connect(ConnectMode::NewWorkbook, std::nullopt, u"/", view);
@@ -118,7 +118,7 @@ protected:
 
     static inline test::TestOffice* office = nullptr;
     static inline LibreOfficeHost* host = nullptr;
-    static inline ExcelConnection* connection = nullptr;
+    static inline SpreadsheetConnection* connection = nullptr;
     static inline std::shared_ptr<OfficeBridge> bridge;
     static inline bool connected = false;
     static inline double startSeconds = 0;
@@ -129,7 +129,7 @@ TEST_F(HeadlessOffice, NewWorkbookStartsAnOfficeWithOneDocument) {
     ASSERT_TRUE(connected);
     ASSERT_TRUE(bridge);
     EXPECT_FALSE(host->StartedProcesses().empty());
-    EXPECT_TRUE(connection->FExcelObj && connection->FWorkBook && connection->FWorkSheet);
+    EXPECT_TRUE(connection->application && connection->workbook && connection->worksheet);
     EXPECT_EQ(test::SpreadsheetDocuments(*bridge).size(), 1u);
     std::cout << "office started and connected in " << startSeconds << " s\n";
 
@@ -246,7 +246,7 @@ TEST_F(HeadlessOffice, OpenFileWritesIntoItsFirstSheet) {
         test::SaveAsXlsx(made, source);
         test::CloseDocument(made);
     }
-    ExcelConnection second(*host);
+    SpreadsheetConnection second(*host);
     View view;
     view.answer = std::u16string(source.begin(), source.end());
     view.answer = FromOUString(OUString::fromUtf8(source.c_str()));
@@ -277,7 +277,7 @@ TEST_F(HeadlessOffice, OpenFileWritesIntoItsFirstSheet) {
 
 TEST_F(HeadlessOffice, MissingFileFailsReadablyAndCanBeRetried) {
     ASSERT_TRUE(connected);
-    ExcelConnection third(*host);
+    SpreadsheetConnection third(*host);
     View view;
     view.answer = u"/nonexistent/なし.xlsx";
     try {
@@ -292,7 +292,7 @@ TEST_F(HeadlessOffice, MissingFileFailsReadablyAndCanBeRetried) {
     }
     EXPECT_EQ(view.finished, 0);
     EXPECT_TRUE(third.HasApplication());
-    EXPECT_FALSE(third.FWorkBook);
+    EXPECT_FALSE(third.workbook);
 }
 
 // The office dies while an export runs: the export ends with a readable
@@ -300,7 +300,7 @@ TEST_F(HeadlessOffice, MissingFileFailsReadablyAndCanBeRetried) {
 TEST(KilledOffice, ExportEndsWithAnError) {
     test::TestOffice office;
     const auto host = MakeLibreOfficeHost(office.Settings());
-    ExcelConnection connection(*host);
+    SpreadsheetConnection connection(*host);
     View view;
     ASSERT_TRUE(connection.Connect(ConnectMode::NewWorkbook, std::nullopt, u"/", view));
     office.Adopt(host->StartedProcesses());
@@ -340,7 +340,7 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     test::TestOffice office;
     const auto host = MakeLibreOfficeHost(office.Settings(false));
     {
-        ExcelConnection connection(*host);
+        SpreadsheetConnection connection(*host);
         View view;
         EXPECT_FALSE(connection.Connect(ConnectMode::AttachRunning, std::nullopt, u"/", view));
         EXPECT_EQ(view.messages, (std::vector<std::u16string>{u"エクセルは起動していません|情報"}));
@@ -353,7 +353,7 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     ASSERT_TRUE(window) << "no Calc window appeared";
     std::cout << "Calc window title: " << WindowTitle(*window) << "\n";
 
-    ExcelConnection connection(*host);
+    SpreadsheetConnection connection(*host);
     View view;
     ASSERT_TRUE(connection.Connect(ConnectMode::AttachRunning, std::nullopt, u"/", view));
     office.Adopt(host->StartedProcesses());
@@ -458,7 +458,7 @@ TEST(RunningOffice, AttachPlacesTheFrameBesideTheToolUnderAWindowManager) {
                     .c_str());
     ASSERT_TRUE(WaitForProperty(*window, "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_HORZ", 10s));
 
-    ExcelConnection connection(*host);
+    SpreadsheetConnection connection(*host);
     test::RecordingConnectionView view({50, 50, 502, 545});
     ASSERT_TRUE(connection.Connect(ConnectMode::AttachRunning, std::nullopt, u"/", view));
     office.Adopt(host->StartedProcesses());
@@ -522,7 +522,7 @@ TEST(StartedOffice, NewAndOpenedWorkbooksAreFramedBesideTheTool) {
     const auto host = MakeLibreOfficeHost(office.Settings(false));
     const DesktopRect want{552, 0, 728, 1024};
 
-    ExcelConnection made(*host);
+    SpreadsheetConnection made(*host);
     test::RecordingConnectionView view({50, 50, 502, 545});
     ASSERT_TRUE(made.Connect(ConnectMode::NewWorkbook, std::nullopt, u"/", view));
     office.Adopt(host->StartedProcesses());
@@ -542,7 +542,7 @@ TEST(StartedOffice, NewAndOpenedWorkbooksAreFramedBesideTheTool) {
         test::SaveAsXlsx(doc, path);
         test::CloseDocument(doc);
     }
-    ExcelConnection opened(*host);
+    SpreadsheetConnection opened(*host);
     view.answer = FromOUString(OUString::fromUtf8(path.c_str()));
     ASSERT_TRUE(opened.Connect(ConnectMode::OpenFile, std::nullopt, u"/", view));
     const std::optional<DesktopWindow> openWindow = host->FindMainWindow();

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include "choice_lists.h"
 #include "dat_settings.h"
 #include "file_bytes.h"
 #include "files.h"
@@ -69,7 +70,7 @@ TEST(ApplyDatLines, FollowsTheLineRules) {
          With([](DatSettings& s) {
              s.Fmx = 120;
              s.Fmy = -30;
-             s.radio = {false, true, false};
+             s.connectMode = ConnectMode::OpenFile;
          })},
         {"all radio lines false: the first way is chosen",
          {u"50", u"50", u"0", u"0", u"0"},
@@ -80,28 +81,25 @@ TEST(ApplyDatLines, FollowsTheLineRules) {
         {"a false spelling after a true default", {u"50", u"50", u"off"}, DatSettings{}},
         {"the last true radio line wins",
          {u"50", u"50", u"1", u"1", u"1"},
-         With([](DatSettings& s) {
-             s.radio = {false, false, true};
-         })},
+         With([](DatSettings& s) { s.connectMode = ConnectMode::AttachRunning; })},
         {"a false line after a true one unchecks only its own button",
          {u"50", u"50", u"0", u"TRUE", u"0"},
-         With([](DatSettings& s) {
-             s.radio = {false, true, false};
-         })},
+         With([](DatSettings& s) { s.connectMode = ConnectMode::OpenFile; })},
         {"flag spelling ○", {u"50", u"50", u"0", u"0", u"○"}, With([](DatSettings& s) {
-             s.radio = {false, false, true};
+             s.connectMode = ConnectMode::AttachRunning;
          })},
         {"flag spelling on in lower case",
          {u"50", u"50", u"0", u"on", u"0"},
-         With([](DatSettings& s) {
-             s.radio = {false, true, false};
-         })},
+         With([](DatSettings& s) { s.connectMode = ConnectMode::OpenFile; })},
         {"indices inside the lists are taken, the last of each list included",
          {u"1", u"2", u"1", u"0", u"0", u"ファイル名：", u"1", u"1", u"0", u"8", u"12"},
          With([](DatSettings& s) {
              s.Fmx = 1;
              s.Fmy = 2;
-             s.combo = {1, 1, 0, 8};
+             s.roundingPolicy = 1;
+             s.unit = 1;
+             s.roundingMode = 0;
+             s.decimals = 8;
              s.divisions = u"12";
          })},
         {"indices outside their lists take the defaults; a missing workbook means none",
@@ -119,7 +117,9 @@ TEST(ApplyDatLines, FollowsTheLineRules) {
          With([](DatSettings& s) {
              s.Fmx = 0;
              s.Fmy = -16;
-             s.combo = {0, 1, 0, 8};
+             s.unit = 1;
+             s.roundingMode = 0;
+             s.decimals = 8;
              s.divisions = u"255";
          })},
         {"segment count 7 is too few",
@@ -180,14 +180,17 @@ TEST(DatFile, SaveWritesUtf8WithMarkAndCrLfAndLoadsBack) {
     DatSettings s;
     s.Fmx = -12;
     s.Fmy = 345;
-    s.radio = {false, false, false};
+    s.connectMode = ConnectMode::OpenFile;
     s.fileName = u"/home/ユーザー/集計 表.xlsx";
-    s.combo = {1, -1, 0, 8};
+    s.roundingPolicy = 1;
+    s.unit = -1;
+    s.roundingMode = 0;
+    s.decimals = 8;
     s.divisions = u"1234567";
     s.Fmw = 800;
     s.Fmh = 600;
     ASSERT_TRUE(WriteDatFile(T(file), s));
-    EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF-12\r\n345\r\n0\r\n0\r\n0\r\n"
+    EXPECT_EQ(ReadBytes(file), "\xEF\xBB\xBF-12\r\n345\r\n0\r\n1\r\n0\r\n"
                                "/home/\xE3\x83\xA6\xE3\x83\xBC\xE3\x82\xB6\xE3\x83\xBC/"
                                "\xE9\x9B\x86\xE8\xA8\x88 \xE8\xA1\xA8.xlsx\r\n"
                                "1\r\n-1\r\n0\r\n8\r\n1234567\r\n800\r\n600\r\n");
@@ -195,9 +198,8 @@ TEST(DatFile, SaveWritesUtf8WithMarkAndCrLfAndLoadsBack) {
     DatSettings back;
     ASSERT_TRUE(ReadDatFile(T(file), back));
     DatSettings expected = s;
-    expected.radio = {true, false, false};
     expected.fileName = u"ファイル名：";
-    expected.combo = {1, 0, 0, 8};
+    expected.unit = 0;
     expected.divisions = u"3600";
     EXPECT_EQ(DatLines(back), DatLines(expected));
 }
@@ -209,14 +211,21 @@ TEST(DatFile, EveryValueOfTheControlsComesBack) {
     DatSettings s;
     s.Fmx = -12;
     s.Fmy = 345;
-    s.radio = {false, false, true};
+    s.connectMode = ConnectMode::AttachRunning;
     s.fileName = T(book);
-    s.combo = {1, 1, 0, 8};
+    s.roundingPolicy = 1;
+    s.unit = 1;
+    s.roundingMode = 0;
+    s.decimals = 8;
     s.divisions = u"999999";
     ASSERT_TRUE(WriteDatFile(T(dir / "solid-area.dat"), s));
     DatSettings back;
     ASSERT_TRUE(ReadDatFile(T(dir / "solid-area.dat"), back));
     EXPECT_EQ(DatLines(back), DatLines(s));
+}
+
+bool InList(std::int32_t index, std::size_t listSize) {
+    return index >= 0 && static_cast<std::size_t>(index) < listSize;
 }
 
 // Whatever the bytes, every control gets a value it can hold and exactly one
@@ -233,9 +242,12 @@ TEST(DatFile, RandomBytesGiveOnlyValuesTheControlsCanHold) {
                 bytes[i] = '\n';
         DatSettings s;
         ApplyDatLines(SplitTextLines(bytes), s);
-        EXPECT_EQ(std::count(s.radio.begin(), s.radio.end(), true), 1);
-        for (std::size_t k = 0; k < 4; ++k)
-            EXPECT_TRUE(s.combo[k] >= 0 && s.combo[k] < kComboItemCounts[k]);
+        const std::vector<Text> lines = DatLines(s);
+        EXPECT_EQ(std::count(lines.begin() + 2, lines.begin() + 5, u"1"), 1);
+        EXPECT_TRUE(InList(s.roundingPolicy, kRoundingPolicyItems.size())) << s.roundingPolicy;
+        EXPECT_TRUE(InList(s.unit, kAreaUnitItems.size())) << s.unit;
+        EXPECT_TRUE(InList(s.roundingMode, kRoundingModeItems.size())) << s.roundingMode;
+        EXPECT_TRUE(InList(s.decimals, kDecimalsItems.size())) << s.decimals;
         const std::int32_t count = TextToInt(s.divisions);
         EXPECT_TRUE(count >= kMinDivisions && count <= kMaxDivisions) << count;
         EXPECT_TRUE(s.Fmw >= kMinWindowWidth && s.Fmw <= kMaxWindowSide) << s.Fmw;
@@ -261,7 +273,7 @@ TEST(DatFile, FileWithoutMarkIsReadInCodePage932) {
     DatSettings s;
     ASSERT_TRUE(ReadDatFile(T(file), s));
     EXPECT_EQ(s.fileName, T(book));
-    EXPECT_EQ(s.radio, (std::array<bool, 3>{false, false, true}));
+    EXPECT_EQ(s.connectMode, ConnectMode::AttachRunning);
     EXPECT_EQ(s.divisions, u"500");
 }
 

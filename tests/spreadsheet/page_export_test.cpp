@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "excel_connection.h"
 #include "fake_spreadsheet.h"
 #include "result_grids.h"
 #include "result_layout.h"
+#include "spreadsheet_connection.h"
 #include "text_number.h"
 
 namespace sa {
@@ -376,7 +376,7 @@ TEST_F(PageExport, TheSheetOfTheSelectionTakesTheTable) {
 
 TEST_F(PageExport, ShowsStatusAroundTheExport) {
     test::FakeHost host(office);
-    ExcelConnection connection(host);
+    SpreadsheetConnection connection(host);
     std::vector<std::u16string> status;
     auto record = [&](const std::u16string& s) { status.push_back(s); };
 
@@ -384,8 +384,8 @@ TEST_F(PageExport, ShowsStatusAroundTheExport) {
     EXPECT_TRUE(status.empty());
     EXPECT_TRUE(office.log.empty());
 
-    connection.FExcelObj = std::make_unique<FakeApplication>(office);
-    connection.FWorkSheet = std::make_unique<FakeWorksheet>(office);
+    connection.application = std::make_unique<FakeApplication>(office);
+    connection.worksheet = std::make_unique<FakeWorksheet>(office);
     ExportPage(connection, tables.Source(0), record);
     EXPECT_EQ(status, (std::vector<std::u16string>{kExportStatusText, u""}));
 

@@ -1,4 +1,4 @@
-#include "excel_connection.h"
+#include "spreadsheet_connection.h"
 
 #include <filesystem>
 #include <system_error>
@@ -8,14 +8,15 @@
 
 namespace sa {
 
-ExcelConnection::ExcelConnection(SpreadsheetHost& host) : host_(host) {}
+SpreadsheetConnection::SpreadsheetConnection(SpreadsheetHost& host) : host_(host) {}
 
-ExcelConnection::~ExcelConnection() {
+SpreadsheetConnection::~SpreadsheetConnection() {
     Release();
 }
 
-bool ExcelConnection::Connect(ConnectMode mode, const std::optional<std::u16string>& chosenWorkbook,
-                              const std::u16string& exeDir, ConnectionView& view) {
+bool SpreadsheetConnection::Connect(ConnectMode mode,
+                                    const std::optional<std::u16string>& chosenWorkbook,
+                                    const std::u16string& exeDir, ConnectionView& view) {
     switch (mode) {
     case ConnectMode::NewWorkbook:
         ConnectNew();
@@ -37,39 +38,39 @@ bool ExcelConnection::Connect(ConnectMode mode, const std::optional<std::u16stri
     return true;
 }
 
-void ExcelConnection::DropDeadApplication() {
+void SpreadsheetConnection::DropDeadApplication() {
     // An application that has gone away (closed, crashed) answers no call
     // again: kept, it would make every retry fail the same way. Dropped with
     // what came from it, the retry starts a new one.
-    if (FExcelObj && !FExcelObj->Alive()) {
+    if (application && !application->Alive()) {
         Release();
     }
 }
 
-void ExcelConnection::ConnectNew() {
+void SpreadsheetConnection::ConnectNew() {
     DropDeadApplication();
     // A retry after a failed attempt keeps the application and adds no
     // second workbook. It only makes up what that attempt left undone, so the
     // export is never enabled without a worksheet to write into.
-    if (FExcelObj) {
-        if (!FWorkBook) {
-            FWorkBook = FExcelObj->AddWorkbook();
-            FWorkSheet = FWorkBook->FirstWorksheet();
-            FExcelObj->SetVisible(true);
-        } else if (!FWorkSheet) {
-            FWorkSheet = FWorkBook->FirstWorksheet();
-            FExcelObj->SetVisible(true);
+    if (application) {
+        if (!workbook) {
+            workbook = application->AddWorkbook();
+            worksheet = workbook->FirstWorksheet();
+            application->SetVisible(true);
+        } else if (!worksheet) {
+            worksheet = workbook->FirstWorksheet();
+            application->SetVisible(true);
         }
         return;
     }
-    FExcelObj = host_.CreateApplication();
-    FWorkBook = FExcelObj->AddWorkbook();
-    FWorkSheet = FWorkBook->FirstWorksheet();
-    FExcelObj->SetVisible(true);
+    application = host_.CreateApplication();
+    workbook = application->AddWorkbook();
+    worksheet = workbook->FirstWorksheet();
+    application->SetVisible(true);
 }
 
-void ExcelConnection::PlaceBesideTool(ConnectionView& view) {
-    if (const std::optional<DesktopWindow> window = host_.WorkbookWindow(*FExcelObj)) {
+void SpreadsheetConnection::PlaceBesideTool(ConnectionView& view) {
+    if (const std::optional<DesktopWindow> window = host_.WorkbookWindow(*application)) {
         host_.PlaceInWorkArea(*window, view.ToolWindowFrame());
     }
 }
@@ -83,12 +84,12 @@ bool FolderExists(const std::u16string& folder) {
 
 } // namespace
 
-bool ExcelConnection::ConnectFile(const std::optional<std::u16string>& chosenWorkbook,
-                                  const std::u16string& exeDir, ConnectionView& view) {
+bool SpreadsheetConnection::ConnectFile(const std::optional<std::u16string>& chosenWorkbook,
+                                        const std::u16string& exeDir, ConnectionView& view) {
     // Without the application a chosen file could not be opened: say so
     // before the user looks for one.
     DropDeadApplication();
-    if (!FExcelObj) {
+    if (!application) {
         host_.EnsureInstalled();
     }
     // The folder of the workbook chosen last, while it is there; a folder
@@ -111,42 +112,42 @@ bool ExcelConnection::ConnectFile(const std::optional<std::u16string>& chosenWor
     view.ShowChosenWorkbook(path);
 
     DropDeadApplication();
-    if (!FExcelObj) {
-        FExcelObj = host_.CreateApplication();
+    if (!application) {
+        application = host_.CreateApplication();
     }
-    if (FWorkBook) {
-        host_.RaiseWindowTitled(FExcelObj->Caption());
-        FWorkBook->Close();
+    if (workbook) {
+        host_.RaiseWindowTitled(application->Caption());
+        workbook->Close();
         // A closed workbook cannot be closed again: without dropping it here a
         // failed Open below would make every later retry fail at Close.
-        FWorkBook.reset();
+        workbook.reset();
     }
-    FWorkBook = FExcelObj->OpenWorkbook(path);
-    FWorkSheet = FWorkBook->FirstWorksheet();
-    FExcelObj->SetVisible(true);
-    FWorkSheet->Activate();
+    workbook = application->OpenWorkbook(path);
+    worksheet = workbook->FirstWorksheet();
+    application->SetVisible(true);
+    worksheet->Activate();
     return true;
 }
 
-bool ExcelConnection::ConnectRunning(ConnectionView& view) {
+bool SpreadsheetConnection::ConnectRunning(ConnectionView& view) {
     const std::optional<DesktopWindow> window = host_.FindMainWindow();
     if (!window) {
         view.ShowInformation(kNotRunningText, kNotRunningTitle);
         return false;
     }
     host_.PlaceInWorkArea(*window, view.ToolWindowFrame());
-    FExcelObj = host_.RunningApplication();
-    FWorkBook = FExcelObj->ActiveWorkbook();
-    FWorkSheet = FWorkBook->FirstWorksheet();
-    FExcelObj->SetVisible(true);
-    FWorkSheet->Activate();
+    application = host_.RunningApplication();
+    workbook = application->ActiveWorkbook();
+    worksheet = workbook->FirstWorksheet();
+    application->SetVisible(true);
+    worksheet->Activate();
     return true;
 }
 
-void ExcelConnection::Release() {
-    FWorkBook.reset();
-    FWorkSheet.reset();
-    FExcelObj.reset();
+void SpreadsheetConnection::Release() {
+    workbook.reset();
+    worksheet.reset();
+    application.reset();
 }
 
 } // namespace sa

@@ -1,4 +1,4 @@
-#include "excel_connection.h"
+#include "spreadsheet_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ protected:
 
     FakeOffice office;
     FakeHost host{office};
-    ExcelConnection connection{host};
+    SpreadsheetConnection connection{host};
     FakeView view;
 };
 
@@ -61,15 +61,15 @@ TEST_F(Connection, NewWorkbook) {
     EXPECT_EQ(office.log, (std::vector<std::string>{"create app", "add", "first sheet", "visible",
                                                     "place 9 700,40 506x545"}));
     EXPECT_TRUE(office.visible);
-    EXPECT_TRUE(connection.FExcelObj && connection.FWorkBook && connection.FWorkSheet);
+    EXPECT_TRUE(connection.application && connection.workbook && connection.worksheet);
     EXPECT_EQ(view.finished, 1);
 }
 
 TEST_F(Connection, NewWorkbookRetryKeepsTheApplicationAndAddsNothing) {
     // Failed at "visible": everything was assigned.
-    connection.FExcelObj = host.CreateApplication();
-    connection.FWorkBook = connection.FExcelObj->AddWorkbook();
-    connection.FWorkSheet = connection.FWorkBook->FirstWorksheet();
+    connection.application = host.CreateApplication();
+    connection.workbook = connection.application->AddWorkbook();
+    connection.worksheet = connection.workbook->FirstWorksheet();
     office.log.clear();
     EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
     EXPECT_EQ(office.log, (std::vector<std::string>{"place 9 700,40 506x545"}));
@@ -80,12 +80,12 @@ TEST_F(Connection, NewWorkbookRetryKeepsTheApplicationAndAddsNothing) {
 TEST_F(Connection, NewWorkbookRetryAddsTheWorkbookAFailedAttemptLeftOut) {
     // Failed before a workbook was held (at "add", or an open in mode 2):
     // finishing without one would enable an export that writes nowhere.
-    connection.FExcelObj = host.CreateApplication();
+    connection.application = host.CreateApplication();
     office.log.clear();
     EXPECT_TRUE(Connect(ConnectMode::NewWorkbook));
     EXPECT_EQ(office.log, (std::vector<std::string>{"add", "first sheet", "visible",
                                                     "place 9 700,40 506x545"}));
-    EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
+    EXPECT_TRUE(connection.workbook && connection.worksheet);
     EXPECT_EQ(view.finished, 1);
 }
 
@@ -93,16 +93,16 @@ TEST_F(Connection, NewWorkbookRetryAddsTheWorkbookAFailedAttemptLeftOut) {
 void RetryOverADeadApplication(ConnectMode mode, const std::vector<std::string>& log) {
     FakeOffice office;
     FakeHost host{office};
-    ExcelConnection connection{host};
+    SpreadsheetConnection connection{host};
     FakeView view;
     view.answer = u"/data/book.xlsx";
-    connection.FExcelObj = host.CreateApplication();
-    connection.FWorkBook = connection.FExcelObj->AddWorkbook();
+    connection.application = host.CreateApplication();
+    connection.workbook = connection.application->AddWorkbook();
     office.applicationAlive = false;
     office.log.clear();
     EXPECT_TRUE(connection.Connect(mode, std::nullopt, u"/", view));
     EXPECT_EQ(office.log, log);
-    EXPECT_TRUE(connection.FWorkBook && connection.FWorkSheet);
+    EXPECT_TRUE(connection.workbook && connection.worksheet);
     EXPECT_EQ(view.finished, 1);
 }
 
@@ -193,8 +193,8 @@ TEST_F(Connection, OpenFile) {
 }
 
 TEST_F(Connection, OpenFileAfterAFailedAttemptClosesThatWorkbookOnce) {
-    connection.FExcelObj = host.CreateApplication();
-    connection.FWorkBook = connection.FExcelObj->AddWorkbook();
+    connection.application = host.CreateApplication();
+    connection.workbook = connection.application->AddWorkbook();
     office.log.clear();
     office.failOpen = true;
     view.answer = u"/data/book.xlsx";
@@ -232,14 +232,14 @@ TEST_F(Connection, AttachFailureKeepsWhatWasAssignedAndDoesNotFinish) {
     office.activeWorkbook = false;
     EXPECT_THROW(Connect(ConnectMode::AttachRunning), SpreadsheetError);
     EXPECT_TRUE(connection.HasApplication());
-    EXPECT_FALSE(connection.FWorkBook);
+    EXPECT_FALSE(connection.workbook);
     EXPECT_EQ(view.finished, 0);
 }
 
 TEST_F(Connection, ReleaseDropsEveryReference) {
     Connect(ConnectMode::NewWorkbook);
     connection.Release();
-    EXPECT_FALSE(connection.FExcelObj || connection.FWorkBook || connection.FWorkSheet);
+    EXPECT_FALSE(connection.application || connection.workbook || connection.worksheet);
     EXPECT_EQ(office.workbooksClosed, 0);
 }
 

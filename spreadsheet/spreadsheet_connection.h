@@ -5,17 +5,14 @@
 // then writes through. Toolkit-free: the window answers through
 // ConnectionView.
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "connect_mode.h"
 #include "spreadsheet.h"
 
 namespace sa {
-
-// The ways of connecting.
-enum class ConnectMode : std::int32_t { NewWorkbook = 1, OpenFile = 2, AttachRunning = 3 };
 
 inline constexpr char16_t kNotRunningText[] = u"エクセルは起動していません";
 inline constexpr char16_t kNotRunningTitle[] = u"情報";
@@ -45,10 +42,10 @@ public:
 };
 
 // Holds the three references from the first connection until Release().
-class ExcelConnection {
+class SpreadsheetConnection {
 public:
-    explicit ExcelConnection(SpreadsheetHost& host);
-    ~ExcelConnection();
+    explicit SpreadsheetConnection(SpreadsheetHost& host);
+    ~SpreadsheetConnection();
 
     // Connects in the given way. chosenWorkbook is the workbook file chosen
     // last (nothing when none has been): the open dialog starts in its folder
@@ -69,15 +66,18 @@ public:
                  const std::u16string& exeDir, ConnectionView& view);
 
     // Connected at least as far as holding an application.
-    bool HasApplication() const { return FExcelObj != nullptr; }
+    bool HasApplication() const { return application != nullptr; }
 
     // Drops the workbook, then the worksheet, then the application reference;
     // nothing is sent to the spreadsheet, which stays open with its workbook.
     void Release();
 
-    std::unique_ptr<Application> FExcelObj;
-    std::unique_ptr<Workbook> FWorkBook;
-    std::unique_ptr<Worksheet> FWorkSheet;
+    // Empty until a connection assigns them: the application, the workbook in
+    // use and the worksheet the export writes into (its first, whatever sheet
+    // is active).
+    std::unique_ptr<Application> application;
+    std::unique_ptr<Workbook> workbook;
+    std::unique_ptr<Worksheet> worksheet;
 
 private:
     // Releases the three references when the application has gone away.
