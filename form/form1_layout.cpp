@@ -67,6 +67,16 @@ constexpr FormRow Label(C control, const char16_t* name, C parent, std::int32_t 
             .caption = caption};
 }
 
+constexpr FormRow TabSheet(C control, const char16_t* name, ResultPage page) {
+    return {.control = control,
+            .name = name,
+            .kind = K::TabSheet,
+            .parent = C::PageControl1,
+            .placing = Placing::FillsPage,
+            .caption = PageCaption(page),
+            .page = page};
+}
+
 // Panel1 holds the pages, the run settings (Panel4) and the spreadsheet area
 // (Panel3), each inside Panel1's one-pixel bevel; Panel2 the OK button.
 constexpr FormRow kRows[] = {
@@ -91,36 +101,11 @@ constexpr FormRow kRows[] = {
      .selected = 0,
      .tabStop = true,
      .follow = Follow::Grows},
-    {.control = C::TabSheet1,
-     .name = u"TabSheet1",
-     .kind = K::TabSheet,
-     .parent = C::PageControl1,
-     .placing = Placing::FillsPage,
-     .caption = u"Page(&1)"},
-    {.control = C::TabSheet2,
-     .name = u"TabSheet2",
-     .kind = K::TabSheet,
-     .parent = C::PageControl1,
-     .placing = Placing::FillsPage,
-     .caption = u"Page(&2)"},
-    {.control = C::TabSheet3,
-     .name = u"TabSheet3",
-     .kind = K::TabSheet,
-     .parent = C::PageControl1,
-     .placing = Placing::FillsPage,
-     .caption = u"Page(&3)"},
-    {.control = C::TabSheet4,
-     .name = u"TabSheet4",
-     .kind = K::TabSheet,
-     .parent = C::PageControl1,
-     .placing = Placing::FillsPage,
-     .caption = u"Page(&4)"},
-    {.control = C::TabSheet5,
-     .name = u"TabSheet5",
-     .kind = K::TabSheet,
-     .parent = C::PageControl1,
-     .placing = Placing::FillsPage,
-     .caption = u"求積表(&5)"},
+    TabSheet(C::TabSheet1, u"TabSheet1", ResultPage::KindTotals),
+    TabSheet(C::TabSheet2, u"TabSheet2", ResultPage::ByLayer),
+    TabSheet(C::TabSheet3, u"TabSheet3", ResultPage::ByGroup),
+    TabSheet(C::TabSheet4, u"TabSheet4", ResultPage::ByColour),
+    TabSheet(C::TabSheet5, u"TabSheet5", ResultPage::AreaSheet),
     Label(C::LabelS1, u"LabelS1", C::TabSheet1, 8, 8, kKindCaptions[0]),
     Label(C::LabelS2, u"LabelS2", C::TabSheet1, 8, 32, kKindCaptions[1]),
     Label(C::LabelS3, u"LabelS3", C::TabSheet1, 8, 56, kKindCaptions[2]),
@@ -360,6 +345,34 @@ constexpr bool RowsFollowTheEnum() {
 // RowOf looks a control up by its number; a parent is built before its child.
 static_assert(RowsFollowTheEnum());
 
+// The tab sheet of a page; nullptr when no row has it.
+constexpr const FormRow* TabSheetRow(ResultPage page) {
+    for (const FormRow& row : kRows)
+        if (row.kind == K::TabSheet && row.page == page)
+            return &row;
+    return nullptr;
+}
+
+constexpr const FormRow* GridRow(ResultPage page) {
+    const FormRow* sheet = TabSheetRow(page);
+    for (const FormRow& row : kRows)
+        if (sheet && row.kind == K::StringGrid && row.parent == sheet->control)
+            return &row;
+    return nullptr;
+}
+
+constexpr bool EveryPageHasItsTab() {
+    std::size_t tabs = 0;
+    for (const FormRow& row : kRows)
+        tabs += row.kind == K::TabSheet ? 1 : 0;
+    for (const ResultPage page : kResultPages)
+        if (!TabSheetRow(page))
+            return false;
+    return tabs == kResultPageCount;
+}
+// A page is one tab sheet, and a tab sheet one page.
+static_assert(EveryPageHasItsTab());
+
 } // namespace
 
 FormControl ControlOf(FormCombo box) {
@@ -411,10 +424,36 @@ std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, st
     return std::clamp(room - othersWidth, least, std::max(fitted, least));
 }
 
-FormControl GridControl(std::int32_t grid) {
-    constexpr FormControl grids[] = {FormControl::SG1, FormControl::SG2, FormControl::SG3,
-                                     FormControl::SG4};
-    return grids[std::clamp(grid, 1, kPageCount - 1) - 1];
+FormControl TabSheetOf(ResultPage page) {
+    return TabSheetRow(page)->control;
+}
+
+std::optional<FormControl> GridControl(ResultPage page) {
+    const FormRow* grid = GridRow(page);
+    return grid ? std::optional(grid->control) : std::nullopt;
+}
+
+std::int32_t TabOf(ResultPage page) {
+    std::int32_t tab = 0;
+    for (const FormRow& row : kRows) {
+        if (row.kind != K::TabSheet)
+            continue;
+        if (row.page == page)
+            break;
+        ++tab;
+    }
+    return tab;
+}
+
+std::optional<ResultPage> PageOfTab(std::int32_t tab) {
+    std::int32_t place = 0;
+    for (const FormRow& row : kRows) {
+        if (row.kind != K::TabSheet)
+            continue;
+        if (place++ == tab)
+            return row.page;
+    }
+    return std::nullopt;
 }
 
 std::int32_t LeastColWidth(const FormRow& row, std::int32_t col) {
