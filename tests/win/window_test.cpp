@@ -905,6 +905,12 @@ TEST(WinWindow, TheAreaSheetPageShowsTheRunsSheet) {
     EXPECT_TRUE(IsWindowVisible(form.TabSheet[4]));
     EXPECT_FALSE(IsWindowVisible(form.TabSheet[0]));
     EXPECT_EQ(form.ActivePage(), ResultPage::AreaSheet);
+    // Digits that number no page leave it shown.
+    for (const wchar_t digit : {L'0', L'6'}) {
+        MSG other{form.Handle, WM_SYSCHAR, digit, 0, 0, {}};
+        form.PreTranslate(other);
+        EXPECT_EQ(form.ActivePage(), ResultPage::AreaSheet) << static_cast<char>(digit);
+    }
     SetFocus(form.SG4->Handle());
     PressCtrlC(form);
     EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(sheet, std::nullopt)));
