@@ -4,7 +4,8 @@
 // business: each caller translates its own values into these.
 
 #include <cstdint>
-#include <string>
+
+#include "shown_number.h"
 
 namespace sa {
 
@@ -20,19 +21,13 @@ enum class AreaUnit : std::int32_t {
     SquareMetres = 1,      // "[㎡]"
 };
 
-// How a value is cut to its decimals (RoundValue's modes).
-enum class RoundingMode : std::int32_t {
-    Truncate = 0, // 切り捨て
-    RoundUp = 1,  // 切り上げ: 0.9 added at the last decimal kept, then cut
-    RoundHalf = 2 // 四捨五入
-};
-
 struct AreaChoices {
     RoundingPolicy policy = RoundingPolicy::RoundSums;
     AreaUnit unit = AreaUnit::SquareMillimetres;
-    RoundingMode rounding = RoundingMode::RoundHalf;
-    std::int32_t decimals = 3;          // 0..8
-    std::u16string divisions = u"3600"; // the divisions as typed
+    Rounding rounding;
+    // The division count of elliptical outlines as the user gave it; the run
+    // bounds it (BoundedDivisions).
+    std::int32_t divisions = 3600;
 };
 
 } // namespace sa

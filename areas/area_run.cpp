@@ -1,5 +1,6 @@
 #include "area_run.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -30,9 +31,10 @@ constexpr std::int32_t kUnitWeight = 512;
 // Below this total weight starting helper threads costs more than it saves.
 constexpr std::int64_t kHelpersFrom = 4096;
 
-void Show(AreaRunObserver* observer, const Text& text) {
+void Show(AreaRunObserver* observer, AreaRunProgress::Stage stage, std::int32_t entry,
+          std::int32_t total) {
     if (observer)
-        observer->ShowStatus(text);
+        observer->ShowProgress(AreaRunProgress{stage, entry, total});
 }
 
 // A counted entry as the first pass found it: where its area goes.
@@ -104,23 +106,18 @@ FirstPass Prepare(const TJGdata& store, ResultGrid& colours) {
 
 } // namespace
 
-std::int32_t BoundedDivisions(const std::u16string& text) {
-    const std::int32_t n = TextToInt(text);
-    if (n < kMinDivisions)
-        return kMinDivisions;
-    if (n > kMaxDivisions)
-        return kMaxDivisions;
-    return n;
+std::int32_t BoundedDivisions(std::int32_t count) {
+    return std::clamp(count, kMinDivisions, kMaxDivisions);
 }
 
 AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRunObserver* observer,
                        std::int32_t threads) {
     AreaRunResult result;
-    Show(observer, u"面積集計を実行します");
+    Show(observer, AreaRunProgress::Stage::Started, 0, store.EntN);
 
     const bool roundEach = choices.policy == RoundingPolicy::RoundEachValue;
     const bool metres = choices.unit == AreaUnit::SquareMetres;
-    const ShownRounding rounding(choices);
+    const Rounding& rounding = choices.rounding;
     const std::int32_t N = BoundedDivisions(choices.divisions);
     const Text unitText = UnitText(choices.unit);
     result.divisions = N;
@@ -168,8 +165,7 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
                                 roundEach ? result.byColour.RowCount() : 0, rounding);
     for (std::int32_t i = 0; i < store.EntN; ++i) {
         if (observer && i % kProgressEvery == 0) {
-            Show(observer,
-                 u"面積集計実行中(ESC:中断)：" + IntToText(i + 1) + u"／" + IntToText(store.EntN));
+            Show(observer, AreaRunProgress::Stage::AtEntry, i, store.EntN);
             if (observer->StopRequested())
                 break;
         }
@@ -214,7 +210,7 @@ AreaRunResult RunAreas(const TJGdata& store, const AreaChoices& choices, AreaRun
     FinishLayerTable(layerSums, result.byLayer);
     FinishColourTable(colourSums, result.byColour);
 
-    Show(observer, u"面積集計を実行しました");
+    Show(observer, AreaRunProgress::Stage::Done, store.EntN, store.EntN);
     return result;
 }
 

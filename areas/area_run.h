@@ -3,10 +3,10 @@
 // counted solid, scales, converts, rounds and sums it as chosen, and lays out
 // the page-1 captions and the three result tables. The store is only read.
 //
-// Progress: ShowStatus("面積集計を実行します") at the start; before entries 0,
-// 100, 200, ... the text "面積集計実行中(ESC:中断)：<i+1>／<EntN>" followed by
-// StopRequested(), which, when true, ends the counting there (what was counted
-// stays and the run finishes as usual); "面積集計を実行しました" at the end.
+// Progress: ShowProgress(Started) at the start; before entries 0, 100, 200,
+// ... ShowProgress(AtEntry) followed by StopRequested(), which, when true,
+// ends the counting there (what was counted stays and the run finishes as
+// usual); ShowProgress(Done) at the end. The caller words them.
 
 #include <array>
 #include <cstdint>
@@ -19,14 +19,26 @@ namespace sa {
 
 class TJGdata;
 
+// Where the run is.
+struct AreaRunProgress {
+    enum class Stage : std::int32_t {
+        Started, // nothing counted yet
+        AtEntry, // about to look at entry `entry` (0-based) of `total`
+        Done,    // the results are laid out
+    };
+    Stage stage = Stage::Started;
+    std::int32_t entry = 0;
+    std::int32_t total = 0; // the entries of the selection
+    friend bool operator==(const AreaRunProgress&, const AreaRunProgress&) = default;
+};
+
 // What the run tells its caller while it works.
 class AreaRunObserver {
 public:
     virtual ~AreaRunObserver() = default;
-    // A new status-line text ("面積集計を実行します", the progress text before
-    // entries 0, 100, 200, ..., "面積集計を実行しました").
-    virtual void ShowStatus(const std::u16string& text) = 0;
-    // Asked right after each progress text; true ends the counting pass there.
+    // At the start, before entries 0, 100, 200, ..., and at the end.
+    virtual void ShowProgress(const AreaRunProgress& progress) = 0;
+    // Asked right after each AtEntry; true ends the counting pass there.
     virtual bool StopRequested() = 0;
 };
 
@@ -42,9 +54,9 @@ struct AreaRunResult {
     std::int32_t solidsCounted = 0;
 };
 
-// The division count of the typed text: TextToInt, raised to 8, lowered to
-// 999999 (so "abc", "5" and "" give 8).
-std::int32_t BoundedDivisions(const std::u16string& text);
+// The division count the run uses: the count given, raised to 8, lowered to
+// 999999.
+std::int32_t BoundedDivisions(std::int32_t count);
 
 // Runs the whole computation over the store. Without an observer nothing is
 // shown and the run never stops early.

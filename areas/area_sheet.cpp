@@ -45,7 +45,7 @@ AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices) {
     sheet.areaUnit = choices.unit;
     SheetNumbers numbers;
     numbers.metres = metres;
-    numbers.rounding = ShownRounding(choices);
+    numbers.rounding = choices.rounding;
     numbers.divisions = BoundedDivisions(choices.divisions);
 
     // The counted solids by layer, in file order inside each, then in row order.

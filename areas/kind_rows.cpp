@@ -7,7 +7,7 @@ namespace sa {
 
 std::vector<KindRow> ShownKindRows(const AreaRunResult& result, const AreaChoices& choices) {
     std::vector<KindRow> rows;
-    ShownNumber sum = ShownRounding(choices).Zero();
+    ShownNumber sum = choices.rounding.Zero();
     for (std::int32_t k = 1; k <= kKindCount; ++k) {
         const Text caption(KindCaption(k));
         const Text& label = result.kindTotals[static_cast<std::size_t>(k - 1)];

@@ -12,7 +12,7 @@ namespace {
 // so that text is made once.
 class CellWriter {
 public:
-    CellWriter(ResultGrid& grid, const ShownRounding& rounding)
+    CellWriter(ResultGrid& grid, const Rounding& rounding)
         : grid_(grid), zeroText_(rounding.Zero().ToText()) {}
 
     // Writes the value's text; false for an exact 0, which adds nothing.
@@ -57,9 +57,9 @@ Text KindResultCaption(std::int32_t kind, const ShownNumber& total, const Text& 
 }
 
 void FinishGroupTable(const TableSums& layerSums, ResultGrid& groups) {
-    CellWriter cells(groups, layerSums.Rounding());
+    CellWriter cells(groups, layerSums.CellRounding());
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
-        ShownNumber T = layerSums.Rounding().Zero();
+        ShownNumber T = layerSums.CellRounding().Zero();
         for (std::int32_t g = 0; g < 16; ++g) {
             const ShownNumber r = layerSums.RoundedSum(c, LayerRow(g, 0), 16);
             cells.Write(c, GroupRow(g), r);
@@ -70,11 +70,11 @@ void FinishGroupTable(const TableSums& layerSums, ResultGrid& groups) {
 }
 
 void FinishLayerTable(const TableSums& layerSums, ResultGrid& layers) {
-    CellWriter cells(layers, layerSums.Rounding());
+    CellWriter cells(layers, layerSums.CellRounding());
     for (std::int32_t c = 1; c <= kKindCount; ++c) {
-        ShownNumber T = layerSums.Rounding().Zero();
+        ShownNumber T = layerSums.CellRounding().Zero();
         for (std::int32_t g = 0; g < 16; ++g) {
-            ShownNumber G = layerSums.Rounding().Zero();
+            ShownNumber G = layerSums.CellRounding().Zero();
             for (std::int32_t l = 0; l < 16; ++l) {
                 const ShownNumber r = layerSums.Cell(c, LayerRow(g, l));
                 cells.Write(c, LayerRow(g, l), r);
@@ -90,11 +90,11 @@ void FinishLayerTable(const TableSums& layerSums, ResultGrid& layers) {
 }
 
 void FinishColourTable(const TableSums& colourSums, ResultGrid& colours) {
-    CellWriter cells(colours, colourSums.Rounding());
+    CellWriter cells(colours, colourSums.CellRounding());
     const std::int32_t last = colours.RowCount() - 1;
     // Row by row, as the cells lie in memory (the table may have tens of
     // thousands of rows); each column's total still adds its rows in order.
-    std::vector<ShownNumber> T(kKindCount + 1, colourSums.Rounding().Zero());
+    std::vector<ShownNumber> T(kKindCount + 1, colourSums.CellRounding().Zero());
     for (std::int32_t row = 1; row < last; ++row)
         for (std::int32_t c = 1; c <= kKindCount; ++c) {
             const ShownNumber r = colourSums.Cell(c, row);

@@ -24,12 +24,12 @@ Text KindResultCaption(std::int32_t kind, const ShownNumber& total, const Text& 
 // leave as it is).
 class TableSums {
 public:
-    TableSums(const RunningCells& unrounded, const ShownRounding& rounding)
+    TableSums(const RunningCells& unrounded, const Rounding& rounding)
         : unrounded_(&unrounded), rounding_(rounding) {}
-    TableSums(const RoundedCells& rounded, const ShownRounding& rounding)
+    TableSums(const RoundedCells& rounded, const Rounding& rounding)
         : rounded_(&rounded), rounding_(rounding) {}
 
-    const ShownRounding& Rounding() const { return rounding_; }
+    const Rounding& CellRounding() const { return rounding_; }
     // What the cell shows.
     ShownNumber Cell(std::int32_t col, std::int32_t row) const;
     // The sum of the cells of rows first..first+count-1, rounded once: sums
@@ -40,7 +40,7 @@ public:
 private:
     const RunningCells* unrounded_ = nullptr;
     const RoundedCells* rounded_ = nullptr;
-    ShownRounding rounding_;
+    Rounding rounding_;
 };
 
 // Every data cell of the tables is written here.

@@ -13,7 +13,7 @@ namespace sa {
 class RoundedCells {
 public:
     // Every cell starts at rounding.Zero().
-    RoundedCells(std::int32_t colCount, std::int32_t rowCount, const ShownRounding& rounding);
+    RoundedCells(std::int32_t colCount, std::int32_t rowCount, const Rounding& rounding);
 
     // The caller keeps col and row inside the table.
     void Add(std::int32_t col, std::int32_t row, const ShownNumber& value) {

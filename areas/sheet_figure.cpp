@@ -102,15 +102,15 @@ Shown FromShownNumber(const ShownNumber& n, Text text) {
 
 // A real length in millimetres, to the millimetre.
 Shown ShowLength(double mm, bool metres) {
-    const ShownNumber n = metres ? ShownRounding(3, RoundingMode::RoundHalf).Round(mm / 1000)
-                                 : ShownRounding(0, RoundingMode::RoundHalf).Round(mm);
+    const ShownNumber n = metres ? Rounding(RoundingMode::RoundHalf, 3).Round(mm / 1000)
+                                 : Rounding(RoundingMode::RoundHalf, 0).Round(mm);
     return FromShownNumber(n, n.ToText());
 }
 
 // A sweep in radians as degrees to 0.001°, trailing zeros dropped.
 Shown ShowAngle(double radians) {
-    const ShownNumber n = ShownRounding(3, RoundingMode::RoundHalf)
-                              .Round(std::fabs(radians) * 180 / std::numbers::pi);
+    const ShownNumber n =
+        Rounding(RoundingMode::RoundHalf, 3).Round(std::fabs(radians) * 180 / std::numbers::pi);
     Text text = n.ToText();
     if (n.IsExact() && text.find(u'.') != Text::npos) {
         while (text.back() == u'0')

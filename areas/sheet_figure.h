@@ -39,8 +39,8 @@ class TJGdata;
 
 // How the numbers of a sheet are shown.
 struct SheetNumbers {
-    bool metres = false;                                // lengths in metres, areas in ㎡
-    ShownRounding rounding{3, RoundingMode::RoundHalf}; // the areas' rounding
+    bool metres = false;        // lengths in metres, areas in ㎡
+    Rounding rounding;          // the areas' rounding
     std::int32_t divisions = 8; // elliptical outlines, as the area run takes them
 };
 

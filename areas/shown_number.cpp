@@ -154,16 +154,16 @@ bool operator==(const ShownNumber& a, const ShownNumber& b) {
     return a.exact_ ? a.units_ == b.units_ : a.wide_ == b.wide_;
 }
 
-ShownRounding::ShownRounding(std::int32_t decimals, RoundingMode mode)
-    : decimals_(std::clamp(decimals, std::int32_t{0}, kMostShownDecimals)), mode_(mode) {}
+Rounding::Rounding(RoundingMode mode, std::int32_t decimals)
+    : mode_(mode), decimals_(std::clamp(decimals, std::int32_t{0}, kMostShownDecimals)) {}
 
-ShownNumber ShownRounding::Zero() const {
+ShownNumber Rounding::Zero() const {
     ShownNumber zero;
     zero.decimals_ = decimals_;
     return zero;
 }
 
-ShownNumber ShownRounding::Round(double v) const {
+ShownNumber Rounding::Round(double v) const {
     ShownNumber n = Zero();
     if (!RoundToDecimalUnits(v, decimals_, static_cast<int>(mode_), n.units_)) {
         n.exact_ = false;
@@ -172,7 +172,7 @@ ShownNumber ShownRounding::Round(double v) const {
     return n;
 }
 
-ShownNumber ShownRounding::Round(const ShownNumber& n) const {
+ShownNumber Rounding::Round(const ShownNumber& n) const {
     ShownNumber out = Zero();
     if (!n.exact_) {
         out.exact_ = false;

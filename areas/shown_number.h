@@ -12,11 +12,17 @@
 
 #include <cstdint>
 
-#include "area_choices.h"
 #include "decimal_rounding.h"
 #include "text_number.h"
 
 namespace sa {
+
+// How a value is cut to its decimals (RoundValue's modes).
+enum class RoundingMode : std::int32_t {
+    Truncate = 0, // 切り捨て
+    RoundUp = 1,  // 切り上げ: 0.9 added at the last decimal kept, then cut
+    RoundHalf = 2 // 四捨五入
+};
 
 class ShownNumber {
 public:
@@ -48,7 +54,7 @@ public:
     friend bool operator==(const ShownNumber& a, const ShownNumber& b);
 
 private:
-    friend class ShownRounding;
+    friend class Rounding;
 
     DecimalUnits units_ = 0; // when exact_
     double wide_ = 0;        // when not exact_
@@ -56,17 +62,18 @@ private:
     bool exact_ = true;
 };
 
-// How the values of a run are rounded for showing: the decimals and the mode
-// of the user's choices.
-class ShownRounding {
+// How the values of a run are rounded for showing: the mode and the decimals
+// the user chose, one value from the choices to the numbers shown.
+class Rounding {
 public:
+    // 四捨五入 to 3 decimals, as the choices start.
+    Rounding() = default;
     // Decimals outside 0..8 are brought to the nearer end.
-    ShownRounding(std::int32_t decimals, RoundingMode mode);
-    explicit ShownRounding(const AreaChoices& choices)
-        : ShownRounding(choices.decimals, choices.rounding) {}
+    Rounding(RoundingMode mode, std::int32_t decimals);
 
-    std::int32_t Decimals() const { return decimals_; }
     RoundingMode Mode() const { return mode_; }
+    std::int32_t Decimals() const { return decimals_; }
+    friend bool operator==(const Rounding&, const Rounding&) = default;
 
     // 0 with the run's decimals, the start of every sum.
     ShownNumber Zero() const;
@@ -78,8 +85,8 @@ public:
     ShownNumber Round(const ShownNumber& n) const;
 
 private:
-    std::int32_t decimals_;
-    RoundingMode mode_;
+    RoundingMode mode_ = RoundingMode::RoundHalf;
+    std::int32_t decimals_ = 3;
 };
 
 } // namespace sa

@@ -94,7 +94,7 @@ const TJGdata* Selection() {
     return loaded ? &store : nullptr;
 }
 
-AreaChoices Divisions(const char16_t* n) {
+AreaChoices Divisions(std::int32_t n) {
     AreaChoices c;
     c.divisions = n;
     return c;
@@ -135,7 +135,7 @@ void BM_AreaRunSelection8(benchmark::State& state) {
         return;
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunAreas(*store, Divisions(u"8")));
+        benchmark::DoNotOptimize(RunAreas(*store, Divisions(8)));
 }
 BENCHMARK(BM_AreaRunSelection8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -182,14 +182,14 @@ const TJGdata& RoomPlan() {
 void BM_AreaSheetRooms(benchmark::State& state) {
     const TJGdata& store = RoomPlan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(BuildAreaSheet(store, Divisions(u"8")));
+        benchmark::DoNotOptimize(BuildAreaSheet(store, Divisions(8)));
 }
 BENCHMARK(BM_AreaSheetRooms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AreaRunRooms(benchmark::State& state) {
     const TJGdata& store = RoomPlan();
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunAreas(store, Divisions(u"8")));
+        benchmark::DoNotOptimize(RunAreas(store, Divisions(8)));
 }
 BENCHMARK(BM_AreaRunRooms)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -286,13 +286,13 @@ const TJGdata& PartialArcs() {
 
 void BM_EllipsesRun(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunAreas(Ellipses(), Divisions(u"3600"), nullptr, 0));
+        benchmark::DoNotOptimize(RunAreas(Ellipses(), Divisions(3600), nullptr, 0));
 }
 BENCHMARK(BM_EllipsesRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 void BM_EllipsesRunOneThread(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunAreas(Ellipses(), Divisions(u"3600"), nullptr, 1));
+        benchmark::DoNotOptimize(RunAreas(Ellipses(), Divisions(3600), nullptr, 1));
 }
 BENCHMARK(BM_EllipsesRunOneThread)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -304,7 +304,7 @@ BENCHMARK(BM_EllipsesReference)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 
 void BM_PartialArcsRun(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(RunAreas(PartialArcs(), Divisions(u"3600"), nullptr, 0));
+        benchmark::DoNotOptimize(RunAreas(PartialArcs(), Divisions(3600), nullptr, 0));
 }
 BENCHMARK(BM_PartialArcsRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

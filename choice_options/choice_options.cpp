@@ -34,7 +34,7 @@ bool IsChoiceOption(const std::string& name) {
 
 bool ReadChoiceOption(const std::string& name, const std::string& value, ChoiceOptions& given) {
     if (name == "--divisions") {
-        given.divisions = DecodeUtf8(value);
+        given.divisions = TextToInt(DecodeUtf8(value));
         return true;
     }
     std::int32_t v = 0;
@@ -56,10 +56,9 @@ AreaChoices ChoicesOver(AreaChoices base, const ChoiceOptions& given) {
         base.policy = *given.policy;
     if (given.unit)
         base.unit = *given.unit;
-    if (given.rounding)
-        base.rounding = *given.rounding;
-    if (given.decimals)
-        base.decimals = *given.decimals;
+    if (given.rounding || given.decimals)
+        base.rounding = Rounding(given.rounding.value_or(base.rounding.Mode()),
+                                 given.decimals.value_or(base.rounding.Decimals()));
     if (given.divisions)
         base.divisions = *given.divisions;
     return base;

@@ -21,7 +21,9 @@ struct ChoiceOptions {
     std::optional<AreaUnit> unit;
     std::optional<RoundingMode> rounding;
     std::optional<std::int32_t> decimals;
-    std::optional<Text> divisions; // as typed; the run reads and bounds it
+    // Read from its text as the window reads its box (TextToInt: "abc" is 0);
+    // the run bounds it.
+    std::optional<std::int32_t> divisions;
 };
 
 // True for the name of one of the choices' options.

@@ -63,7 +63,7 @@ Text SolidAreaText(const TJGdata& store, const TJwwEntNo& entry, const AreaChoic
                                 CoordinateScale(store, solid.att->LGrp));
     if (metres)
         v = v / 1000000;
-    return ShownRounding(choices).Round(v).ToText() + (metres ? u"㎡" : u"mm²");
+    return choices.rounding.Round(v).ToText() + (metres ? u"㎡" : u"mm²");
 }
 
 Drawing LayOutSolidLabels(const TJGdata& store, const std::vector<SolidLabel>& labels,

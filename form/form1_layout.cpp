@@ -56,10 +56,82 @@ constexpr const char16_t* kMemo1Lines[] = {
 
 constexpr const char16_t* kSheetCaptions[] = {u"記号", u"室名", u"算式", u"面積"};
 
-constexpr FormRow Label(C control, const char16_t* name, C parent, std::int32_t left,
-                        std::int32_t top, const char16_t* caption) {
+// Every control's name, in FormControl's order: a row takes its name from
+// here, so that it is written once.
+// clang-format off
+constexpr const char16_t* kControlNames[] = {
+    u"Form1",
+    u"Panel1", u"Panel2",
+    u"PageControl1", u"TabSheet1", u"TabSheet2", u"TabSheet3", u"TabSheet4", u"TabSheet5",
+    u"LabelS1", u"LabelS2", u"LabelS3", u"LabelS4", u"LabelS5", u"LabelS6", u"LabelS7", u"Memo1",
+    u"Panel5", u"SG1", u"Panel6", u"SG2", u"Panel7", u"SG3", u"Panel8", u"SG4",
+    u"Panel4", u"ComboBox1", u"ComboBox3", u"Label6", u"ComboBox4", u"Label7", u"Edit1", u"Label5",
+    u"ComboBox2", u"Button3",
+    u"Panel3", u"GroupBox1", u"RadioButton1", u"RadioButton2", u"LabelFName", u"RadioButton3",
+    u"ButtonExe", u"Button4", u"ButtonBook", u"Label14", u"Label15", u"LabelM",
+    u"Button1", u"Button2",
+};
+// clang-format on
+static_assert(std::size(kControlNames) == kFormControlCount);
+
+constexpr const char16_t* NameOf(C control) {
+    return kControlNames[Index(control)];
+}
+
+// One maker per kind of control, so that a row is one line: the control, its
+// parent, its place and what it shows. Tab visits every control that takes
+// input.
+
+// A bevelled box at rect.
+constexpr FormRow Panel(C control, C parent, LayoutRect rect, Follow follow) {
     return {.control = control,
-            .name = name,
+            .name = NameOf(control),
+            .kind = K::Panel,
+            .parent = parent,
+            .rect = rect,
+            .follow = follow};
+}
+
+// The captioned band along a page's top; the page's grid lies below it.
+constexpr std::int32_t kBandHeight = 25;
+constexpr FormRow Band(C control, C page, const char16_t* caption) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::Panel,
+            .parent = page,
+            .placing = Placing::TopBand,
+            .rect = {0, 0, 0, kBandHeight},
+            .caption = caption};
+}
+
+// The tabs, showing the first page.
+constexpr FormRow PageControl(C control, C parent, LayoutRect rect, Follow follow) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::PageControl,
+            .parent = parent,
+            .rect = rect,
+            .selected = 0,
+            .tabStop = true,
+            .follow = follow};
+}
+
+// A result page: its tab shows the page's caption.
+constexpr FormRow TabSheet(C control, C pages, ResultPage page) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::TabSheet,
+            .parent = pages,
+            .placing = Placing::FillsPage,
+            .caption = PageCaption(page),
+            .page = page};
+}
+
+// A label as large as its caption, its top-left at (left, top).
+constexpr FormRow Label(C control, C parent, std::int32_t left, std::int32_t top,
+                        const char16_t* caption) {
+    return {.control = control,
+            .name = NameOf(control),
             .kind = K::Label,
             .parent = parent,
             .placing = Placing::TextSized,
@@ -67,274 +139,186 @@ constexpr FormRow Label(C control, const char16_t* name, C parent, std::int32_t 
             .caption = caption};
 }
 
-constexpr FormRow TabSheet(C control, const char16_t* name, ResultPage page) {
+// A label whose text is centred in rect.
+constexpr FormRow CentredLabel(C control, C parent, LayoutRect rect, Follow follow) {
     return {.control = control,
-            .name = name,
-            .kind = K::TabSheet,
-            .parent = C::PageControl1,
-            .placing = Placing::FillsPage,
-            .caption = PageCaption(page),
-            .page = page};
+            .name = NameOf(control),
+            .kind = K::Label,
+            .parent = parent,
+            .rect = rect,
+            .centred = true,
+            .follow = follow};
+}
+
+// The memo along the page's right edge, width wide.
+constexpr FormRow Memo(C control, C page, std::int32_t width,
+                       std::span<const char16_t* const> lines) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::Memo,
+            .parent = page,
+            .placing = Placing::RightEdge,
+            .rect = {0, 0, width, 0},
+            .items = lines};
+}
+
+// A grid filling its page below the band.
+constexpr FormRow Grid(C control, C page, std::int32_t rows, std::int32_t columns,
+                       std::span<const char16_t* const> captions = {},
+                       std::span<const std::int32_t> columnWidths = {}) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::StringGrid,
+            .parent = page,
+            .placing = Placing::BelowBand,
+            .rect = {0, kBandHeight, 0, 0},
+            .items = captions,
+            .rows = rows,
+            .columns = columns,
+            .columnWidths = columnWidths,
+            .tabStop = true};
+}
+
+// A drop-down list with its item chosen shown.
+constexpr FormRow ComboBox(C control, C parent, LayoutRect rect,
+                           std::span<const char16_t* const> items, std::int32_t chosen) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::ComboBox,
+            .parent = parent,
+            .rect = rect,
+            .items = items,
+            .selected = chosen,
+            .tabStop = true};
+}
+
+// An edit box holding text, taking at most maxLength characters.
+constexpr FormRow Edit(C control, C parent, LayoutRect rect, const char16_t* text,
+                       std::int32_t maxLength) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::Edit,
+            .parent = parent,
+            .rect = rect,
+            .caption = text,
+            .maxLength = maxLength,
+            .tabStop = true};
+}
+
+constexpr FormRow Button(C control, C parent, LayoutRect rect, const char16_t* caption) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::Button,
+            .parent = parent,
+            .rect = rect,
+            .caption = caption,
+            .tabStop = true};
+}
+
+constexpr FormRow GroupBox(C control, C parent, LayoutRect rect, const char16_t* caption) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::GroupBox,
+            .parent = parent,
+            .rect = rect,
+            .caption = caption};
+}
+
+constexpr FormRow RadioButton(C control, C group, LayoutRect rect, const char16_t* caption) {
+    return {.control = control,
+            .name = NameOf(control),
+            .kind = K::RadioButton,
+            .parent = group,
+            .rect = rect,
+            .caption = caption,
+            .tabStop = true};
+}
+
+// A row's state other than the kind's usual one.
+constexpr FormRow Checked(FormRow row) {
+    row.checked = true;
+    return row;
+}
+constexpr FormRow Disabled(FormRow row) {
+    row.enabled = false;
+    return row;
+}
+// Pressed by Enter wherever the focus is.
+constexpr FormRow Default(FormRow row) {
+    row.isDefault = true;
+    return row;
+}
+// Never shown, so Tab never visits it either.
+constexpr FormRow Hidden(FormRow row) {
+    row.visible = false;
+    row.tabStop = false;
+    return row;
 }
 
 // Panel1 holds the pages, the run settings (Panel4) and the spreadsheet area
 // (Panel3), each inside Panel1's one-pixel bevel; Panel2 the OK button.
+// clang-format off
 constexpr FormRow kRows[] = {
-    {.control = C::Panel1,
-     .name = u"Panel1",
-     .kind = K::Panel,
-     .parent = C::Form1,
-     .rect = {0, 0, 500, 472},
-     .follow = Follow::Grows},
-    {.control = C::Panel2,
-     .name = u"Panel2",
-     .kind = K::Panel,
-     .parent = C::Form1,
-     .rect = {0, 472, 500, 41},
-     .follow = Follow::FollowsBottom},
+    Panel(C::Panel1, C::Form1, {0, 0, 500, 472}, Follow::Grows),
+    Panel(C::Panel2, C::Form1, {0, 472, 500, 41}, Follow::FollowsBottom),
 
-    {.control = C::PageControl1,
-     .name = u"PageControl1",
-     .kind = K::PageControl,
-     .parent = C::Panel1,
-     .rect = {1, 1, 498, 203},
-     .selected = 0,
-     .tabStop = true,
-     .follow = Follow::Grows},
-    TabSheet(C::TabSheet1, u"TabSheet1", ResultPage::KindTotals),
-    TabSheet(C::TabSheet2, u"TabSheet2", ResultPage::ByLayer),
-    TabSheet(C::TabSheet3, u"TabSheet3", ResultPage::ByGroup),
-    TabSheet(C::TabSheet4, u"TabSheet4", ResultPage::ByColour),
-    TabSheet(C::TabSheet5, u"TabSheet5", ResultPage::AreaSheet),
-    Label(C::LabelS1, u"LabelS1", C::TabSheet1, 8, 8, kKindCaptions[0]),
-    Label(C::LabelS2, u"LabelS2", C::TabSheet1, 8, 32, kKindCaptions[1]),
-    Label(C::LabelS3, u"LabelS3", C::TabSheet1, 8, 56, kKindCaptions[2]),
-    Label(C::LabelS4, u"LabelS4", C::TabSheet1, 8, 80, kKindCaptions[3]),
-    Label(C::LabelS5, u"LabelS5", C::TabSheet1, 8, 104, kKindCaptions[4]),
-    Label(C::LabelS6, u"LabelS6", C::TabSheet1, 8, 128, kKindCaptions[5]),
-    Label(C::LabelS7, u"LabelS7", C::TabSheet1, 8, 152, kKindCaptions[6]),
-    {.control = C::Memo1,
-     .name = u"Memo1",
-     .kind = K::Memo,
-     .parent = C::TabSheet1,
-     .placing = Placing::RightEdge,
-     .rect = {0, 0, kMemo1Width, 0},
-     .items = kMemo1Lines},
-    {.control = C::Panel5,
-     .name = u"Panel5",
-     .kind = K::Panel,
-     .parent = C::TabSheet2,
-     .placing = Placing::TopBand,
-     .rect = {0, 0, 0, 25},
-     .caption = u"レイヤグループ・レイヤ別表示"},
-    {.control = C::SG1,
-     .name = u"SG1",
-     .kind = K::StringGrid,
-     .parent = C::TabSheet2,
-     .placing = Placing::BelowBand,
-     .rect = {0, 25, 0, 0},
-     .rows = kInitialGridRows[0],
-     .columns = kGridColumns,
-     .tabStop = true},
-    {.control = C::Panel6,
-     .name = u"Panel6",
-     .kind = K::Panel,
-     .parent = C::TabSheet3,
-     .placing = Placing::TopBand,
-     .rect = {0, 0, 0, 25},
-     .caption = u"レイヤグループ別表示"},
-    {.control = C::SG2,
-     .name = u"SG2",
-     .kind = K::StringGrid,
-     .parent = C::TabSheet3,
-     .placing = Placing::BelowBand,
-     .rect = {0, 25, 0, 0},
-     .rows = kInitialGridRows[1],
-     .columns = kGridColumns,
-     .tabStop = true},
-    {.control = C::Panel7,
-     .name = u"Panel7",
-     .kind = K::Panel,
-     .parent = C::TabSheet4,
-     .placing = Placing::TopBand,
-     .rect = {0, 0, 0, 25},
-     .caption = u"線色別表示"},
-    {.control = C::SG3,
-     .name = u"SG3",
-     .kind = K::StringGrid,
-     .parent = C::TabSheet4,
-     .placing = Placing::BelowBand,
-     .rect = {0, 25, 0, 0},
-     .rows = kInitialGridRows[2],
-     .columns = kGridColumns,
-     .tabStop = true},
-    {.control = C::Panel8,
-     .name = u"Panel8",
-     .kind = K::Panel,
-     .parent = C::TabSheet5,
-     .placing = Placing::TopBand,
-     .rect = {0, 0, 0, 25},
-     .caption = u"求積表"},
-    // Its caption row is there before any run; a run's sheet adds the unit
-    // to 面積.
-    {.control = C::SG4,
-     .name = u"SG4",
-     .kind = K::StringGrid,
-     .parent = C::TabSheet5,
-     .placing = Placing::BelowBand,
-     .rect = {0, 25, 0, 0},
-     .items = kSheetCaptions,
-     .rows = 1,
-     .columns = kSheetColumns,
-     .columnWidths = kSheetColumnWidths,
-     .tabStop = true},
+    PageControl(C::PageControl1, C::Panel1, {1, 1, 498, 203}, Follow::Grows),
+    TabSheet(C::TabSheet1, C::PageControl1, ResultPage::KindTotals),
+    TabSheet(C::TabSheet2, C::PageControl1, ResultPage::ByLayer),
+    TabSheet(C::TabSheet3, C::PageControl1, ResultPage::ByGroup),
+    TabSheet(C::TabSheet4, C::PageControl1, ResultPage::ByColour),
+    TabSheet(C::TabSheet5, C::PageControl1, ResultPage::AreaSheet),
+    Label(C::LabelS1, C::TabSheet1, 8, 8, kKindCaptions[0]),
+    Label(C::LabelS2, C::TabSheet1, 8, 32, kKindCaptions[1]),
+    Label(C::LabelS3, C::TabSheet1, 8, 56, kKindCaptions[2]),
+    Label(C::LabelS4, C::TabSheet1, 8, 80, kKindCaptions[3]),
+    Label(C::LabelS5, C::TabSheet1, 8, 104, kKindCaptions[4]),
+    Label(C::LabelS6, C::TabSheet1, 8, 128, kKindCaptions[5]),
+    Label(C::LabelS7, C::TabSheet1, 8, 152, kKindCaptions[6]),
+    Memo(C::Memo1, C::TabSheet1, kMemo1Width, kMemo1Lines),
+    Band(C::Panel5, C::TabSheet2, u"レイヤグループ・レイヤ別表示"),
+    Grid(C::SG1, C::TabSheet2, kInitialGridRows[0], kGridColumns),
+    Band(C::Panel6, C::TabSheet3, u"レイヤグループ別表示"),
+    Grid(C::SG2, C::TabSheet3, kInitialGridRows[1], kGridColumns),
+    Band(C::Panel7, C::TabSheet4, u"線色別表示"),
+    Grid(C::SG3, C::TabSheet4, kInitialGridRows[2], kGridColumns),
+    Band(C::Panel8, C::TabSheet5, u"求積表"),
+    // Its caption row is there before any run; a run's sheet adds the unit to 面積.
+    Grid(C::SG4, C::TabSheet5, 1, kSheetColumns, kSheetCaptions, kSheetColumnWidths),
 
-    {.control = C::Panel4,
-     .name = u"Panel4",
-     .kind = K::Panel,
-     .parent = C::Panel1,
-     .rect = {1, 204, 498, 94},
-     .follow = Follow::FollowsBottom},
-    {.control = C::ComboBox1,
-     .name = u"ComboBox1",
-     .kind = K::ComboBox,
-     .parent = C::Panel4,
-     .rect = {8, 6, 313, 21},
-     .items = kComboBox1Items,
-     .selected = 0,
-     .tabStop = true},
-    {.control = C::ComboBox3,
-     .name = u"ComboBox3",
-     .kind = K::ComboBox,
-     .parent = C::Panel4,
-     .rect = {9, 34, 106, 21},
-     .items = kComboBox3Items,
-     .selected = 2,
-     .tabStop = true},
-    Label(C::Label6, u"Label6", C::Panel4, 121, 38, u"小数点以下桁数："),
-    {.control = C::ComboBox4,
-     .name = u"ComboBox4",
-     .kind = K::ComboBox,
-     .parent = C::Panel4,
-     .rect = {240, 34, 81, 21},
-     .items = kComboBox4Items,
-     .selected = 3,
-     .tabStop = true},
-    Label(C::Label7, u"Label7", C::Panel4, 87, 66, u"楕円・楕円弧の分割数："),
-    {.control = C::Edit1,
-     .name = u"Edit1",
-     .kind = K::Edit,
-     .parent = C::Panel4,
-     .rect = {241, 62, 81, 25},
-     .caption = u"12",
-     .maxLength = kEdit1MaxLength,
-     .tabStop = true},
-    Label(C::Label5, u"Label5", C::Panel4, 338, 10, u"単位："),
-    {.control = C::ComboBox2,
-     .name = u"ComboBox2",
-     .kind = K::ComboBox,
-     .parent = C::Panel4,
-     .rect = {382, 6, 67, 21},
-     .items = kComboBox2Items,
-     .selected = 0,
-     .tabStop = true},
-    {.control = C::Button3,
-     .name = u"Button3",
-     .kind = K::Button,
-     .parent = C::Panel4,
-     .rect = {338, 47, 153, 41},
-     .caption = u"再計算",
-     .tabStop = true},
+    Panel(C::Panel4, C::Panel1, {1, 204, 498, 94}, Follow::FollowsBottom),
+    ComboBox(C::ComboBox1, C::Panel4, {8, 6, 313, 21}, kComboBox1Items, 0),
+    ComboBox(C::ComboBox3, C::Panel4, {9, 34, 106, 21}, kComboBox3Items, 2),
+    Label(C::Label6, C::Panel4, 121, 38, u"小数点以下桁数："),
+    ComboBox(C::ComboBox4, C::Panel4, {240, 34, 81, 21}, kComboBox4Items, 3),
+    Label(C::Label7, C::Panel4, 87, 66, u"楕円・楕円弧の分割数："),
+    Edit(C::Edit1, C::Panel4, {241, 62, 81, 25}, u"12", kEdit1MaxLength),
+    Label(C::Label5, C::Panel4, 338, 10, u"単位："),
+    ComboBox(C::ComboBox2, C::Panel4, {382, 6, 67, 21}, kComboBox2Items, 0),
+    Button(C::Button3, C::Panel4, {338, 47, 153, 41}, u"再計算"),
 
-    {.control = C::Panel3,
-     .name = u"Panel3",
-     .kind = K::Panel,
-     .parent = C::Panel1,
-     .rect = {1, 298, 498, 173},
-     .follow = Follow::FollowsBottom},
-    {.control = C::GroupBox1,
-     .name = u"GroupBox1",
-     .kind = K::GroupBox,
-     .parent = C::Panel3,
-     .rect = {8, 4, 322, 113},
-     .caption = u"いずれかを選択し実行して下さい"},
-    {.control = C::RadioButton1,
-     .name = u"RadioButton1",
-     .kind = K::RadioButton,
-     .parent = C::GroupBox1,
-     .rect = {8, 24, 177, 17},
-     .caption = u"新規でEXCEL起動",
-     .checked = true,
-     .tabStop = true},
-    {.control = C::RadioButton2,
-     .name = u"RadioButton2",
-     .kind = K::RadioButton,
-     .parent = C::GroupBox1,
-     .rect = {8, 48, 218, 17},
-     .caption = u"ファイル選択をしてEXCEL起動",
-     .tabStop = true},
-    Label(C::LabelFName, u"LabelFName", C::GroupBox1, 24, 69, kNoWorkbookLine),
-    {.control = C::RadioButton3,
-     .name = u"RadioButton3",
-     .kind = K::RadioButton,
-     .parent = C::GroupBox1,
-     .rect = {8, 88, 219, 17},
-     .caption = u"既に起動しているEXCELと接続",
-     .tabStop = true},
-    {.control = C::ButtonExe,
-     .name = u"ButtonExe",
-     .kind = K::Button,
-     .parent = C::GroupBox1,
-     .rect = {232, 16, 81, 41},
-     .caption = u"実行",
-     .tabStop = true},
-    {.control = C::Button4,
-     .name = u"Button4",
-     .kind = K::Button,
-     .parent = C::Panel3,
-     .rect = {336, 19, 155, 41},
-     .caption = u"現在PageをEXCELへ",
-     .enabled = false,
-     .tabStop = true},
+    Panel(C::Panel3, C::Panel1, {1, 298, 498, 173}, Follow::FollowsBottom),
+    GroupBox(C::GroupBox1, C::Panel3, {8, 4, 322, 113}, u"いずれかを選択し実行して下さい"),
+    Checked(RadioButton(C::RadioButton1, C::GroupBox1, {8, 24, 177, 17}, u"新規でEXCEL起動")),
+    RadioButton(C::RadioButton2, C::GroupBox1, {8, 48, 218, 17}, u"ファイル選択をしてEXCEL起動"),
+    Label(C::LabelFName, C::GroupBox1, 24, 69, kNoWorkbookLine),
+    RadioButton(C::RadioButton3, C::GroupBox1, {8, 88, 219, 17}, u"既に起動しているEXCELと接続"),
+    Button(C::ButtonExe, C::GroupBox1, {232, 16, 81, 41}, u"実行"),
+    Disabled(Button(C::Button4, C::Panel3, {336, 19, 155, 41}, u"現在PageをEXCELへ")),
     // Saves every page as a workbook file: no office needed.
-    {.control = C::ButtonBook,
-     .name = u"ButtonBook",
-     .kind = K::Button,
-     .parent = C::Panel3,
-     .rect = {336, 68, 155, 41},
-     .caption = u"ブック(.xlsx)に保存",
-     .tabStop = true},
-    Label(C::Label14, u"Label14", C::Panel3, 8, 120, u"EXCELが起動したら／EXCELと接続したら、"),
-    Label(C::Label15, u"Label15", C::Panel3, 8, 136,
-          u"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。"),
+    Button(C::ButtonBook, C::Panel3, {336, 68, 155, 41}, u"ブック(.xlsx)に保存"),
+    Label(C::Label14, C::Panel3, 8, 120, u"EXCELが起動したら／EXCELと接続したら、"),
+    Label(C::Label15, C::Panel3, 8, 136, u"EXCELで表を挿入する位置(左上)を選択し［EXCELへ］をクリックして下さい。"),
     // The status line: at the bottom inside Panel3's bevel, full width, as
     // tall as a line of the window's font with Japanese glyphs (a view makes
     // it taller upwards where its font needs more).
-    {.control = C::LabelM,
-     .name = u"LabelM",
-     .kind = K::Label,
-     .parent = C::Panel3,
-     .rect = {1, 173 - 1 - 19, 496, 19},
-     .centred = true,
-     .follow = Follow::Widens},
+    CentredLabel(C::LabelM, C::Panel3, {1, 173 - 1 - 19, 496, 19}, Follow::Widens),
 
-    {.control = C::Button1,
-     .name = u"Button1",
-     .kind = K::Button,
-     .parent = C::Panel2,
-     .rect = {4, 4, 85, 35},
-     .caption = u"ＯＫ (&Y)",
-     .tabStop = true,
-     .isDefault = true},
+    Default(Button(C::Button1, C::Panel2, {4, 4, 85, 35}, u"ＯＫ (&Y)")),
     // The cancel button exists but is never shown, so Esc closes nothing.
-    {.control = C::Button2,
-     .name = u"Button2",
-     .kind = K::Button,
-     .parent = C::Panel2,
-     .rect = {100, 4, 130, 35},
-     .caption = u"キャンセル (&N)",
-     .visible = false},
+    Hidden(Button(C::Button2, C::Panel2, {100, 4, 130, 35}, u"キャンセル (&N)")),
 };
+// clang-format on
 
 constexpr bool RowsFollowTheEnum() {
     for (std::size_t i = 0; i < std::size(kRows); ++i)

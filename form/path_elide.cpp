@@ -45,11 +45,13 @@ Text FitWithoutMiddle(const Text& text, const Text& after, std::int32_t maxWidth
 Text ElidePathMiddle(const Text& path, std::int32_t maxWidth, const TextWidth& width) {
     if (width(path) <= maxWidth)
         return path;
-    const std::size_t sep = path.find_last_of(PathSeparators());
-    if (sep != Text::npos && sep > 0) {
-        const Text name = path.substr(sep);
+    // The separator stays with the name, so that "…" never takes its place.
+    const PathParts parts = SplitPath(path);
+    if (parts.folder.size() > 1) {
+        const Text name = parts.folder.back() + parts.name;
         if (width(kEllipsis + name) <= maxWidth)
-            return FitWithoutMiddle(path.substr(0, sep), name, maxWidth, width);
+            return FitWithoutMiddle(parts.folder.substr(0, parts.folder.size() - 1), name, maxWidth,
+                                    width);
     }
     return FitWithoutMiddle(path, Text(), maxWidth, width);
 }

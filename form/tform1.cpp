@@ -26,8 +26,6 @@ namespace sa {
 
 namespace {
 
-constexpr char16_t kProgressPrefix[] = u"面積集計実行中";
-
 // A totals page's grid as the window shows it: on pages 2 and 3 the file's
 // names follow the labels of the layers and layer groups. The other pages
 // have none here.
@@ -63,19 +61,19 @@ public:
                        std::chrono::milliseconds keyInterval)
         : view_(view), interval_(interval), keyInterval_(keyInterval) {}
 
-    void ShowStatus(const std::u16string& text) override {
+    void ShowProgress(const AreaRunProgress& progress) override {
         // The end of the run is told by the window (RunEndStatus), which
         // knows whether the run was stopped.
-        if (text == kRunDoneText)
+        if (progress.stage == AreaRunProgress::Stage::Done)
             return;
-        if (text.starts_with(kProgressPrefix)) {
+        if (progress.stage == AreaRunProgress::Stage::AtEntry) {
             const auto now = std::chrono::steady_clock::now();
             if (shownProgress_ && now - lastShown_ < interval_)
                 return;
             shownProgress_ = true;
             lastShown_ = now;
         }
-        view_.SetStatus(text);
+        view_.SetStatus(ProgressText(progress));
     }
     bool StopRequested() override {
         if (stopped_)
@@ -135,11 +133,6 @@ public:
 private:
     TForm1View& view_;
 };
-
-Text FolderOf(const Text& path) {
-    const std::size_t sep = path.find_last_of(PathSeparators());
-    return sep == Text::npos ? Text() : path.substr(0, sep + 1);
-}
 
 } // namespace
 
@@ -233,7 +226,7 @@ template <class Handler> void TForm1::Reported(Handler handler) {
 
 void TForm1::FormShow() {
     Reported([this] {
-        ExeDir = FolderOf(exePath_);
+        ExeDir = SplitPath(exePath_).folder;
         DatFile = DatPathFor(exePath_);
         OpenDatFile();
         PlaceWindow();
@@ -395,7 +388,7 @@ void TForm1::CalcAreas() {
     const AreaChoices choices =
         BoxChoices({view_.ComboIndex(FormCombo::ComboBox1), view_.ComboIndex(FormCombo::ComboBox2),
                     view_.ComboIndex(FormCombo::ComboBox3), view_.ComboIndex(FormCombo::ComboBox4)},
-                   view_.Edit1Text());
+                   TextToInt(view_.Edit1Text()));
     StatusLineObserver observer(view_, ProgressInterval, KeyInterval);
     LastRun = RunAreas(*JG, choices, &observer);
     LastRunChoices = choices;
@@ -526,9 +519,8 @@ void TForm1::ButtonBookClick() {
             view_.ChooseBookFile(BookFolder.empty() ? ExeDir : BookFolder, kBookFileName);
         if (!file)
             return;
-        const std::size_t folderEnd = file->find_last_of(PathSeparators());
-        if (folderEnd != Text::npos)
-            BookFolder = file->substr(0, folderEnd + 1);
+        if (Text folder = SplitPath(*file).folder; !folder.empty())
+            BookFolder = std::move(folder);
         WorkbookSource source;
         source.selectionFile = selectionLoad_.file;
         source.date = TodayText();

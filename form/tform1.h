@@ -21,6 +21,7 @@
 #include "dat_settings.h"
 #include "excel_connection.h"
 #include "page_export.h"
+#include "progress_text.h"
 #include "selection_source.h"
 #include "tform1_view.h"
 
@@ -60,7 +61,6 @@ ConnectMode ModeFromRadioButtons(bool radio1, bool radio2, bool radio3);
 // The status line at the end of a run: done, or stopped with Esc, when the
 // totals cover only the solids counted so far and the line says how many of
 // how many ("ESCで中断しました：12,345／1,000,000 個を集計（再計算で全体を集計）").
-inline constexpr char16_t kRunDoneText[] = u"面積集計を実行しました";
 Text RunEndStatus(const AreaRunResult& run, bool stoppedWithEsc);
 // A count (never negative) with a comma between each three digits:
 // 1234567 -> "1,234,567".

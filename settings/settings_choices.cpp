@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "text_number.h"
+
 namespace sa {
 
 namespace {
@@ -20,18 +22,18 @@ template <class Choice> Choice Chosen(std::int32_t index) {
 
 } // namespace
 
-AreaChoices BoxChoices(const std::array<std::int32_t, 4>& combo, const Text& divisions) {
+AreaChoices BoxChoices(const std::array<std::int32_t, 4>& combo, std::int32_t divisions) {
     AreaChoices choices;
     choices.policy = Chosen<RoundingPolicy>(combo[0]);
     choices.unit = Chosen<AreaUnit>(combo[1]);
-    choices.rounding = Chosen<RoundingMode>(combo[2]);
-    choices.decimals = Chosen<std::int32_t>(combo[3]);
+    choices.rounding = Rounding(Chosen<RoundingMode>(combo[2]), Chosen<std::int32_t>(combo[3]));
     choices.divisions = divisions;
     return choices;
 }
 
 AreaChoices SettingsChoices(const DatSettings& s) {
-    return BoxChoices({InList(s, 0), InList(s, 1), InList(s, 2), InList(s, 3)}, s.divisions);
+    return BoxChoices({InList(s, 0), InList(s, 1), InList(s, 2), InList(s, 3)},
+                      TextToInt(s.divisions));
 }
 
 } // namespace sa

@@ -13,13 +13,13 @@
 namespace sa {
 
 // The four lists' indices (rounding order, unit, rounding, decimals) and the
-// typed divisions as the run's
-// choices. An index of -1 (nothing chosen) counts as the box's first item.
-AreaChoices BoxChoices(const std::array<std::int32_t, 4>& combo, const Text& divisions);
+// division count read from its box as the run's choices. An index of -1
+// (nothing chosen) counts as the box's first item.
+AreaChoices BoxChoices(const std::array<std::int32_t, 4>& combo, std::int32_t divisions);
 
 // Lines 7 to 11 as the window's boxes take them: a combo index outside its
 // box's list selects nothing, which counts as the first item; the division
-// count as its text.
+// count is read from its text as the box's text is (TextToInt).
 AreaChoices SettingsChoices(const DatSettings& s);
 
 } // namespace sa

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "excel_com_host.h"
+#include "win_escape_probe.h"
 #include "win_form1.h"
 
 namespace {
@@ -28,6 +29,8 @@ std::vector<sa::Text> CommandLineArguments() {
 } // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
+    // Esc stops a long area run, which holds the window's thread.
+    sa::SetEscapeProbe(sa::WindowEscapeProbe());
     sa::WinForm1 form({}, [] { return sa::MakeExcelComHost(); });
     form.Form1.SetSelectionSource(sa::SelectionSourceFromArguments(CommandLineArguments()));
     if (!form.Create(showCommand))

@@ -2,18 +2,23 @@
 // WinForm1: the Win32 window of TForm1. It builds the controls, shows what
 // the form layer tells it and passes its events on; every rule of the window
 // is TForm1's (form/tform1.h).
+//
+// Its files: win_form1.cpp its messages; win_form1_keys.cpp the dialog keys
+// and the message loop; win_form1_build.cpp the controls and their places;
+// win_form1_controls.cpp, _pages.cpp, _texts.cpp, _dialogs.cpp and
+// _place.cpp the view, as grouped below.
 
 #include <windows.h>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "escape_key.h"
 #include "tform1.h"
 
 namespace sa {
@@ -73,7 +78,8 @@ public:
     // The window's dpi (96 at 100 %).
     int Dpi() const { return dpi_; }
 
-    // TForm1View.
+    // TForm1View: the choices' controls, enabled controls, kind labels
+    // (win_form1_controls.cpp).
     std::array<bool, 3> RadioButtons() override;
     void SetRadioButtons(const std::array<bool, 3>& checked) override;
     std::int32_t ComboIndex(FormCombo box) override;
@@ -81,25 +87,29 @@ public:
     Text Edit1Text() override;
     void SetEdit1(const Text& text, std::int32_t maxLength) override;
     void SetEdit1MaxLength(std::int32_t maxLength) override;
-    Text FileCaption() override;
-    void SetFileCaption(const Text& text) override;
     void SetEnabled(FormControl control, bool enabled) override;
+    void SetKindLabel(std::int32_t kind, const Text& caption) override;
+    // The result pages, their grids, the clipboard (win_form1_pages.cpp).
     ResultPage ActivePage() override;
     void SetActivePage(ResultPage page) override;
-    void SetKindLabel(std::int32_t kind, const Text& caption) override;
     void SetGrid(ResultPage page, const ResultGrid& cells) override;
-    void SetStatus(const StatusText& text) override;
     std::optional<CellRange> SelectedCells(ResultPage page) override;
     void CopyToClipboard(const Text& text) override;
+    // The shortened texts and their tooltips (win_form1_texts.cpp).
+    Text FileCaption() override;
+    void SetFileCaption(const Text& text) override;
+    void SetStatus(const StatusText& text) override;
+    // The tooltip of LabelFName: the whole path while the label shows it
+    // shortened, else empty; and LabelM's, the whole status text.
+    Text FileCaptionTip() const;
+    Text StatusTip() const;
+    // Message boxes and file dialogs (win_form1_dialogs.cpp).
     void ShowInformation(const Text& text, const Text& title) override;
     std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
                                            const Text& filter) override;
     std::optional<Text> ChooseBookFile(const Text& folder, const Text& fileName) override;
     void ShowError(const Text& text) override;
-    // The tooltip of LabelFName: the whole path while the label shows it
-    // shortened, else empty; and LabelM's, the whole status text.
-    Text FileCaptionTip() const;
-    Text StatusTip() const;
+    // The window's place, close and timer (win_form1_place.cpp).
     ScreenPoint WindowPosition() override;
     ScreenSize WindowFrameSize() override;
     void MoveWindow(ScreenPoint topLeft) override;
@@ -155,7 +165,8 @@ private:
     int Px(int logical) const { return MulDiv(logical, dpi_, 96); }
     void ShowPage(ResultPage page);
     void MoveFocus(bool backwards);
-    template <class Handler> void Reported(Handler handler);
+    // Runs a handler of the form layer, showing what a view call throws.
+    void Reported(const std::function<void()>& handler);
 
     std::array<HWND, kFormControlCount> controls_{};
     // The page's grid; nullptr for a page without one.
@@ -182,14 +193,5 @@ inline COLORREF ColorOf(LayoutColour c) {
 
 // The dpi of a window (96 where the system cannot tell).
 int GetDpiForWindowOr96(HWND hwnd);
-
-// The Esc key for the area run: the system's asynchronous key state. Under
-// Wine that state follows the X server only while the thread reads its
-// input, which a run does not do: there the probe first lets Wine take in
-// the queued input (at most every 20 ms), leaving the messages queued.
-EscapeProbe WindowEscapeProbe();
-
-// The running program's full path.
-std::wstring ExecutablePathW();
 
 } // namespace sa

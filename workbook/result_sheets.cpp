@@ -35,8 +35,8 @@ std::vector<std::vector<Text>> TitleBlock(const AreaRunResult& result,
         {u"ファイル", source.selectionFile},
         {u"日付", source.date},
         {u"集計方法", Word(kPolicyWords, static_cast<std::int32_t>(c.policy))},
-        {u"丸め", Word(kRoundingWords, static_cast<std::int32_t>(c.rounding))},
-        {u"小数点以下の桁数", IntToText(c.decimals)},
+        {u"丸め", Word(kRoundingWords, static_cast<std::int32_t>(c.rounding.Mode()))},
+        {u"小数点以下の桁数", IntToText(c.rounding.Decimals())},
         {u"単位", UnitText(c.unit)},
         {u"分割数", IntToText(result.divisions)},
     };
@@ -119,7 +119,7 @@ std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const Workboo
         ResultSheet sheet;
         sheet.name = names[sheets.size()];
         sheet.titleBlock = TitleBlock(result, source);
-        sheet.decimals = source.choices.decimals;
+        sheet.decimals = source.choices.rounding.Decimals();
         switch (page) {
         case ResultPage::KindTotals:
             sheet.table = KindTable(result, source.choices);

@@ -13,6 +13,21 @@
 
 namespace sa::test {
 
+namespace {
+
+// The parent of every waiting modal handler's timer.
+QObject& ModalWatchers() {
+    static QObject watchers;
+    return watchers;
+}
+
+} // namespace
+
+WindowTest::~WindowTest() {
+    const QObjectList timers = ModalWatchers().children(); // a copy: deleting edits the list
+    qDeleteAll(timers);
+}
+
 void WindowTest::WriteFile(const QString& path, const std::string& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -56,7 +71,7 @@ bool WindowTest::WaitForRun(QtForm1& form, int timeoutMs) {
 std::shared_ptr<bool> OnNextModal(std::function<void(QWidget*)> handle, int timeoutMs,
                                   const char* className) {
     auto seen = std::make_shared<bool>(false);
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(&ModalWatchers());
     auto waited = std::make_shared<int>(0);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, handle, seen, waited, timeoutMs, className] {

@@ -19,6 +19,10 @@ namespace sa::test {
 
 class WindowTest : public ::testing::Test {
 protected:
+    // A modal handler the test left waiting (a question that never came)
+    // must not answer the next test's windows.
+    ~WindowTest() override;
+
     QString ExePath() const { return folder_.filePath(QStringLiteral("solid-area")); }
     QString DatPath() const { return folder_.filePath(QStringLiteral("solid-area.dat")); }
     QString TempFilePath() const { return folder_.filePath(QStringLiteral("JWC_TEMP.TXT")); }

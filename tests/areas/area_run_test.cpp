@@ -53,17 +53,18 @@ AreaChoices Choose(RoundingPolicy policy, AreaUnit unit, RoundingMode rounding, 
     AreaChoices c;
     c.policy = policy;
     c.unit = unit;
-    c.rounding = rounding;
-    c.decimals = decimals;
+    c.rounding = Rounding(rounding, decimals);
     return c;
 }
 
+using Stage = AreaRunProgress::Stage;
+
 class Recorder : public AreaRunObserver {
 public:
-    std::vector<std::u16string> statuses;
+    std::vector<AreaRunProgress> progress;
     int stopAtCheck = -1; // answer true at this StopRequested call (0-based)
     int checks = 0;
-    void ShowStatus(const std::u16string& text) override { statuses.push_back(text); }
+    void ShowProgress(const AreaRunProgress& p) override { progress.push_back(p); }
     bool StopRequested() override { return checks++ == stopAtCheck; }
 };
 
@@ -81,27 +82,28 @@ TEST(RunAreas, EmptySelectionShowsZerosEverywhere) {
         EXPECT_EQ(At(r.byGroup, c, 17), "0.000");
         EXPECT_EQ(At(r.byColour, c, 267), "0.000");
     }
-    // No entries, no progress text.
-    EXPECT_EQ(rec.statuses,
-              (std::vector<std::u16string>{u"面積集計を実行します", u"面積集計を実行しました"}));
+    // No entries, no progress between the start and the end.
+    EXPECT_EQ(rec.progress,
+              (std::vector<AreaRunProgress>{{Stage::Started, 0, 0}, {Stage::Done, 0, 0}}));
     EXPECT_EQ(rec.checks, 0);
 }
 
-TEST(RunAreas, DivisionTextIsReadAndBounded) {
-    const std::pair<std::u16string, std::int32_t> cases[] = {{u"abc", 8},
-                                                             {u"5", 8},
-                                                             {u"", 8},
-                                                             {u"3.5", 8},
-                                                             {u"8", 8},
-                                                             {u"3600", 3600},
-                                                             {u"999999", 999999},
-                                                             {u"1000000", 999999},
-                                                             {u"-20", 8}};
+TEST(RunAreas, DivisionsAreBounded) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 8},
+                                                           {5, 8},
+                                                           {7, 8},
+                                                           {8, 8},
+                                                           {3600, 3600},
+                                                           {999999, 999999},
+                                                           {1000000, 999999},
+                                                           {-20, 8},
+                                                           {INT32_MIN, 8},
+                                                           {INT32_MAX, 999999}};
     TJGdata store;
-    for (const auto& [text, expected] : cases) {
+    for (const auto& [given, expected] : cases) {
         AreaChoices c;
-        c.divisions = text;
-        EXPECT_EQ(RunAreas(store, c).divisions, expected) << Utf8(text);
+        c.divisions = given;
+        EXPECT_EQ(RunAreas(store, c).divisions, expected) << given;
     }
 }
 
@@ -109,7 +111,7 @@ TEST(RunAreas, DivisionsReachTheEllipses) {
     TJGdata store;
     test::AddCircleSolid(store, Where{}, test::CircleRecord(2, 0.5, 0, 0, 100));
     AreaChoices c = Choose(Sums, Mm, RoundHalf, 8);
-    c.divisions = u"abc"; // 8: the octagon 8 sin(pi/4) = 5.65685425
+    c.divisions = 0; // 8: the octagon 8 sin(pi/4) = 5.65685425
     EXPECT_EQ(Label(RunAreas(store, c), 3), "全円ソリッド面積：5.65685425 [mm2]");
 }
 
@@ -364,10 +366,11 @@ TEST(RunAreas, ProgressBeforeEveryHundredthEntry) {
     }
     Recorder rec;
     const AreaRunResult r = RunAreas(store, AreaChoices{}, &rec);
-    EXPECT_EQ(rec.statuses, (std::vector<std::u16string>{
-                                u"面積集計を実行します", u"面積集計実行中(ESC:中断)：1／250",
-                                u"面積集計実行中(ESC:中断)：101／250",
-                                u"面積集計実行中(ESC:中断)：201／250", u"面積集計を実行しました"}));
+    EXPECT_EQ(rec.progress, (std::vector<AreaRunProgress>{{Stage::Started, 0, 250},
+                                                          {Stage::AtEntry, 0, 250},
+                                                          {Stage::AtEntry, 100, 250},
+                                                          {Stage::AtEntry, 200, 250},
+                                                          {Stage::Done, 250, 250}}));
     EXPECT_EQ(rec.checks, 3);
     EXPECT_EQ(At(r.byLayer, 1, 1), "125.000");
 }
@@ -384,7 +387,7 @@ TEST(RunAreas, StopBeforeTheFirstEntryCountsNothing) {
     EXPECT_EQ(At(r.byColour, 0, 267), "0000FF"); // the colour rows are gathered first
     EXPECT_EQ(At(r.byColour, 1, 267), "0.000");
     EXPECT_EQ(At(r.byColour, 1, 268), "0.000");
-    EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
+    EXPECT_EQ(rec.progress.back().stage, Stage::Done);
     EXPECT_EQ(r.solidsCounted, 0);
     EXPECT_EQ(r.solidsToCount, 2);
 }
@@ -399,7 +402,7 @@ TEST(RunAreas, StopLaterKeepsWhatWasCounted) {
     EXPECT_EQ(Label(r, 1), "三角形ソリッド面積：100.000 [mm2]");
     EXPECT_EQ(At(r.byLayer, 1, 289), "100.000");
     EXPECT_EQ(At(r.byGroup, 1, 17), "100.000");
-    EXPECT_EQ(rec.statuses.back(), u"面積集計を実行しました");
+    EXPECT_EQ(rec.progress.back().stage, Stage::Done);
     EXPECT_EQ(r.solidsCounted, 100);
     EXPECT_EQ(r.solidsToCount, 250);
     // Not stopped, the run counts every one.

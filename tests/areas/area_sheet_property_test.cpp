@@ -179,7 +179,7 @@ private:
 };
 
 // The exact value of a formula without π, rounded as the sheet rounds.
-ShownNumber RoundedExactly(const FormulaReader::Value& v, const ShownRounding& rounding) {
+ShownNumber RoundedExactly(const FormulaReader::Value& v, const Rounding& rounding) {
     DecimalUnits units = v.units;
     std::int32_t decimals = v.decimals;
     for (std::int32_t i = 0; i < v.halves; ++i) {
@@ -269,11 +269,11 @@ TEST(AreaSheetProperty, RowsAreTheirFormulasAndTotalsTheirSums) {
         const TJGdata store = RandomStore(rng, paperSize);
         AreaChoices choices;
         choices.unit = rng() % 2 ? AreaUnit::SquareMetres : AreaUnit::SquareMillimetres;
-        choices.rounding = static_cast<RoundingMode>(rng() % 3);
-        choices.decimals = static_cast<std::int32_t>(rng() % 9);
-        choices.divisions = std::array<Text, 3>{u"8", u"100", u"3600"}[rng() % 3];
+        const auto mode = static_cast<RoundingMode>(rng() % 3);
+        choices.rounding = Rounding(mode, static_cast<std::int32_t>(rng() % 9));
+        choices.divisions = std::array<std::int32_t, 3>{8, 100, 3600}[rng() % 3];
         const bool metres = choices.unit == AreaUnit::SquareMetres;
-        const ShownRounding rounding(choices);
+        const Rounding rounding = choices.rounding;
         const AreaSheet sheet = BuildAreaSheet(store, choices);
 
         ShownNumber layerSum = rounding.Zero(), groupSum = rounding.Zero(),

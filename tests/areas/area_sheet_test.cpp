@@ -186,8 +186,7 @@ TEST(AreaSheet, SmallPlanInPaperAndRealSizeAtThreeScales) {
                 ASSERT_EQ(store.Zusun, paperSize);
                 AreaChoices choices;
                 choices.unit = c.unit;
-                choices.rounding = c.rounding;
-                choices.decimals = c.decimals;
+                choices.rounding = Rounding(c.rounding, c.decimals);
                 EXPECT_EQ(GridText(AreaSheetGrid(BuildAreaSheet(store, choices))), c.expected);
             }
 }

@@ -127,7 +127,7 @@ TEST(HostSizes, PaperAndRealSizeGiveTheRealAreas) {
         ASSERT_EQ(store.Zusun, paperSize);
         AreaChoices choices;
         choices.unit = AreaUnit::SquareMillimetres;
-        choices.decimals = 3;
+        choices.rounding = Rounding(RoundingMode::RoundHalf, 3);
         const AreaRunResult r = RunAreas(store, choices);
 
         // Per layer group (page 2), in mm² with three decimals.

@@ -166,12 +166,12 @@ TEST(ParallelRun, SameResultsOnAnyNumberOfThreads) {
     // The areas go ahead in runs of entries weighed by their cost, outlines
     // included (the store is large enough for helpers), whatever N is.
     const TJGdata store = EllipseStore(6000);
-    for (const char16_t* divisions : {u"8", u"63", u"64", u"333"}) {
+    for (const std::int32_t divisions : {8, 63, 64, 333}) {
         for (const RoundingPolicy policy :
              {RoundingPolicy::RoundSums, RoundingPolicy::RoundEachValue}) {
             AreaChoices choices;
             choices.divisions = divisions;
-            choices.decimals = 8;
+            choices.rounding = Rounding(RoundingMode::RoundHalf, 8);
             choices.policy = policy;
             const AreaRunResult one = RunAreas(store, choices, nullptr, 1);
             for (const std::int32_t threads : {2, 3, 8}) {
@@ -188,12 +188,12 @@ TEST(ParallelRun, SameResultsOnAnyNumberOfThreads) {
 // Progress and the stop question stay on the calling thread, in order.
 class ThreadRecorder : public AreaRunObserver {
 public:
-    std::vector<std::u16string> statuses;
+    std::vector<AreaRunProgress> progress;
     std::vector<std::thread::id> threads;
     int stopAtCheck = -1;
     int checks = 0;
-    void ShowStatus(const std::u16string& text) override {
-        statuses.push_back(text);
+    void ShowProgress(const AreaRunProgress& p) override {
+        progress.push_back(p);
         threads.push_back(std::this_thread::get_id());
     }
     bool StopRequested() override {
@@ -205,19 +205,19 @@ public:
 TEST(ParallelRun, ObserverStaysOnTheCallingThreadAndStopCountsOnlyEarlierEntries) {
     const TJGdata store = EllipseStore(450);
     AreaChoices choices;
-    choices.divisions = u"200";
-    choices.decimals = 8;
+    choices.divisions = 200;
+    choices.rounding = Rounding(RoundingMode::RoundHalf, 8);
     for (const int stopAt : {0, 1, 3, -1}) {
         ThreadRecorder rec;
         rec.stopAtCheck = stopAt;
         const AreaRunResult many = RunAreas(store, choices, &rec, 4);
         for (const std::thread::id id : rec.threads)
             EXPECT_EQ(id, std::this_thread::get_id());
-        const int shown = stopAt < 0 ? 5 : stopAt + 1; // progress texts before the stop
-        ASSERT_EQ(rec.statuses.size(), static_cast<std::size_t>(shown + 2));
+        const int shown = stopAt < 0 ? 5 : stopAt + 1; // progress before the stop
+        ASSERT_EQ(rec.progress.size(), static_cast<std::size_t>(shown + 2));
         for (int k = 0; k < shown; ++k)
-            EXPECT_EQ(rec.statuses[static_cast<std::size_t>(k + 1)],
-                      u"面積集計実行中(ESC:中断)：" + IntToText(k * 100 + 1) + u"／450");
+            EXPECT_EQ(rec.progress[static_cast<std::size_t>(k + 1)],
+                      (AreaRunProgress{AreaRunProgress::Stage::AtEntry, k * 100, 450}));
 
         // The same stop on one thread: the same totals, which count the
         // entries before the stop only.

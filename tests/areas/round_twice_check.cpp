@@ -36,7 +36,7 @@ int Digits(const Text& text) {
 }
 
 struct Checker {
-    ShownRounding rounding;
+    Rounding rounding;
     std::string what;
     long long checked = 0;
     bool ok = true;
@@ -109,7 +109,7 @@ int Main(int argc, char** argv) {
     }
     AreaChoices choices;
     if (argc >= 4 && std::strcmp(argv[2], "--divisions") == 0)
-        choices.divisions = Text(argv[3], argv[3] + std::strlen(argv[3]));
+        choices.divisions = TextToInt(Text(argv[3], argv[3] + std::strlen(argv[3])));
     long long checked = 0;
     for (const AreaUnit unit : {AreaUnit::SquareMillimetres, AreaUnit::SquareMetres})
         for (const RoundingPolicy policy :
@@ -119,9 +119,8 @@ int Main(int argc, char** argv) {
                 for (std::int32_t decimals = 0; decimals <= 8; ++decimals) {
                     choices.unit = unit;
                     choices.policy = policy;
-                    choices.rounding = mode;
-                    choices.decimals = decimals;
-                    Checker check{ShownRounding(choices),
+                    choices.rounding = Rounding(mode, decimals);
+                    Checker check{choices.rounding,
                                   "unit " + std::to_string(static_cast<int>(unit)) + " policy " +
                                       std::to_string(static_cast<int>(policy)) + " mode " +
                                       std::to_string(static_cast<int>(mode)) + " decimals " +

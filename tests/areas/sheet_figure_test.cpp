@@ -42,7 +42,7 @@ SheetFigure Only(const TJGdata& store, double scale, bool metres, int decimals,
                  RoundingMode mode = RoundingMode::RoundHalf) {
     SheetNumbers numbers;
     numbers.metres = metres;
-    numbers.rounding = ShownRounding(decimals, mode);
+    numbers.rounding = Rounding(mode, decimals);
     numbers.divisions = 3600;
     return WorkSheetFigure(store, store.EntNo[0], scale, numbers);
 }
@@ -142,7 +142,7 @@ TEST(SheetFigure, NoHandFormulaShowsTheRunsArea) {
     AddCircleSolid(store, {}, CircleRecord(20, 0.5, 0.3, 2, 0));
     const SheetFigure f = Only(store, 100, false, 3);
     EXPECT_FALSE(f.handFormula);
-    EXPECT_EQ(f.area, ShownRounding(3, RoundingMode::RoundHalf)
+    EXPECT_EQ(f.area, Rounding(RoundingMode::RoundHalf, 3)
                           .Round(CountedSolidArea(store, store.EntNo[0], 3600, 100)));
 }
 

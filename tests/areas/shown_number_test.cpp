@@ -27,7 +27,7 @@ struct RoundCase {
     const char16_t* text;
 };
 
-TEST(ShownRounding, RoundsTheDecimalEachValueStandsFor) {
+TEST(Rounding, RoundsTheDecimalEachValueStandsFor) {
     const RoundCase cases[] = {
         // 9.1 is held as 9.0999999999999996, 10.965 as 10.964999999999999,
         // 1.005 as 1.00499999999999989, 3.64 * 3.64 as 13.249599999999999.
@@ -79,30 +79,30 @@ TEST(ShownRounding, RoundsTheDecimalEachValueStandsFor) {
         {2, RoundHalf, std::numeric_limits<double>::quiet_NaN(), u"NAN"},
     };
     for (const RoundCase& c : cases)
-        EXPECT_EQ(Narrow(ShownRounding(c.decimals, c.mode).Round(c.value).ToText()), Narrow(c.text))
+        EXPECT_EQ(Narrow(Rounding(c.mode, c.decimals).Round(c.value).ToText()), Narrow(c.text))
             << c.decimals << " " << static_cast<int>(c.mode) << " " << c.value;
 }
 
-TEST(ShownRounding, HugeValuesShowTheirFifteenDigits) {
-    EXPECT_EQ(ShownRounding(0, Truncate).Round(-1e300).ToText(), u"-1" + Text(300, u'0'));
-    EXPECT_EQ(ShownRounding(1, Truncate).Round(1.234567890123456789e40).ToText(),
+TEST(Rounding, HugeValuesShowTheirFifteenDigits) {
+    EXPECT_EQ(Rounding(Truncate, 0).Round(-1e300).ToText(), u"-1" + Text(300, u'0'));
+    EXPECT_EQ(Rounding(Truncate, 1).Round(1.234567890123456789e40).ToText(),
               u"12345678901234600000000000000000000000000.0");
 }
 
-TEST(ShownRounding, DecimalsOutsideTheChoicesComeToTheNearerEnd) {
-    EXPECT_EQ(ShownRounding(-1, RoundHalf).Round(2.5).ToText(), u"3");
-    EXPECT_EQ(ShownRounding(12, Truncate).Round(0.123456789123).ToText(), u"0.12345678");
+TEST(Rounding, DecimalsOutsideTheChoicesComeToTheNearerEnd) {
+    EXPECT_EQ(Rounding(RoundHalf, -1).Round(2.5).ToText(), u"3");
+    EXPECT_EQ(Rounding(Truncate, 12).Round(0.123456789123).ToText(), u"0.12345678");
 }
 
 // A shown value, rounded again with the same choices, stays what it is.
-TEST(ShownRounding, RoundingTwiceGivesWhatRoundingOnceGives) {
+TEST(Rounding, RoundingTwiceGivesWhatRoundingOnceGives) {
     std::mt19937_64 rng(24);
     std::uniform_real_distribution<double> unit(0, 1);
     for (int k = 0; k < 200000; ++k) {
         const double v = std::pow(10.0, unit(rng) * 20 - 9) * (unit(rng) < 0.1 ? -1 : 1);
         const int decimals = static_cast<int>(rng() % 9);
         const auto mode = static_cast<RoundingMode>(rng() % 3);
-        const ShownRounding rounding(decimals, mode);
+        const Rounding rounding(mode, decimals);
         const ShownNumber once = rounding.Round(v);
         ShownNumber read;
         ASSERT_TRUE(ShownNumber::Read(once.ToText(), read)) << Narrow(once.ToText());
@@ -113,7 +113,7 @@ TEST(ShownRounding, RoundingTwiceGivesWhatRoundingOnceGives) {
     }
 }
 
-TEST(ShownRounding, RoundsADecimalAsItIs) {
+TEST(Rounding, RoundsADecimalAsItIs) {
     ShownNumber sum;
     ASSERT_TRUE(ShownNumber::Read(u"19162455556.63655", sum)); // 16 digits, a sum of shown values
     const struct {
@@ -133,18 +133,18 @@ TEST(ShownRounding, RoundsADecimalAsItIs) {
         {0, RoundHalf, u"19162455557"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Narrow(ShownRounding(c.decimals, c.mode).Round(sum).ToText()), Narrow(c.text))
+        EXPECT_EQ(Narrow(Rounding(c.mode, c.decimals).Round(sum).ToText()), Narrow(c.text))
             << c.decimals << " " << static_cast<int>(c.mode);
     ShownNumber small;
     ASSERT_TRUE(ShownNumber::Read(u"-0.0000000000000000000000000000000000000015", small));
-    EXPECT_EQ(ShownRounding(0, RoundUp).Round(small).ToText(), u"0");
+    EXPECT_EQ(Rounding(RoundUp, 0).Round(small).ToText(), u"0");
     ASSERT_TRUE(ShownNumber::Read(u"-1.04", small));
-    EXPECT_EQ(ShownRounding(1, RoundUp).Round(small).ToText(), u"-1.1");
-    EXPECT_EQ(ShownRounding(1, RoundHalf).Round(small).ToText(), u"-1.0");
+    EXPECT_EQ(Rounding(RoundUp, 1).Round(small).ToText(), u"-1.1");
+    EXPECT_EQ(Rounding(RoundHalf, 1).Round(small).ToText(), u"-1.0");
 }
 
 TEST(ShownNumber, SumsAreExact) {
-    const ShownRounding rounding(2, Truncate);
+    const Rounding rounding(Truncate, 2);
     ShownNumber sum = rounding.Zero();
     for (int k = 0; k < 10; ++k)
         sum += rounding.Round(0.1);
@@ -156,9 +156,9 @@ TEST(ShownNumber, SumsAreExact) {
     EXPECT_EQ((rounding.Round(-1.25) + rounding.Round(1.25)).ToText(), u"0.00");
     // Numbers of other decimals add up at the larger decimals.
     EXPECT_EQ((ShownNumber() + rounding.Round(2.5)).ToText(), u"2.50");
-    EXPECT_EQ((ShownRounding(0, Truncate).Round(3) + rounding.Round(0.25)).ToText(), u"3.25");
+    EXPECT_EQ((Rounding(Truncate, 0).Round(3) + rounding.Round(0.25)).ToText(), u"3.25");
     // 15 significant digits first, then an exact sum beyond a double's digits.
-    const ShownRounding eight(8, Truncate);
+    const Rounding eight(Truncate, 8);
     EXPECT_EQ((eight.Round(123456789.12345678) + eight.Round(0.00000001)).ToText(),
               u"123456789.12345701");
     ShownNumber big = eight.Round(9e12);
@@ -168,7 +168,7 @@ TEST(ShownNumber, SumsAreExact) {
 }
 
 TEST(ShownNumber, BeyondTheExactRangeSumsAsDoubles) {
-    const ShownRounding rounding(3, RoundHalf);
+    const Rounding rounding(RoundHalf, 3);
     const ShownNumber huge = rounding.Round(1e30);
     EXPECT_FALSE(huge.IsExact());
     EXPECT_EQ(huge.ToText(), u"1000000000000000000000000000000.000");
@@ -192,18 +192,18 @@ TEST(ShownNumber, ReadTakesOnlyTheTextsItWrites) {
     ShownNumber n;
     ASSERT_TRUE(ShownNumber::Read(u"-12.500", n));
     EXPECT_EQ(n.Decimals(), 3);
-    EXPECT_EQ(n, ShownRounding(3, Truncate).Round(-12.5));
+    EXPECT_EQ(n, Rounding(Truncate, 3).Round(-12.5));
     ASSERT_TRUE(ShownNumber::Read(u"3", n));
-    EXPECT_EQ(n, ShownRounding(0, Truncate).Round(3));
+    EXPECT_EQ(n, Rounding(Truncate, 0).Round(3));
     for (const char16_t* bad : {u"", u"-", u".5", u"5.", u"1,5", u"1.2.3", u"1e5", u"INF", u" 1",
                                 u"1 ", u"+1", u"123456789012345678901234567890123456789012"})
         EXPECT_FALSE(ShownNumber::Read(bad, n)) << Narrow(bad);
 }
 
 TEST(ShownNumber, ValueIsTheNearestDouble) {
-    EXPECT_EQ(ShownRounding(2, Truncate).Round(9.1).Value(), 9.1);
-    EXPECT_EQ(ShownRounding(8, Truncate).Round(123456789.12345678).Value(), 123456789.123457);
-    EXPECT_EQ(ShownRounding(0, Truncate).Round(1e27).Value(), 1e27);
+    EXPECT_EQ(Rounding(Truncate, 2).Round(9.1).Value(), 9.1);
+    EXPECT_EQ(Rounding(Truncate, 8).Round(123456789.12345678).Value(), 123456789.123457);
+    EXPECT_EQ(Rounding(Truncate, 0).Round(1e27).Value(), 1e27);
 }
 
 } // namespace

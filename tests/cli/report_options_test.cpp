@@ -18,25 +18,23 @@ TEST(ParseReportOptions, DefaultsAreTheWindowsDefaults) {
     EXPECT_EQ(o.page, std::nullopt); // all four pages
     EXPECT_EQ(o.choices.policy, RoundingPolicy::RoundSums);
     EXPECT_EQ(o.choices.unit, AreaUnit::SquareMillimetres);
-    EXPECT_EQ(o.choices.rounding, RoundingMode::RoundHalf);
-    EXPECT_EQ(o.choices.decimals, 3);
-    EXPECT_EQ(o.choices.divisions, u"3600");
+    EXPECT_EQ(o.choices.rounding, Rounding(RoundingMode::RoundHalf, 3));
+    EXPECT_EQ(o.choices.divisions, 3600);
 }
 
 TEST(ParseReportOptions, EveryOptionInAnyOrder) {
     ReportOptions o;
     std::string error;
     ASSERT_TRUE(ParseReportOptions({"--page", "3", "--policy", "1", "a b.txt", "--unit", "1",
-                                    "--rounding", "0", "--decimals", "8", "--divisions", "ｘ5"},
+                                    "--rounding", "0", "--decimals", "8", "--divisions", "$1F"},
                                    o, error))
         << error;
     EXPECT_EQ(o.file, "a b.txt");
     EXPECT_EQ(o.page, ResultPage::ByGroup);
     EXPECT_EQ(o.choices.policy, RoundingPolicy::RoundEachValue);
     EXPECT_EQ(o.choices.unit, AreaUnit::SquareMetres);
-    EXPECT_EQ(o.choices.rounding, RoundingMode::Truncate);
-    EXPECT_EQ(o.choices.decimals, 8);
-    EXPECT_EQ(o.choices.divisions, u"ｘ5"); // read and bounded by the run, not here
+    EXPECT_EQ(o.choices.rounding, Rounding(RoundingMode::Truncate, 8));
+    EXPECT_EQ(o.choices.divisions, 31); // read as the window reads its box; bounded by the run
 }
 
 // --utf8 takes no value, wherever it stands.

@@ -76,7 +76,7 @@ TEST_P(DrawnGridPage, IsWrittenByteForByte) {
     const auto file = folder / "JWC_TEMP.TXT";
     WriteSelection(file, Plan(c.names));
     DrawRequest request = Table(c.page);
-    request.choices.decimals = 3;
+    request.choices.rounding = Rounding(RoundingMode::RoundHalf, 3);
     request.choices.unit = AreaUnit::SquareMillimetres;
     ASSERT_TRUE(DrawSelectionFile(PathToText(file), request, nullptr));
 

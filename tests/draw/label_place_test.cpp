@@ -113,11 +113,10 @@ TEST(SolidAreaText, TheValueAndTheUnitWithoutBrackets) {
     Read(store, {"bz", "hn 0 0 0 0", "lg0", "ly0", "#", "sl 0 0 25 0 25 36.4 0 36.4"});
     AreaChoices choices;
     choices.unit = AreaUnit::SquareMetres;
-    choices.decimals = 2;
-    choices.rounding = RoundingMode::Truncate;
+    choices.rounding = Rounding(RoundingMode::Truncate, 2);
     EXPECT_EQ(SolidAreaText(store, store.EntNo[0], choices), u"9.10㎡");
     choices.unit = AreaUnit::SquareMillimetres;
-    choices.decimals = 0;
+    choices.rounding = Rounding(RoundingMode::Truncate, 0);
     EXPECT_EQ(SolidAreaText(store, store.EntNo[0], choices), u"9100000mm²");
     // Code page 932 has no superscript two; a UTF-8 file keeps it.
     EXPECT_EQ(TextForFile(u"9100000mm²", false), u"9100000mm2");

@@ -65,7 +65,7 @@ TEST(PageTable, RowsOfZerosAreLeftOutTotalsStay) {
                                              : u"0.00 [㎡]");
     AreaChoices choices;
     choices.unit = AreaUnit::SquareMetres;
-    choices.decimals = 2;
+    choices.rounding = Rounding(RoundingMode::RoundHalf, 2);
 
     const TableTexts page1 = PageTable(r, choices, ResultPage::KindTotals);
     const std::vector<std::vector<Text>> want1 = {{u"四角形ソリッド面積", u"12.50 [㎡]"},
@@ -124,7 +124,7 @@ TEST_P(GridPage, KeepsTheRowsAndColumnsWithValuesAndNamesTheLayers) {
     const GridPageCase& c = GetParam();
     AreaChoices choices;
     choices.unit = AreaUnit::SquareMetres;
-    choices.decimals = 2;
+    choices.rounding = Rounding(RoundingMode::RoundHalf, 2);
     const TableTexts table = PageTable(c.run, choices, c.page, {&c.layerNames, &c.groupNames});
     EXPECT_EQ(table.rows, c.want);
 }

@@ -64,9 +64,9 @@ TEST(DrawChoices, SettingsFileThenTheOptionsOverIt) {
     EXPECT_EQ(r.page, ResultPage::KindTotals);
     EXPECT_EQ(r.choices.policy, RoundingPolicy::RoundEachValue);
     EXPECT_EQ(r.choices.unit, AreaUnit::SquareMetres);
-    EXPECT_EQ(r.choices.rounding, RoundingMode::Truncate);
-    EXPECT_EQ(r.choices.decimals, 2); // the option's, not the file's 5
-    EXPECT_EQ(r.choices.divisions, u"12");
+    // The option's decimals, not the file's 5, with the file's mode.
+    EXPECT_EQ(r.choices.rounding, Rounding(RoundingMode::Truncate, 2));
+    EXPECT_EQ(r.choices.divisions, 12);
 }
 
 TEST(DrawChoices, AnIndexOutsideItsListSelectsNothingAsInTheWindow) {
@@ -76,13 +76,11 @@ TEST(DrawChoices, AnIndexOutsideItsListSelectsNothingAsInTheWindow) {
     const AreaChoices c = SettingsChoices(s);
     EXPECT_EQ(c.policy, RoundingPolicy::RoundSums);
     EXPECT_EQ(c.unit, AreaUnit::SquareMillimetres);
-    EXPECT_EQ(c.rounding, RoundingMode::Truncate);
-    EXPECT_EQ(c.decimals, 0);
+    EXPECT_EQ(c.rounding, Rounding(RoundingMode::Truncate, 0));
     // The defaults of a missing file are the window's.
     const AreaChoices d = SettingsChoices(DatSettings());
-    EXPECT_EQ(d.rounding, RoundingMode::RoundHalf);
-    EXPECT_EQ(d.decimals, 3);
-    EXPECT_EQ(d.divisions, u"3600");
+    EXPECT_EQ(d.rounding, Rounding(RoundingMode::RoundHalf, 3));
+    EXPECT_EQ(d.divisions, 3600);
 }
 
 // The two programs share their choices: every choice option, good or bad,
@@ -124,7 +122,6 @@ TEST(DrawChoices, TakenAsTheReportTakesThem) {
         EXPECT_EQ(c.policy, report.choices.policy);
         EXPECT_EQ(c.unit, report.choices.unit);
         EXPECT_EQ(c.rounding, report.choices.rounding);
-        EXPECT_EQ(c.decimals, report.choices.decimals);
         EXPECT_EQ(c.divisions, report.choices.divisions);
     }
 }

@@ -156,8 +156,7 @@ TEST_P(RectangleScan, ShownValuesAreTheDecimalsOfTheExactAreas) {
                     const Choice c{metres, decimals, mode};
                     AreaChoices choices;
                     choices.unit = metres ? AreaUnit::SquareMetres : AreaUnit::SquareMillimetres;
-                    choices.decimals = decimals;
-                    choices.rounding = mode;
+                    choices.rounding = Rounding(mode, decimals);
                     choices.policy = policy;
                     const bool each = policy == RoundingPolicy::RoundEachValue;
                     const std::u16string unit = UnitText(choices.unit);

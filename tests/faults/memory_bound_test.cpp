@@ -66,7 +66,7 @@ TEST(MemoryBound, MaximumDivisionsOnEllipticalPartialRings) {
             if (store.EntSldON + store.EntSldGN != kRings)
                 return 2;
             AreaChoices choices;
-            choices.divisions = u"999999";
+            choices.divisions = 999999;
             const long before = PeakResidentKb();
             const AreaRunResult result = RunAreas(store, choices);
             const long after = PeakResidentKb();

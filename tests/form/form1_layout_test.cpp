@@ -3,7 +3,9 @@
 // items, a grid under a band starts where the band ends.
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -64,6 +66,35 @@ TEST(FormLayout, EveryRowFitsItsParentAndKind) {
             EXPECT_TRUE(row.items.empty() ||
                         row.items.size() == static_cast<std::size_t>(row.columns));
         }
+    }
+}
+
+// The views and the tests find a control by its name: each is the kind's
+// name (as the window's designer gives it) and is given once.
+TEST(FormLayout, EachNameStartsWithItsKindAndIsGivenOnce) {
+    const std::pair<ControlKind, std::u16string_view> prefixes[] = {
+        {ControlKind::Panel, u"Panel"},
+        {ControlKind::PageControl, u"PageControl"},
+        {ControlKind::TabSheet, u"TabSheet"},
+        {ControlKind::Label, u"Label"},
+        {ControlKind::Memo, u"Memo"},
+        {ControlKind::StringGrid, u"SG"},
+        {ControlKind::ComboBox, u"ComboBox"},
+        {ControlKind::Edit, u"Edit"},
+        {ControlKind::Button, u"Button"},
+        {ControlKind::GroupBox, u"GroupBox"},
+        {ControlKind::RadioButton, u"RadioButton"},
+    };
+    std::set<Text> names;
+    for (const FormRow& row : FormRows()) {
+        const Text name = row.name;
+        SCOPED_TRACE(std::string(name.begin(), name.end()));
+        const auto prefix = std::find_if(std::begin(prefixes), std::end(prefixes),
+                                         [&](const auto& p) { return p.first == row.kind; });
+        ASSERT_NE(prefix, std::end(prefixes));
+        EXPECT_TRUE(name.starts_with(prefix->second));
+        EXPECT_GT(name.size(), prefix->second.size());
+        EXPECT_TRUE(names.insert(name).second) << "given twice";
     }
 }
 

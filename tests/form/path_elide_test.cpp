@@ -40,6 +40,19 @@ TEST(ElidePathMiddle, KeepsTheFileNameAndElidesTheFolder) {
     }
 }
 
+// With no folder before the name (none at all, or the root alone) there is
+// no folder to elide: the middle of the whole path goes.
+TEST(ElidePathMiddle, WithoutAFolderElidesTheWholePath) {
+    const struct {
+        Text path, shown;
+    } cases[] = {
+        {u"集計表の控え.xlsx", u"集計表の…xlsx"},
+        {u"/集計表の控え.xlsx", u"/集計表…xlsx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ElidePathMiddle(c.path, 9, Chars), c.shown);
+}
+
 TEST(ElidePathMiddle, NeverSplitsASurrogatePair) {
     const Text path = u"/𠮷𠮷𠮷𠮷𠮷𠮷/a.xlsx";
     for (std::int32_t width = 8; width < Chars(path); ++width) {

@@ -194,6 +194,25 @@ TEST_F(FormTest, TypingLimitFollowsALongerProgramTextDown) {
     EXPECT_EQ(view.edit1MaxLength, 6);
 }
 
+// The division box's text is read as typed and bounded by the run, which
+// shows the count it used back in the box.
+TEST_F(FormTest, TheDivisionTextIsReadAndTheCountUsedShownBack) {
+    UseSampleSelection();
+    auto form = Show();
+    const std::pair<Text, Text> cases[] = {
+        {u"abc", u"8"},          {u"5", u"8"},           {u"", u"8"},
+        {u"3.5", u"8"},          {u"-20", u"8"},         {u" 64", u"64"},
+        {u"$20", u"32"},         {u"3600", u"3600"},     {u"999999", u"999999"},
+        {u"1000000", u"999999"}, {u"99999999999", u"8"},
+    };
+    for (const auto& [typed, used] : cases) {
+        view.edit1 = typed;
+        form->Button3Click();
+        EXPECT_EQ(view.edit1, used) << std::string(typed.begin(), typed.end());
+        EXPECT_EQ(form->LastRun.divisions, TextToInt(used));
+    }
+}
+
 TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
     UseSampleSelection();
     auto form = Show();

@@ -27,12 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sa::AreaChoices choices;
     choices.policy = static_cast<sa::RoundingPolicy>(pick & 1);
     choices.unit = static_cast<sa::AreaUnit>((pick >> 1) & 1);
-    choices.rounding = static_cast<sa::RoundingMode>((pick >> 2) % 3);
-    choices.decimals = (pick >> 4) % 9;
+    choices.rounding =
+        sa::Rounding(static_cast<sa::RoundingMode>((pick >> 2) % 3), (pick >> 4) % 9);
     // "abc" reads as 0 and is raised to 8; 1000000 is lowered to 999999.
     const char16_t* divisions[4] = {u"abc", u"64", u"999999", u"1000000"};
     const std::int32_t bounded[4] = {8, 64, 999999, 999999};
-    choices.divisions = divisions[pick >> 6];
+    choices.divisions = sa::TextToInt(divisions[pick >> 6]);
     const sa::AreaRunResult result = sa::RunAreas(store, choices);
 
     Check(result.divisions == bounded[pick >> 6]);

@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                : sa::ResultPage::ByColour;
     request.choices.policy = static_cast<sa::RoundingPolicy>((pick >> 2) & 1);
     request.choices.unit = static_cast<sa::AreaUnit>((pick >> 3) & 1);
-    request.choices.rounding = static_cast<sa::RoundingMode>((pick >> 4) % 3);
-    request.choices.decimals = (pick >> 5);
-    request.choices.divisions = u"8"; // elliptical outlines cost time in proportion
+    request.choices.rounding =
+        sa::Rounding(static_cast<sa::RoundingMode>((pick >> 4) % 3), pick >> 5);
+    request.choices.divisions = 8; // elliptical outlines cost time in proportion
     const bool drawn = sa::DrawInto(store, request);
 
     const std::vector<sa::Text> lines(store.t_Mem.begin(), store.t_Mem.begin() + store.t_MemN);

@@ -54,6 +54,16 @@ bool PumpUntil(WinForm1* form, const std::function<bool()>& done, DWORD timeoutM
     return true;
 }
 
+std::wstring Xdotool() {
+    wchar_t path[MAX_PATH];
+    const DWORD n = GetEnvironmentVariableW(L"SOLID_AREA_XDOTOOL", path, MAX_PATH);
+    std::wstring p = n > 0 && n < MAX_PATH ? std::wstring(path, n) : L"/usr/bin/xdotool";
+    for (wchar_t& c : p)
+        if (c == L'/')
+            c = L'\\';
+    return L"\"Z:" + p + L"\"";
+}
+
 ProgramOutput RunProgram(const std::wstring& commandLine) {
     SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
     HANDLE readEnd = nullptr;

@@ -36,6 +36,9 @@ struct ProgramOutput {
     DWORD exitCode = 0;
 };
 ProgramOutput RunProgram(const std::wstring& commandLine);
+// The command of xdotool (a Linux program, which Wine starts too): it
+// presses keys through the X server as a keyboard would.
+std::wstring Xdotool();
 
 class FormFolder {
 public:

@@ -20,23 +20,12 @@
 #include "excel_com_host.h"
 #include "form1_ids.h"
 #include "page_copy.h"
+#include "win_escape_probe.h"
 #include "win_fixture.h"
 #include "win_string_grid.h"
 
 namespace sa::wintest {
 namespace {
-
-// xdotool (a Linux program, which Wine starts too) presses keys through the
-// X server as a keyboard would.
-std::wstring Xdotool() {
-    wchar_t path[MAX_PATH];
-    const DWORD n = GetEnvironmentVariableW(L"SOLID_AREA_XDOTOOL", path, MAX_PATH);
-    std::wstring p = n > 0 && n < MAX_PATH ? std::wstring(path, n) : L"/usr/bin/xdotool";
-    for (wchar_t& c : p)
-        if (c == L'/')
-            c = L'\\';
-    return L"\"Z:" + p + L"\"";
-}
 
 std::string Fixture() {
     return ReadFileBytes(gDataDir + L"\\cli\\fixture.txt");

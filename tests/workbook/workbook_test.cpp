@@ -113,7 +113,7 @@ TEST(ResultSheets, RowsOfZerosLeftOutAndTheTotalsAddUp) {
 TEST(ResultSheets, TheAreaSheetRowForRow) {
     const ResultGrid grid = test::SheetGrid();
     WorkbookSource source = SampleRun().source;
-    source.choices.decimals = 2;
+    source.choices.rounding = Rounding(RoundingMode::RoundHalf, 2);
     source.areaSheet = &grid;
     const std::vector<ResultSheet> sheets = ResultSheets(SampleRun().result, source);
     ASSERT_EQ(sheets.size(), 5u);
