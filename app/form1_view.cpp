@@ -114,12 +114,12 @@ void QtForm1::SetEnabled(FormControl control, bool enabled) {
     Control(control)->setEnabled(enabled);
 }
 
-std::int32_t QtForm1::ActivePage() {
-    return PageControl1->currentIndex();
+ResultPage QtForm1::ActivePage() {
+    return PageOfTab(PageControl1->currentIndex()).value_or(ResultPage::KindTotals);
 }
 
-void QtForm1::SetActivePage(std::int32_t page) {
-    PageControl1->setCurrentIndex(page);
+void QtForm1::SetActivePage(ResultPage page) {
+    PageControl1->setCurrentIndex(TabOf(page));
 }
 
 void QtForm1::SetKindLabel(std::int32_t kind, const Text& caption) {
@@ -136,8 +136,9 @@ void QtForm1::FitMemo1() {
     Memo1->setFixedWidth(Memo1Width(page, right));
 }
 
-TStringGrid* QtForm1::GridOf(std::int32_t grid) const {
-    return static_cast<TStringGrid*>(Control(GridControl(grid)));
+TStringGrid* QtForm1::GridOf(ResultPage page) const {
+    const std::optional<FormControl> grid = GridControl(page);
+    return grid ? static_cast<TStringGrid*>(Control(*grid)) : nullptr;
 }
 
 void QtForm1::FitGridColumns(TStringGrid* grid, const FormRow& row) {
@@ -165,17 +166,20 @@ void QtForm1::FitGridColumns(TStringGrid* grid, const FormRow& row) {
         grid->SetColWidth(static_cast<std::int32_t>(c), widths[c]);
 }
 
-void QtForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
-    TStringGrid* g = GridOf(grid);
-    const FormRow& row = RowOf(GridControl(grid));
+void QtForm1::SetGrid(ResultPage page, const ResultGrid& cells) {
+    TStringGrid* g = GridOf(page);
+    if (!g)
+        return;
+    const FormRow& row = RowOf(*GridControl(page));
     g->SetGrid(cells);
     FitGridColumns(g, row);
-    if (grid == kSheetPage) {
+    if (page == ResultPage::AreaSheet) {
         // The grid fills its page, as wide as page 1; its vertical scroll bar
         // is counted whether shown yet or not.
-        const int page = TabSheet1->width() > 0 ? TabSheet1->width() : PageControl1->width() - 2;
+        const int pageWidth =
+            TabSheet1->width() > 0 ? TabSheet1->width() : PageControl1->width() - 2;
         const int room =
-            page - 2 * g->frameWidth() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+            pageWidth - 2 * g->frameWidth() - g->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
         int others = 0;
         for (std::int32_t c = 0; c < cells.ColCount(); ++c)
             if (c != kSheetFormulaColumn)
@@ -233,8 +237,9 @@ void QtForm1::SetClientSize(ScreenSize size) {
         resize(wanted);
 }
 
-std::optional<CellRange> QtForm1::SelectedCells(std::int32_t grid) {
-    return GridOf(grid)->SelectedCells();
+std::optional<CellRange> QtForm1::SelectedCells(ResultPage page) {
+    const TStringGrid* grid = GridOf(page);
+    return grid ? grid->SelectedCells() : std::nullopt;
 }
 
 void QtForm1::CopyToClipboard(const Text& text) {

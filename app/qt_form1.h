@@ -104,12 +104,12 @@ public:
     Text FileCaption() override;
     void SetFileCaption(const Text& text) override;
     void SetEnabled(FormControl control, bool enabled) override;
-    std::int32_t ActivePage() override;
-    void SetActivePage(std::int32_t page) override;
+    ResultPage ActivePage() override;
+    void SetActivePage(ResultPage page) override;
     void SetKindLabel(std::int32_t kind, const Text& caption) override;
-    void SetGrid(std::int32_t grid, const ResultGrid& cells) override;
+    void SetGrid(ResultPage page, const ResultGrid& cells) override;
     void SetStatus(const StatusText& text) override;
-    std::optional<CellRange> SelectedCells(std::int32_t grid) override;
+    std::optional<CellRange> SelectedCells(ResultPage page) override;
     void CopyToClipboard(const Text& text) override;
     void ShowInformation(const Text& text, const Text& title) override;
     std::optional<Text> ChooseWorkbookFile(const Text& folder, const Text& fileName,
@@ -149,8 +149,8 @@ private:
     // LabelM shows status_, its path shortened to the line's width, the
     // whole text as a tooltip when it is.
     void ShowStatus();
-    // The grid of SetGrid's number (1..4).
-    TStringGrid* GridOf(std::int32_t grid) const;
+    // The page's grid; nullptr for a page without one.
+    TStringGrid* GridOf(ResultPage page) const;
     // Every grid column as wide as its widest text, at least its row's least
     // width (else the default).
     static void FitGridColumns(TStringGrid* grid, const FormRow& row);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "com_fixture.h"
@@ -71,7 +72,7 @@ TEST_F(ExcelInAnotherProcess, ExportFigures) {
     const test::Tables tables;
     PerCellSheet perCell(*connection.worksheet);
     SelectionOnly selection(*connection.application);
-    for (int page = 0; page < 4; ++page) {
+    for (const ResultPage page : std::span(kResultPages).first(4)) {
         using Clock = std::chrono::steady_clock;
         const auto start = Clock::now();
         WritePage(*connection.application, *connection.worksheet, tables.Source(page));
@@ -79,8 +80,8 @@ TEST_F(ExcelInAnotherProcess, ExportFigures) {
         WritePage(selection, perCell, tables.Source(page));
         const std::chrono::duration<double, std::milli> bulkMs = bulk - start;
         const std::chrono::duration<double, std::milli> cellMs = Clock::now() - bulk;
-        std::printf("page %d: in bulk %.1f ms, cell by cell %.1f ms\n", page + 1, bulkMs.count(),
-                    cellMs.count());
+        std::printf("page %d: in bulk %.1f ms, cell by cell %.1f ms\n", PageNumber(page),
+                    bulkMs.count(), cellMs.count());
     }
 }
 

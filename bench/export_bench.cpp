@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
             const char* names[] = {"page 1 (labels, 14 cells)", "page 2 (per layer, 2610 cells)",
                                    "page 3 (per group, 162 cells)",
                                    "page 4 (per colour, 2144 cells)"};
-            for (int page = 0; page < 4; ++page) {
-                source.activePage = page;
+            for (std::size_t page = 0; page < 4; ++page) {
+                source.activePage = sa::kResultPages[page];
                 double best = 1e9, total = 0;
                 for (int i = 0; i < repeats; ++i) {
                     const auto t = Clock::now();
@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
                 std::printf("%-28s batched: mean %7.1f ms, best %7.1f ms (%d runs)\n", names[page],
                             total / repeats, best, repeats);
             }
-            source.activePage = 1;
+            source.activePage = sa::ResultPage::ByLayer;
             CellByCell slow(*connection.worksheet);
             const auto t = Clock::now();
             sa::WritePage(*connection.application, slow, source);

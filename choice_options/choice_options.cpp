@@ -19,6 +19,14 @@ bool ReadSmallNumber(const std::string& text, std::int32_t lo, std::int32_t hi, 
     return true;
 }
 
+bool ReadTablePage(const std::string& text, ResultPage& out) {
+    std::int32_t number = 0;
+    if (!ReadSmallNumber(text, 1, PageNumber(ResultPage::ByColour), number))
+        return false;
+    out = *PageOfNumber(number);
+    return true;
+}
+
 bool IsChoiceOption(const std::string& name) {
     return name == "--policy" || name == "--unit" || name == "--rounding" || name == "--decimals" ||
            name == "--divisions";

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "area_choices.h"
+#include "result_page.h"
 #include "text_number.h"
 
 namespace sa {
@@ -37,6 +38,11 @@ AreaChoices ChoicesOver(AreaChoices base, const ChoiceOptions& given);
 
 // A whole number lo..hi written as one or two plain decimal digits.
 bool ReadSmallNumber(const std::string& text, std::int32_t lo, std::int32_t hi, std::int32_t& out);
+
+// The value of --page, which both programs take: the user's number of a page
+// that is a table of totals, 1..4 (the area sheet has an option of its own).
+// False, with out as it was, for any other text.
+bool ReadTablePage(const std::string& text, ResultPage& out);
 
 // The help lines of the choices, each ending in a line end; "(既定)" marks
 // the window's defaults.

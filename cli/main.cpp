@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string text =
-        options.page == 0 ? sa::ReportAllPages(result) : sa::ReportPage(result, options.page);
+        options.page ? sa::ReportPage(result, *options.page) : sa::ReportAllPages(result);
     const bool written = sa::WriteText(stdout, text);
     TellWhenNothingCounted(store);
     return written ? 0 : 1;

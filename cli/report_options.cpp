@@ -47,9 +47,12 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
             bool ok = true;
             if (IsChoiceOption(arg))
                 ok = ReadChoiceOption(arg, value, given);
-            else if (arg == "--page")
-                ok = ReadSmallNumber(value, 1, 4, options.page);
-            else if (arg == "--xlsx")
+            else if (arg == "--page") {
+                ResultPage page{};
+                ok = ReadTablePage(value, page);
+                if (ok)
+                    options.page = page;
+            } else if (arg == "--xlsx")
                 ok = !(options.xlsx = value).empty();
             else {
                 error = UnknownOptionText(arg);
@@ -76,7 +79,7 @@ bool ParseReportOptions(const std::vector<std::string>& args, ReportOptions& opt
         error = "集計するファイルを指定して下さい";
         return false;
     }
-    if (options.sheet && (options.page != 0 || !options.xlsx.empty())) {
+    if (options.sheet && (options.page || !options.xlsx.empty())) {
         error = "--sheet は --page、--xlsx と一緒に使えません";
         return false;
     }

@@ -19,25 +19,29 @@ std::string GridText(const ResultGrid& grid) {
     return out;
 }
 
+constexpr ResultPage kTotalsPages[] = {ResultPage::KindTotals, ResultPage::ByLayer,
+                                       ResultPage::ByGroup, ResultPage::ByColour};
+
 } // namespace
 
-std::string ReportPage(const AreaRunResult& result, std::int32_t page) {
+std::string ReportPage(const AreaRunResult& result, ResultPage page) {
     switch (page) {
-    case 1: {
+    case ResultPage::KindTotals: {
         std::string out;
         for (const auto& label : result.kindTotals)
             out += EncodeUtf8(label) + '\n';
         return out;
     }
-    case 2:
+    case ResultPage::ByLayer:
         return GridText(result.byLayer);
-    case 3:
+    case ResultPage::ByGroup:
         return GridText(result.byGroup);
-    case 4:
+    case ResultPage::ByColour:
         return GridText(result.byColour);
-    default:
-        return {};
+    case ResultPage::AreaSheet:
+        break;
     }
+    return {};
 }
 
 std::string ReportSheet(const AreaSheet& sheet) {
@@ -46,8 +50,8 @@ std::string ReportSheet(const AreaSheet& sheet) {
 
 std::string ReportAllPages(const AreaRunResult& result) {
     std::string out;
-    for (std::int32_t page = 1; page <= 4; ++page) {
-        if (page > 1)
+    for (const ResultPage page : kTotalsPages) {
+        if (page != kTotalsPages[0])
             out += '\n';
         out += ReportPage(result, page);
     }

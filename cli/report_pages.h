@@ -4,16 +4,16 @@
 // of the per-layer, per-group and per-colour tables, row 0 included, its eight cells joined by one
 // TAB.
 
-#include <cstdint>
 #include <string>
 
 #include "area_run.h"
 #include "area_sheet.h"
+#include "result_page.h"
 
 namespace sa {
 
-// Page 1..4 of the result.
-std::string ReportPage(const AreaRunResult& result, std::int32_t page);
+// A page of totals; the area sheet is ReportSheet's (empty here).
+std::string ReportPage(const AreaRunResult& result, ResultPage page);
 // The four pages in order, separated by one empty line.
 std::string ReportAllPages(const AreaRunResult& result);
 // The area sheet: its captions and every row, the four cells joined by one TAB.

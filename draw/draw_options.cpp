@@ -38,7 +38,6 @@ std::string DrawUsage() {
 bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options,
                       std::string& error) {
     bool haveFile = false;
-    std::optional<std::int32_t> page;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help") {
@@ -63,10 +62,10 @@ bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options
             if (IsChoiceOption(arg)) {
                 ok = ReadChoiceOption(arg, value, options.choices);
             } else if (arg == "--page") {
-                std::int32_t p = 0;
-                ok = ReadSmallNumber(value, 1, 4, p);
+                ResultPage page{};
+                ok = ReadTablePage(value, page);
                 if (ok)
-                    page = p;
+                    options.page = page;
             } else {
                 error = UnknownOptionText(arg);
                 return false;
@@ -92,18 +91,17 @@ bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options
         error = "作図するものを --table、--labels か --sheet で指定して下さい";
         return false;
     }
-    if (page && options.mode != DrawMode::Table) {
+    if (options.page && options.mode != DrawMode::Table) {
         error = "--page は --table と一緒にだけ指定できます";
         return false;
     }
-    options.page = page.value_or(0);
     return true;
 }
 
 DrawRequest RequestFor(const DrawOptions& options, const AreaChoices& settings) {
     DrawRequest request;
     request.mode = options.mode;
-    request.page = options.page == 0 ? 1 : options.page;
+    request.page = options.page.value_or(ResultPage::KindTotals);
     request.choices = ChoicesOver(settings, options.choices);
     return request;
 }

@@ -6,7 +6,7 @@
 // The choices are the report's (choice_options.h); those given override the
 // settings file's.
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +18,7 @@ namespace sa {
 
 struct DrawOptions {
     DrawMode mode = DrawMode::None;
-    std::int32_t page = 0; // 0 when not given
+    std::optional<ResultPage> page; // --page; none when not given
     ChoiceOptions choices;
     std::string file; // empty: JWC_TEMP.TXT beside the program
     bool help = false;
@@ -33,7 +33,7 @@ std::string DrawUsage();
 bool ParseDrawOptions(const std::vector<std::string>& args, DrawOptions& options,
                       std::string& error);
 
-// The request: the mode, the page (1 unless given) and the settings'
+// The request: the mode, the page (page 1 unless given) and the settings'
 // choices with the given ones put over them.
 DrawRequest RequestFor(const DrawOptions& options, const AreaChoices& settings);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "area_run.h"
+#include "result_page.h"
 #include "text_number.h"
 
 namespace sa {
@@ -18,7 +19,7 @@ enum class DrawMode { None, Table, Labels, Sheet };
 
 struct DrawRequest {
     DrawMode mode = DrawMode::Table;
-    std::int32_t page = 1; // of the table: 1 to 4
+    ResultPage page = ResultPage::KindTotals; // of the table: a page of totals
     AreaChoices choices;
 };
 

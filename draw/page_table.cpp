@@ -68,20 +68,21 @@ const std::vector<Text>& Or(const std::vector<Text>* names) {
 
 } // namespace
 
-TableTexts PageTable(const AreaRunResult& result, const AreaChoices& choices, std::int32_t page,
+TableTexts PageTable(const AreaRunResult& result, const AreaChoices& choices, ResultPage page,
                      const TableNames& names) {
     switch (page) {
-    case 1:
+    case ResultPage::KindTotals:
         return KindTable(result, choices);
-    case 2:
+    case ResultPage::ByLayer:
         return GridTable(WithRowNames(result.byLayer, true, Or(names.layers)));
-    case 3:
+    case ResultPage::ByGroup:
         return GridTable(WithRowNames(result.byGroup, false, Or(names.groups)));
-    case 4:
+    case ResultPage::ByColour:
         return GridTable(result.byColour);
-    default:
-        return {};
+    case ResultPage::AreaSheet:
+        break;
     }
+    return {};
 }
 
 } // namespace sa

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "area_run.h"
+#include "result_page.h"
 #include "text_number.h"
 
 namespace sa {
@@ -34,8 +35,9 @@ struct TableNames {
 // it; on pages 2 and 3 a layer's or layer group's label carries its name
 // (NamedLabel). The columns whose values are all zero are left out too,
 // unless every one is: a table of zeros still shows them.
-// Any other page gives an empty table. Decimals and unit are the run's.
-TableTexts PageTable(const AreaRunResult& result, const AreaChoices& choices, std::int32_t page,
+// The area sheet gives an empty table (it is drawn as a sheet of its own).
+// Decimals and unit are the run's.
+TableTexts PageTable(const AreaRunResult& result, const AreaChoices& choices, ResultPage page,
                      const TableNames& names = {});
 
 } // namespace sa

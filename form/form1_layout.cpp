@@ -117,13 +117,15 @@ constexpr FormRow PageControl(C control, C parent, LayoutRect rect, Follow follo
             .follow = follow};
 }
 
-constexpr FormRow TabSheet(C control, C pages, const char16_t* caption) {
+// A result page: its tab shows the page's caption.
+constexpr FormRow TabSheet(C control, C pages, ResultPage page) {
     return {.control = control,
             .name = NameOf(control),
             .kind = K::TabSheet,
             .parent = pages,
             .placing = Placing::FillsPage,
-            .caption = caption};
+            .caption = PageCaption(page),
+            .page = page};
 }
 
 // A label as large as its caption, its top-left at (left, top).
@@ -262,11 +264,11 @@ constexpr FormRow kRows[] = {
     Panel(C::Panel2, C::Form1, {0, 472, 500, 41}, Follow::FollowsBottom),
 
     PageControl(C::PageControl1, C::Panel1, {1, 1, 498, 203}, Follow::Grows),
-    TabSheet(C::TabSheet1, C::PageControl1, u"Page(&1)"),
-    TabSheet(C::TabSheet2, C::PageControl1, u"Page(&2)"),
-    TabSheet(C::TabSheet3, C::PageControl1, u"Page(&3)"),
-    TabSheet(C::TabSheet4, C::PageControl1, u"Page(&4)"),
-    TabSheet(C::TabSheet5, C::PageControl1, u"求積表(&5)"),
+    TabSheet(C::TabSheet1, C::PageControl1, ResultPage::KindTotals),
+    TabSheet(C::TabSheet2, C::PageControl1, ResultPage::ByLayer),
+    TabSheet(C::TabSheet3, C::PageControl1, ResultPage::ByGroup),
+    TabSheet(C::TabSheet4, C::PageControl1, ResultPage::ByColour),
+    TabSheet(C::TabSheet5, C::PageControl1, ResultPage::AreaSheet),
     Label(C::LabelS1, C::TabSheet1, 8, 8, kKindCaptions[0]),
     Label(C::LabelS2, C::TabSheet1, 8, 32, kKindCaptions[1]),
     Label(C::LabelS3, C::TabSheet1, 8, 56, kKindCaptions[2]),
@@ -328,6 +330,34 @@ constexpr bool RowsFollowTheEnum() {
 // RowOf looks a control up by its number; a parent is built before its child.
 static_assert(RowsFollowTheEnum());
 
+// The tab sheet of a page; nullptr when no row has it.
+constexpr const FormRow* TabSheetRow(ResultPage page) {
+    for (const FormRow& row : kRows)
+        if (row.kind == K::TabSheet && row.page == page)
+            return &row;
+    return nullptr;
+}
+
+constexpr const FormRow* GridRow(ResultPage page) {
+    const FormRow* sheet = TabSheetRow(page);
+    for (const FormRow& row : kRows)
+        if (sheet && row.kind == K::StringGrid && row.parent == sheet->control)
+            return &row;
+    return nullptr;
+}
+
+constexpr bool EveryPageHasItsTab() {
+    std::size_t tabs = 0;
+    for (const FormRow& row : kRows)
+        tabs += row.kind == K::TabSheet ? 1 : 0;
+    for (const ResultPage page : kResultPages)
+        if (!TabSheetRow(page))
+            return false;
+    return tabs == kResultPageCount;
+}
+// A page is one tab sheet, and a tab sheet one page.
+static_assert(EveryPageHasItsTab());
+
 } // namespace
 
 FormControl ControlOf(FormCombo box) {
@@ -379,10 +409,36 @@ std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, st
     return std::clamp(room - othersWidth, least, std::max(fitted, least));
 }
 
-FormControl GridControl(std::int32_t grid) {
-    constexpr FormControl grids[] = {FormControl::SG1, FormControl::SG2, FormControl::SG3,
-                                     FormControl::SG4};
-    return grids[std::clamp(grid, 1, kPageCount - 1) - 1];
+FormControl TabSheetOf(ResultPage page) {
+    return TabSheetRow(page)->control;
+}
+
+std::optional<FormControl> GridControl(ResultPage page) {
+    const FormRow* grid = GridRow(page);
+    return grid ? std::optional(grid->control) : std::nullopt;
+}
+
+std::int32_t TabOf(ResultPage page) {
+    std::int32_t tab = 0;
+    for (const FormRow& row : kRows) {
+        if (row.kind != K::TabSheet)
+            continue;
+        if (row.page == page)
+            break;
+        ++tab;
+    }
+    return tab;
+}
+
+std::optional<ResultPage> PageOfTab(std::int32_t tab) {
+    std::int32_t place = 0;
+    for (const FormRow& row : kRows) {
+        if (row.kind != K::TabSheet)
+            continue;
+        if (place++ == tab)
+            return row.page;
+    }
+    return std::nullopt;
 }
 
 std::int32_t LeastColWidth(const FormRow& row, std::int32_t col) {

@@ -7,9 +7,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "result_layout.h" // kKindCaptions, LabelS1..LabelS7's captions before any run
+#include "result_page.h"
 
 namespace sa {
 
@@ -79,7 +81,7 @@ FormControl ControlOf(FormCombo box);
 enum class ControlKind {
     Panel,       // a bevelled box, its caption centred
     PageControl, // the tabs; its pages are the TabSheet rows below it
-    TabSheet,    // one page: its caption is the tab's
+    TabSheet,    // one result page: its caption is the tab's
     Label,
     Memo,       // read-only lines of text, a vertical scroll bar
     StringGrid, // columns and rows as given
@@ -144,6 +146,7 @@ struct FormRow {
     bool isDefault = false;
     bool centred = false; // a label's text centred in a fixed rect
     Follow follow = Follow::Stays;
+    std::optional<ResultPage> page{}; // a tab sheet's result page
 };
 
 // Every control, parents before their children, in FormControl's order.
@@ -211,15 +214,15 @@ inline constexpr std::array<std::int32_t, kSheetColumns> kSheetColumnWidths = {4
 inline constexpr std::int32_t kSheetFormulaColumn = 2;
 std::int32_t SheetFormulaWidth(std::int32_t fitted, std::int32_t othersWidth, std::int32_t room);
 
-// The result pages as the view counts them (ActivePage, SetActivePage):
-// page 1's labels, then the grids SG1..SG4 (SetGrid and SelectedCells count
-// those 1..4, so a grid's number is its page's).
-inline constexpr std::int32_t kPageCount = 5;
-inline constexpr std::int32_t kSheetPage = 4;
-
-// The string grid of result grid 1..4 (as SetGrid counts them; numbers
-// outside are brought to the nearer end).
-FormControl GridControl(std::int32_t grid);
+// The result pages on the window: each is one TabSheet row, a tab in the
+// rows' order, and shows its grid when it holds a StringGrid row (page 1
+// shows labels).
+FormControl TabSheetOf(ResultPage page);
+std::optional<FormControl> GridControl(ResultPage page);
+// The place of a page's tab in PageControl1 (0 for the first), and back; none
+// for a place no tab takes.
+std::int32_t TabOf(ResultPage page);
+std::optional<ResultPage> PageOfTab(std::int32_t tab);
 
 // A grid column's width before any text is fitted, at 96 dpi.
 inline constexpr std::int32_t kDefaultColWidth = 92;

@@ -26,19 +26,28 @@ namespace sa {
 
 namespace {
 
-// Grid 1..3 of a run as the window shows it: on pages 2 and 3 the file's
-// names follow the labels of the layers and layer groups.
-ResultGrid ShownGrid(const AreaRunResult& run, const TJGdata* store, std::int32_t grid) {
+// A totals page's grid as the window shows it: on pages 2 and 3 the file's
+// names follow the labels of the layers and layer groups. The other pages
+// have none here.
+ResultGrid ShownGrid(const AreaRunResult& run, const TJGdata* store, ResultPage page) {
     static const std::vector<Text> none;
-    switch (grid) {
-    case 1:
+    switch (page) {
+    case ResultPage::ByLayer:
         return WithRowNames(run.byLayer, true, store ? store->LayName : none);
-    case 2:
+    case ResultPage::ByGroup:
         return WithRowNames(run.byGroup, false, store ? store->LGrpName : none);
-    default:
+    case ResultPage::ByColour:
         return run.byColour;
+    case ResultPage::KindTotals:
+    case ResultPage::AreaSheet:
+        break;
     }
+    return {};
 }
+
+// The pages whose grid ShownGrid gives.
+constexpr ResultPage kTotalsGridPages[] = {ResultPage::ByLayer, ResultPage::ByGroup,
+                                           ResultPage::ByColour};
 
 // The run does not return to the window's event loop: each status text that
 // is passed on is repainted at once. Progress texts come every 100 entries,
@@ -288,15 +297,22 @@ void TForm1::FormClose() {
 
 void TForm1::CopyPage() {
     Reported([this] {
-        const std::int32_t page = view_.ActivePage();
+        const ResultPage page = view_.ActivePage();
         FinishLoading(); // the names are JG's
-        if (page >= 1 && page <= 3)
+        switch (page) {
+        case ResultPage::KindTotals:
+            view_.CopyToClipboard(KindTotalsCopyText(LastRun.kindTotals));
+            break;
+        case ResultPage::ByLayer:
+        case ResultPage::ByGroup:
+        case ResultPage::ByColour:
             view_.CopyToClipboard(
                 GridCopyText(ShownGrid(LastRun, JG.get(), page), view_.SelectedCells(page)));
-        else if (page == kSheetPage)
+            break;
+        case ResultPage::AreaSheet:
             view_.CopyToClipboard(GridCopyText(LastSheet, view_.SelectedCells(page)));
-        else
-            view_.CopyToClipboard(KindTotalsCopyText(LastRun.kindTotals));
+            break;
+        }
     });
 }
 
@@ -365,7 +381,7 @@ void TForm1::CalcAreas() {
     FinishLoading();
     if (!JG)
         return;
-    view_.SetActivePage(0);
+    view_.SetActivePage(ResultPage::KindTotals);
     // The choices the settings file would keep, read as the drawing program
     // reads that file.
     const AreaChoices choices = SettingsChoices(ControlSettings());
@@ -390,9 +406,9 @@ void TForm1::CalcAreas() {
     SetEdit1Text(IntToText(LastRun.divisions));
     for (std::size_t k = 0; k < LastRun.kindTotals.size(); ++k)
         view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.kindTotals[k]);
-    for (std::int32_t grid = 1; grid <= 3; ++grid)
-        view_.SetGrid(grid, ShownGrid(LastRun, JG.get(), grid));
-    view_.SetGrid(kSheetPage, LastSheet);
+    for (const ResultPage page : kTotalsGridPages)
+        view_.SetGrid(page, ShownGrid(LastRun, JG.get(), page));
+    view_.SetGrid(ResultPage::AreaSheet, LastSheet);
 }
 
 void TForm1::SetSpreadsheetHost(std::unique_ptr<SpreadsheetHost> host) {

@@ -42,23 +42,23 @@ public:
     // Any control of the window (not Form1 itself).
     virtual void SetEnabled(FormControl control, bool enabled) = 0;
 
-    // The result pages: 0 labels, 1 SG1, 2 SG2, 3 SG3, 4 SG4 (the area
-    // sheet).
-    virtual std::int32_t ActivePage() = 0;
-    virtual void SetActivePage(std::int32_t page) = 0;
+    // The result page whose tab is shown.
+    virtual ResultPage ActivePage() = 0;
+    virtual void SetActivePage(ResultPage page) = 0;
     // LabelS1..LabelS7 (kind 0..6).
     virtual void SetKindLabel(std::int32_t kind, const Text& caption) = 0;
-    // SG1..SG4 (grid 1..4) take every text and the row count; each column
-    // as wide as its widest text, never below its row's columnWidths.
-    virtual void SetGrid(std::int32_t grid, const ResultGrid& cells) = 0;
+    // The page's grid (GridControl) takes every text and the row count; each
+    // column as wide as its widest text, never below its row's columnWidths.
+    // A page without a grid takes nothing.
+    virtual void SetGrid(ResultPage page, const ResultGrid& cells) = 0;
     // LabelM takes the text and is repainted at once: the caller may hold the
     // thread for a long time afterwards. A path in it too long for the line
     // loses its middle (FitStatusText), the whole text then being LabelM's
     // tooltip.
     virtual void SetStatus(const StatusText& text) = 0;
-    // The cells the user selected in SG1..SG4 (grid 1..4); nothing
-    // when none are.
-    virtual std::optional<CellRange> SelectedCells(std::int32_t grid) = 0;
+    // The cells the user selected in the page's grid; nothing when none are
+    // or the page has no grid.
+    virtual std::optional<CellRange> SelectedCells(ResultPage page) = 0;
     // The clipboard takes the text as plain text (each line ended by "\n").
     virtual void CopyToClipboard(const Text& text) = 0;
 

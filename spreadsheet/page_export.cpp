@@ -116,25 +116,23 @@ void WritePage(Application& app, Worksheet& connected, const ExportSource& sourc
     const std::unique_ptr<Worksheet> selected = app.SelectionSheet();
     Worksheet& sheet = selected ? *selected : connected;
     switch (source.activePage) {
-    case 0:
+    case ResultPage::KindTotals:
         ExportKindTotals(sheet, at, source.kindTotals);
         break;
-    case 1:
+    case ResultPage::ByLayer:
         ExportNamedGrid(sheet, at, Need(source.byLayer), true, Need(source.layerNames));
         break;
-    case 2:
+    case ResultPage::ByGroup:
         ExportNamedGrid(sheet, at, Need(source.byGroup), false, Need(source.groupNames));
         break;
-    case 3:
+    case ResultPage::ByColour:
         ExportPlainGrid(sheet, at, Need(source.byColour), 1);
         break;
-    case 4: {
+    case ResultPage::AreaSheet: {
         const ResultGrid& grid = Need(source.sheet);
         ExportPlainGrid(sheet, at, grid, grid.ColCount() - 1);
         break;
     }
-    default:
-        break;
     }
 }
 

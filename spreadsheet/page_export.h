@@ -5,12 +5,12 @@
 // page shows and a callback for its status line.
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "result_grid.h"
+#include "result_page.h"
 #include "spreadsheet.h"
 
 namespace sa {
@@ -25,8 +25,7 @@ inline constexpr char16_t kExportStatusText[] = u"EXCELへデータ送信中で�
 // for pages 2 and 3; the store has 256 layer names, group * 16 + layer, and
 // 16 layer group names).
 struct ExportSource {
-    // 0 kind totals, 1 by layer, 2 by group, 3 by colour, 4 the area sheet
-    std::int32_t activePage = 0;
+    ResultPage activePage = ResultPage::KindTotals;
     std::array<std::u16string, 7> kindTotals; // each kind's caption, total and unit
     const ResultGrid* byLayer = nullptr;
     const ResultGrid* byGroup = nullptr;
@@ -49,8 +48,7 @@ void ExportPage(SpreadsheetConnection& connection, const ExportSource& source,
 
 // The writing itself: reads the selection's first cell from app, then writes
 // the active page there, into the worksheet that holds the selection (sheet
-// when app cannot tell which). An active page index outside 0..4 writes
-// nothing after reading the selection.
+// when app cannot tell which).
 void WritePage(Application& app, Worksheet& sheet, const ExportSource& source);
 
 } // namespace sa

@@ -98,7 +98,7 @@ LRESULT WinForm1::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_NOTIFY: {
         const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
         if (hdr->hwndFrom == PageControl1 && hdr->code == TCN_SELCHANGE)
-            ShowPage(static_cast<int>(SendMessageW(PageControl1, TCM_GETCURSEL, 0, 0)));
+            ShowPage(ActivePage());
         return 0;
     }
     case DM_GETDEFID: {

@@ -64,7 +64,7 @@ public:
     std::array<HWND, 7> LabelS{}; // LabelS1 .. LabelS7
     HWND Memo1 = nullptr;
     HWND PageControl1 = nullptr;
-    std::array<HWND, kPageCount> TabSheet{}; // TabSheet1 .. TabSheet5
+    std::array<HWND, kResultPageCount> TabSheet{}; // TabSheet1 .. TabSheet5
     WinStringGrid* SG1 = nullptr;
     WinStringGrid* SG2 = nullptr;
     WinStringGrid* SG3 = nullptr;
@@ -90,10 +90,10 @@ public:
     void SetEnabled(FormControl control, bool enabled) override;
     void SetKindLabel(std::int32_t kind, const Text& caption) override;
     // The result pages, their grids, the clipboard (win_form1_pages.cpp).
-    std::int32_t ActivePage() override;
-    void SetActivePage(std::int32_t page) override;
-    void SetGrid(std::int32_t grid, const ResultGrid& cells) override;
-    std::optional<CellRange> SelectedCells(std::int32_t grid) override;
+    ResultPage ActivePage() override;
+    void SetActivePage(ResultPage page) override;
+    void SetGrid(ResultPage page, const ResultGrid& cells) override;
+    std::optional<CellRange> SelectedCells(ResultPage page) override;
     void CopyToClipboard(const Text& text) override;
     // The shortened texts and their tooltips (win_form1_texts.cpp).
     Text FileCaption() override;
@@ -163,14 +163,14 @@ private:
     // The width of a text in the window's font, in pixels.
     int TextWidth(HWND hwnd, const std::wstring& text) const;
     int Px(int logical) const { return MulDiv(logical, dpi_, 96); }
-    void ShowPage(int page);
+    void ShowPage(ResultPage page);
     void MoveFocus(bool backwards);
     // Runs a handler of the form layer, showing what a view call throws.
     void Reported(const std::function<void()>& handler);
 
     std::array<HWND, kFormControlCount> controls_{};
-    // The grid of SetGrid's number (1..4).
-    WinStringGrid* GridOf(std::int32_t grid) const;
+    // The page's grid; nullptr for a page without one.
+    WinStringGrid* GridOf(ResultPage page) const;
     std::vector<WinStringGrid*> grids_; // SG1 .. SG4, as built
     std::wstring exePath_;
     Text fileCaption_ = RowOf(FormControl::LabelFName).caption;

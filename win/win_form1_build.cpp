@@ -318,7 +318,7 @@ void WinForm1::BuildControls() {
         }
     }
     NameControls();
-    ShowPage(RowOf(FormControl::PageControl1).selected);
+    ShowPage(PageOfTab(RowOf(FormControl::PageControl1).selected).value_or(ResultPage::KindTotals));
 
     dpi_ = 0;
     ApplyDpi(GetDpiForWindowOr96(Handle));

@@ -72,10 +72,13 @@ bool WinForm1::PreTranslate(MSG& msg) {
         return true;
     }
     // Alt+1 .. Alt+5 show the pages, as their captions say.
-    if (msg.message == WM_SYSCHAR && msg.wParam >= L'1' && msg.wParam < L'1' + kPageCount) {
-        SetActivePage(static_cast<int>(msg.wParam - L'1'));
-        SetFocus(PageControl1);
-        return true;
+    if (msg.message == WM_SYSCHAR && msg.wParam >= L'0' && msg.wParam <= L'9') {
+        if (const std::optional<ResultPage> page =
+                PageOfNumber(static_cast<std::int32_t>(msg.wParam - L'0'))) {
+            SetActivePage(*page);
+            SetFocus(PageControl1);
+            return true;
+        }
     }
     return IsDialogMessageW(Handle, &msg) != FALSE;
 }

@@ -17,32 +17,36 @@
 
 namespace sa {
 
-void WinForm1::ShowPage(int page) {
-    SendMessageW(PageControl1, TCM_SETCURSEL, static_cast<WPARAM>(page), 0);
+void WinForm1::ShowPage(ResultPage page) {
+    SendMessageW(PageControl1, TCM_SETCURSEL, static_cast<WPARAM>(TabOf(page)), 0);
     const HWND focus = GetFocus();
-    for (int k = 0; k < kPageCount; ++k) {
-        const HWND sheet = TabSheet[static_cast<std::size_t>(k)];
-        if (k != page && focus && IsChild(sheet, focus))
+    for (const ResultPage other : kResultPages) {
+        const HWND sheet = Control(TabSheetOf(other));
+        if (other != page && focus && IsChild(sheet, focus))
             SetFocus(PageControl1);
-        ShowWindow(sheet, k == page ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(sheet, other == page ? SW_SHOWNA : SW_HIDE);
     }
 }
 
-std::int32_t WinForm1::ActivePage() {
-    return static_cast<std::int32_t>(SendMessageW(PageControl1, TCM_GETCURSEL, 0, 0));
+ResultPage WinForm1::ActivePage() {
+    const auto tab = static_cast<std::int32_t>(SendMessageW(PageControl1, TCM_GETCURSEL, 0, 0));
+    return PageOfTab(tab).value_or(ResultPage::KindTotals);
 }
 
-void WinForm1::SetActivePage(std::int32_t page) {
+void WinForm1::SetActivePage(ResultPage page) {
     ShowPage(page);
 }
 
-WinStringGrid* WinForm1::GridOf(std::int32_t grid) const {
-    return grids_.at(static_cast<std::size_t>(std::clamp(grid, 1, 4) - 1));
+WinStringGrid* WinForm1::GridOf(ResultPage page) const {
+    const std::optional<FormControl> grid = GridControl(page);
+    return grid ? WinStringGrid::FromHandle(Control(*grid)) : nullptr;
 }
 
-void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
-    WinStringGrid* g = GridOf(grid);
-    const FormRow& row = RowOf(GridControl(grid));
+void WinForm1::SetGrid(ResultPage page, const ResultGrid& cells) {
+    WinStringGrid* g = GridOf(page);
+    if (!g)
+        return;
+    const FormRow& row = RowOf(*GridControl(page));
     g->SetGrid(cells);
     // Every column as wide as its widest text in the window's font
     // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号).
@@ -62,12 +66,12 @@ void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     ReleaseDC(g->Handle(), dc);
     for (std::size_t c = 0; c < widths.size(); ++c)
         g->SetColWidth(static_cast<std::int32_t>(c), widths[c]);
-    if (grid == kSheetPage) {
+    if (page == ResultPage::AreaSheet) {
         // The page's width, less the grid's sunken edge and its vertical
         // scroll bar, whether shown yet or not.
-        RECT page;
-        GetClientRect(GetParent(g->Handle()), &page);
-        const int room = MulDiv(page.right - GetSystemMetrics(SM_CXVSCROLL), 96, dpi_) - 4;
+        RECT sheet;
+        GetClientRect(GetParent(g->Handle()), &sheet);
+        const int room = MulDiv(sheet.right - GetSystemMetrics(SM_CXVSCROLL), 96, dpi_) - 4;
         int others = 0;
         for (std::int32_t c = 0; c < cells.ColCount(); ++c)
             if (c != kSheetFormulaColumn)
@@ -77,9 +81,9 @@ void WinForm1::SetGrid(std::int32_t grid, const ResultGrid& cells) {
     }
 }
 
-std::optional<CellRange> WinForm1::SelectedCells(std::int32_t grid) {
-    const WinStringGrid* g = GridOf(grid);
-    if (!g->HasSelection())
+std::optional<CellRange> WinForm1::SelectedCells(ResultPage page) {
+    const WinStringGrid* g = GridOf(page);
+    if (!g || !g->HasSelection())
         return std::nullopt;
     const GridRange r = g->Selection();
     return CellRange{r.left, r.top, r.right, r.bottom};

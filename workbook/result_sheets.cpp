@@ -108,36 +108,34 @@ Text TabName(const char16_t* caption) {
 
 std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const WorkbookSource& source) {
     std::vector<Text> wanted;
-    for (const char16_t* tab : kWorkbookPageTabs)
-        wanted.push_back(TabName(tab));
+    for (const ResultPage page : kResultPages)
+        wanted.push_back(TabName(PageCaption(page)));
     const std::vector<Text> names = ValidSheetNames(wanted);
 
     std::vector<ResultSheet> sheets;
-    for (std::size_t page = 1; page <= std::size(kWorkbookPageTabs); ++page) {
+    for (const ResultPage page : kResultPages) {
         ResultSheet sheet;
-        sheet.name = names[page - 1];
+        sheet.name = names[sheets.size()];
         sheet.titleBlock = TitleBlock(result, source);
         sheet.decimals = source.choices.rounding.Decimals();
         switch (page) {
-        case 1:
+        case ResultPage::KindTotals:
             sheet.table = KindTable(result, source.choices);
             break;
-        case 2:
+        case ResultPage::ByLayer:
             sheet.table = GridTable(result.byLayer, true, true, source.layerNames);
             sheet.labelColumns = 2;
             break;
-        case 3:
+        case ResultPage::ByGroup:
             sheet.table = GridTable(result.byGroup, true, false, source.groupNames);
             sheet.labelColumns = 2;
             break;
-        case 4:
+        case ResultPage::ByColour:
             sheet.table = GridTable(result.byColour, false, false, nullptr);
             break;
-        case 5:
+        case ResultPage::AreaSheet:
             sheet.table = AreaSheetTable(source.areaSheet);
             sheet.labelColumns = 2;
-            break;
-        default:
             break;
         }
         sheets.push_back(std::move(sheet));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "area_run.h"
+#include "result_page.h"
 #include "text_number.h"
 
 namespace sa {
@@ -43,12 +44,8 @@ struct WorkbookSource {
     const ResultGrid* areaSheet = nullptr;
 };
 
-// The pages, in order: the tab caption that names the sheet (its "&" the
-// accelerator, left out of the name). A new page is one more entry here and
-// one more case in ResultSheets.
-inline constexpr const char16_t* kWorkbookPageTabs[] = {u"Page(&1)", u"Page(&2)", u"Page(&3)",
-                                                        u"Page(&4)", u"求積表(&5)"};
-
+// A sheet per page of kResultPages, in order, named as its caption (without
+// the accelerator's "&").
 std::vector<ResultSheet> ResultSheets(const AreaRunResult& result, const WorkbookSource& source);
 
 // Today's date in this machine's time zone, "YYYY/MM/DD".

@@ -1,6 +1,7 @@
 // The command line of solid-area-report.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,7 @@ TEST(ParseReportOptions, DefaultsAreTheWindowsDefaults) {
     std::string error;
     ASSERT_TRUE(ParseReportOptions({"sel.txt"}, o, error));
     EXPECT_EQ(o.file, "sel.txt");
-    EXPECT_EQ(o.page, 0);
+    EXPECT_EQ(o.page, std::nullopt); // all four pages
     EXPECT_EQ(o.choices.policy, RoundingPolicy::RoundSums);
     EXPECT_EQ(o.choices.unit, AreaUnit::SquareMillimetres);
     EXPECT_EQ(o.choices.rounding, Rounding(RoundingMode::RoundHalf, 3));
@@ -29,7 +30,7 @@ TEST(ParseReportOptions, EveryOptionInAnyOrder) {
                                    o, error))
         << error;
     EXPECT_EQ(o.file, "a b.txt");
-    EXPECT_EQ(o.page, 3);
+    EXPECT_EQ(o.page, ResultPage::ByGroup);
     EXPECT_EQ(o.choices.policy, RoundingPolicy::RoundEachValue);
     EXPECT_EQ(o.choices.unit, AreaUnit::SquareMetres);
     EXPECT_EQ(o.choices.rounding, Rounding(RoundingMode::Truncate, 8));
@@ -45,7 +46,7 @@ TEST(ParseReportOptions, Utf8IsAFlag) {
         std::string error;
         ASSERT_TRUE(ParseReportOptions(args, o, error)) << error;
         EXPECT_TRUE(o.utf8);
-        EXPECT_EQ(o.page, 1);
+        EXPECT_EQ(o.page, ResultPage::KindTotals);
         EXPECT_EQ(o.file, "a.txt");
     }
     ReportOptions o;
@@ -102,6 +103,31 @@ TEST(ParseReportOptions, BadCommandLines) {
         EXPECT_FALSE(ParseReportOptions(args, o, error)) << testing::PrintToString(args);
         EXPECT_FALSE(error.empty());
         EXPECT_EQ(error.find('\n'), std::string::npos);
+    }
+}
+
+// --page takes the user's number of a page of totals, as the tabs count; the
+// area sheet (5) is --sheet's.
+TEST(ParseReportOptions, PageNumbersAreTheTabs) {
+    const struct {
+        const char* value;
+        std::optional<ResultPage> page; // none: refused
+    } cases[] = {
+        {"1", ResultPage::KindTotals}, {"2", ResultPage::ByLayer},   {"3", ResultPage::ByGroup},
+        {"4", ResultPage::ByColour},   {"04", ResultPage::ByColour}, {"0", std::nullopt},
+        {"5", std::nullopt},           {"-1", std::nullopt},         {"1x", std::nullopt},
+        {"100", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        ReportOptions o;
+        std::string error;
+        const bool ok = ParseReportOptions({"--page", c.value, "a.txt"}, o, error);
+        EXPECT_EQ(ok, c.page.has_value()) << c.value;
+        if (ok) {
+            EXPECT_EQ(o.page, c.page) << c.value;
+        } else {
+            EXPECT_EQ(error, std::string("--page の値 '") + c.value + "' は使えません");
+        }
     }
 }
 

@@ -55,7 +55,7 @@ struct ExportTables {
     std::vector<std::u16string> layerNames = LayerNames();
     std::vector<std::u16string> groupNames = GroupNames();
 
-    ExportSource Source(int page) const {
+    ExportSource Source(ResultPage page) const {
         ExportSource s;
         s.activePage = page;
         s.kindTotals = Captions();

@@ -57,7 +57,7 @@ inline Written DrawAndReadBack(const std::filesystem::path& file, const DrawRequ
     return w;
 }
 
-inline DrawRequest Table(std::int32_t page) {
+inline DrawRequest Table(ResultPage page = ResultPage::KindTotals) {
     DrawRequest r;
     r.mode = DrawMode::Table;
     r.page = page;

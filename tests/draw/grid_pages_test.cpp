@@ -62,7 +62,7 @@ std::vector<std::string> Frame(int rows) {
 
 struct GridPageCase {
     const char* name;
-    std::int32_t page;
+    ResultPage page;
     bool names;
     int rows;
     std::vector<std::string> texts; // the "ch" lines
@@ -100,7 +100,7 @@ std::vector<std::string> With(std::vector<std::string> rows) {
 INSTANTIATE_TEST_SUITE_P(
     Pages, DrawnGridPage,
     testing::Values(
-        GridPageCase{"Page2", 2, true, 7,
+        GridPageCase{"Page2", ResultPage::ByLayer, true, 7,
                      With({"ch 101 43 8 0 \"0-0 居間",  "ch 114 43 5 0 \"0.000",
                            "ch 121 43 7 0 \"100.000",   "ch 132 43 5 0 \"0.000",
                            "ch 101 39 3 0 \"0-1",       "ch 113 39 6 0 \"50.000",
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "ch 101 23 9 0 \"合計[mm2]", "ch 113 23 6 0 \"50.000",
                            "ch 121 23 7 0 \"100.000",   "ch 130 23 7 0 \"314.159"})},
         GridPageCase{
-            "Page2WithoutNames", 2, false, 7,
+            "Page2WithoutNames", ResultPage::ByLayer, false, 7,
             With(
                 {"ch 101 43 3 0 \"0-0",     "ch 114 43 5 0 \"0.000",   "ch 121 43 7 0 \"100.000",
                  "ch 132 43 5 0 \"0.000",   "ch 101 39 3 0 \"0-1",     "ch 113 39 6 0 \"50.000",
@@ -125,20 +125,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "ch 123 27 5 0 \"0.000",   "ch 130 27 7 0 \"314.159", "ch 101 23 9 0 \"合計[mm2]",
                  "ch 113 23 6 0 \"50.000",  "ch 121 23 7 0 \"100.000", "ch 130 23 7 0 \"314.159"})},
         GridPageCase{
-            "Page3", 3, true, 4,
+            "Page3", ResultPage::ByGroup, true, 4,
             With({"ch 101 43 7 0 \"[0] 1階", "ch 113 43 6 0 \"50.000", "ch 121 43 7 0 \"100.000",
                   "ch 132 43 5 0 \"0.000", "ch 101 39 3 0 \"[2]", "ch 114 39 5 0 \"0.000",
                   "ch 123 39 5 0 \"0.000", "ch 130 39 7 0 \"314.159", "ch 101 35 9 0 \"合計[mm2]",
                   "ch 113 35 6 0 \"50.000", "ch 121 35 7 0 \"100.000", "ch 130 35 7 0 \"314.159"})},
         GridPageCase{
-            "Page3WithoutNames", 3, false, 4,
+            "Page3WithoutNames", ResultPage::ByGroup, false, 4,
             With({"ch 101 43 3 0 \"[0]", "ch 113 43 6 0 \"50.000", "ch 121 43 7 0 \"100.000",
                   "ch 132 43 5 0 \"0.000", "ch 101 39 3 0 \"[2]", "ch 114 39 5 0 \"0.000",
                   "ch 123 39 5 0 \"0.000", "ch 130 39 7 0 \"314.159", "ch 101 35 9 0 \"合計[mm2]",
                   "ch 113 35 6 0 \"50.000", "ch 121 35 7 0 \"100.000", "ch 130 35 7 0 \"314.159"})},
         // Colours have no names, whatever the file names.
         GridPageCase{
-            "Page4", 4, true, 5,
+            "Page4", ResultPage::ByColour, true, 5,
             With({"ch 101 43 5 0 \"線色2", "ch 114 43 5 0 \"0.000", "ch 121 43 7 0 \"100.000",
                   "ch 132 43 5 0 \"0.000", "ch 101 39 5 0 \"線色3", "ch 113 39 6 0 \"50.000",
                   "ch 123 39 5 0 \"0.000", "ch 132 39 5 0 \"0.000", "ch 101 35 4 0 \"SXF5",

@@ -67,12 +67,12 @@ TEST(PageTable, RowsOfZerosAreLeftOutTotalsStay) {
     choices.unit = AreaUnit::SquareMetres;
     choices.rounding = Rounding(RoundingMode::RoundHalf, 2);
 
-    const TableTexts page1 = PageTable(r, choices, 1);
+    const TableTexts page1 = PageTable(r, choices, ResultPage::KindTotals);
     const std::vector<std::vector<Text>> want1 = {{u"四角形ソリッド面積", u"12.50 [㎡]"},
                                                   {u"円環ソリッド面積", u"0.25 [㎡]"},
                                                   {u"合計", u"12.75 [㎡]"}};
     EXPECT_EQ(page1.rows, want1);
-    EXPECT_TRUE(PageTable(r, choices, 5).rows.empty());
+    EXPECT_TRUE(PageTable(r, choices, ResultPage::AreaSheet).rows.empty());
 }
 
 // A run's grids with values in a few cells (column, row, text); every other
@@ -105,7 +105,7 @@ using Rows = std::vector<std::vector<Text>>;
 
 struct GridPageCase {
     const char* name;
-    std::int32_t page;
+    ResultPage page;
     AreaRunResult run;
     std::vector<Text> layerNames; // as the store keeps them, 256 or none
     std::vector<Text> groupNames; // 16 or none
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Layer 2-5 and its group's subtotal; spacers and empty groups go.
         GridPageCase{
             "Page2WithoutNames",
-            2,
+            ResultPage::ByLayer,
             GridsWith({{5, LayerRow(2, 5), u"1.25"},
                        {5, GroupSubtotalRow(2), u"1.25"},
                        {5, kLayerTotalRow, u"1.25"}},
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The name without the blanks the file wrote around it; a layer
         // group's name is not a layer's.
         GridPageCase{"Page2NamesTheLayers",
-                     2,
+                     ResultPage::ByLayer,
                      GridsWith({{1, LayerRow(0, 0), u"2.00"},
                                 {7, LayerRow(0, 1), u"0.50"},
                                 {1, GroupSubtotalRow(0), u"2.00"},
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {u"0－計", u"2.00", u"0.50"},
                       {u"合計[㎡]", u"2.00", u"0.50"}}},
         GridPageCase{"Page3NamesTheGroups",
-                     3,
+                     ResultPage::ByGroup,
                      GridsWith({},
                                {{2, GroupRow(1), u"3.00"},
                                 {3, GroupRow(15), u"-1.00"},
@@ -176,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {u"[F]", u"0.00", u"-1.00"},
                       {u"合計[㎡]", u"3.00", u"-1.00"}}},
         GridPageCase{"Page3WithoutNames",
-                     3,
+                     ResultPage::ByGroup,
                      GridsWith({}, {{6, GroupRow(2), u"0.01"}, {6, kGroupTotalRow, u"0.01"}}, {}),
                      {},
                      {},
                      {{u"", u"円外SLD"}, {u"[2]", u"0.01"}, {u"合計[㎡]", u"0.01"}}},
         // Colours have no names, whatever the file names.
         GridPageCase{"Page4",
-                     4,
+                     ResultPage::ByColour,
                      GridsWith({}, {},
                                {{4, 1, u"1.50"},
                                 {1, FixedColourRow(102), u"0.25"},
@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Solids of no area: nothing to leave the zeros for.
         GridPageCase{
             "AllZerosKeepTheirColumns",
-            3,
+            ResultPage::ByGroup,
             GridsWith({}, {}, {}),
             {},
             {},

@@ -61,7 +61,7 @@ TEST(DrawChoices, SettingsFileThenTheOptionsOverIt) {
     ASSERT_TRUE(ParseDrawOptions({"--table", "--decimals", "2"}, options, error));
     const DrawRequest r = RequestFor(options, SettingsChoices(s));
     EXPECT_EQ(r.mode, DrawMode::Table);
-    EXPECT_EQ(r.page, 1);
+    EXPECT_EQ(r.page, ResultPage::KindTotals);
     EXPECT_EQ(r.choices.policy, RoundingPolicy::RoundEachValue);
     EXPECT_EQ(r.choices.unit, AreaUnit::SquareMetres);
     // The option's decimals, not the file's 5, with the file's mode.

@@ -79,7 +79,7 @@ TEST(Refusal, ComesInUtf8WhenTheSelectionCameSo) {
     for (const std::string& l : SampleWithPoint(""))
         bytes += l + "\r\n";
     WriteBytes(file, bytes);
-    ASSERT_TRUE(DrawSelectionFile(PathToText(file), Table(1), nullptr));
+    ASSERT_TRUE(DrawSelectionFile(PathToText(file), Table(), nullptr));
     EXPECT_EQ(ReadBytes(file),
               "\xEF\xBB\xBF" + EncodeUtf8(u"he表の左上の点が指示されていません") + "\r\n");
 }
@@ -98,7 +98,7 @@ TEST(Refusal, AFolderInsteadOfTheFileIsLeftAlone) {
     std::filesystem::create_directory(file);
     WriteBytes(file / "inside.txt", "x");
     std::string why;
-    EXPECT_FALSE(DrawSelectionFile(PathToText(file), Table(1), &why));
+    EXPECT_FALSE(DrawSelectionFile(PathToText(file), Table(), &why));
     EXPECT_EQ(why, "作図を選択範囲のファイルに書き込めません：同じ名前のフォルダがあります");
     EXPECT_TRUE(std::filesystem::is_directory(file));
     EXPECT_EQ(ReadBytes(file / "inside.txt"), "x");
@@ -125,7 +125,7 @@ TEST(DrawFault, AWriteThatFailsLeavesTheSelectionWhole) {
     tiny.rlim_cur = 64;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
     std::string why;
-    const bool written = DrawSelectionFile(PathToText(file), Table(1), &why);
+    const bool written = DrawSelectionFile(PathToText(file), Table(), &why);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
 
     EXPECT_FALSE(written);

@@ -25,7 +25,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kTextHeight = 2.5; // kind 2 of the sample's header
 
-std::vector<std::vector<Text>> ReportRows(const TJGdata& store, std::int32_t page) {
+std::vector<std::vector<Text>> ReportRows(const TJGdata& store, ResultPage page) {
     std::vector<std::vector<Text>> rows;
     std::istringstream in(ReportPage(RunAreas(store, AreaChoices()), page));
     for (std::string line; std::getline(in, line);) {
@@ -46,14 +46,14 @@ std::vector<std::vector<Text>> ReportRows(const TJGdata& store, std::int32_t pag
 // The name that the table shows after a report row's label: a layer's
 // ("G-L") on page 2, a layer group's ("[G]") on page 3, without the blanks
 // around it.
-Text NameOf(const TJGdata& store, std::int32_t page, const Text& label) {
+Text NameOf(const TJGdata& store, ResultPage page, const Text& label) {
     const auto digit = [](char16_t c) {
         return c >= u'A' ? std::int32_t{c - u'A' + 10} : std::int32_t{c - u'0'};
     };
-    if (page == 2 && label.size() == 3 && label[1] == u'-')
+    if (page == ResultPage::ByLayer && label.size() == 3 && label[1] == u'-')
         return TrimBlanks(
             store.LayName[static_cast<std::size_t>(digit(label[0]) * 16 + digit(label[2]))]);
-    if (page == 3 && label.size() == 3 && label[0] == u'[')
+    if (page == ResultPage::ByGroup && label.size() == 3 && label[0] == u'[')
         return TrimBlanks(store.LGrpName[static_cast<std::size_t>(digit(label[1]))]);
     return {};
 }
@@ -61,10 +61,10 @@ Text NameOf(const TJGdata& store, std::int32_t page, const Text& label) {
 // What the page's table must show: the report's page with rows and columns
 // of zeros left out and the names after the labels; on page 1 the captions
 // split from their values and 合計.
-std::vector<std::vector<Text>> ExpectedTable(const TJGdata& store, std::int32_t page) {
+std::vector<std::vector<Text>> ExpectedTable(const TJGdata& store, ResultPage page) {
     std::vector<std::vector<Text>> want;
     const auto rows = ReportRows(store, page);
-    if (page == 1) {
+    if (page == ResultPage::KindTotals) {
         double sum = 0;
         for (const auto& row : rows) {
             const std::size_t colon = row[0].find(u'：');
@@ -137,10 +137,10 @@ ReadTable TableOf(const TJGdata& store) {
     return t;
 }
 
-class TablePage : public testing::TestWithParam<std::int32_t> {};
+class TablePage : public testing::TestWithParam<ResultPage> {};
 
 TEST_P(TablePage, HoldsThePageAtThePickedPointEveryTextInItsCell) {
-    const std::int32_t page = GetParam();
+    const ResultPage page = GetParam();
     TempFolder folder("sa_draw");
     const auto file = folder / "JWC_TEMP.TXT";
     WriteSelection(file, SampleWithPoint("hp1 120 60"));
@@ -171,7 +171,7 @@ TEST_P(TablePage, HoldsThePageAtThePickedPointEveryTextInItsCell) {
     EXPECT_EQ(t.xs.front(), 120);
     EXPECT_EQ(t.ys.back(), 60);
     EXPECT_EQ(t.ys.size(), want.size() + 1);
-    EXPECT_EQ(t.xs.size(), want.front().size() + (page == 1 ? 1 : 2));
+    EXPECT_EQ(t.xs.size(), want.front().size() + (page == ResultPage::KindTotals ? 1 : 2));
     for (std::int32_t i = 0; i < w.store.EntLineN; ++i) {
         const TJwwEntLine& l = w.store.EntLine[static_cast<std::size_t>(i)];
         if (l.x1 == l.x2) {
@@ -207,7 +207,9 @@ TEST_P(TablePage, HoldsThePageAtThePickedPointEveryTextInItsCell) {
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, TablePage, testing::Values(1, 2, 3, 4));
+INSTANTIATE_TEST_SUITE_P(Pages, TablePage,
+                         testing::Values(ResultPage::KindTotals, ResultPage::ByLayer,
+                                         ResultPage::ByGroup, ResultPage::ByColour));
 
 // Inside a solid, worked out from its own definition: the point taken into
 // the frame where its ellipse is an untilted circle of radius r.
@@ -510,7 +512,7 @@ class PaperAndRealSize : public testing::TestWithParam<DrawMode> {};
 
 TEST_P(PaperAndRealSize, DrawTheSameOnTheSheet) {
     TempFolder folder("sa_draw");
-    DrawRequest request = GetParam() == DrawMode::Table ? Table(3) : Labels();
+    DrawRequest request = GetParam() == DrawMode::Table ? Table(ResultPage::ByGroup) : Labels();
     WriteSelection(folder / "paper.txt", ScaledDrawing(true));
     WriteSelection(folder / "real.txt", ScaledDrawing(false));
     const Written paper = DrawAndReadBack(folder / "paper.txt", request);

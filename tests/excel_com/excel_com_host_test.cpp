@@ -298,7 +298,8 @@ TEST_F(ExcelComHost, AliveAndLostConnection) {
         state->everyCallFails = c.result;
         EXPECT_EQ(connection->application->Alive(), !c.lost) << std::hex << c.result;
         try {
-            WritePage(*connection->application, *connection->worksheet, tables.Source(0));
+            WritePage(*connection->application, *connection->worksheet,
+                      tables.Source(ResultPage::KindTotals));
             ADD_FAILURE() << "no error";
         } catch (const SpreadsheetError& e) {
             EXPECT_EQ(e.ConnectionLost(), c.lost) << e.what();
@@ -314,7 +315,7 @@ TEST_F(ExcelComHost, AliveAndLostConnection) {
 // that were there before; and each page takes a few calls, not one per cell.
 TEST_F(ExcelComHost, EveryPageLeavesTheCellsOfTheCellByCellOrder) {
     Connect(ConnectMode::NewWorkbook);
-    for (int page = 0; page < 5; ++page) {
+    for (const ResultPage page : kResultPages) {
         for (const CellPos at : {CellPos{1, 1}, CellPos{5, 3}}) {
             ExcelSheet& sheet = state->Sheet(0, 0);
             sheet.cells.clear();
@@ -333,16 +334,16 @@ TEST_F(ExcelComHost, EveryPageLeavesTheCellsOfTheCellByCellOrder) {
 
             test::CellByCellExport(reference, source);
 
-            ASSERT_EQ(sheet.cells.size(), reference.cells.size()) << "page " << page;
+            ASSERT_EQ(sheet.cells.size(), reference.cells.size()) << "page " << PageNumber(page);
             for (const auto& [pos, cell] : reference.cells) {
                 const test::ExcelCell* got = sheet.Cell(pos.first, pos.second);
                 ASSERT_NE(got, nullptr) << pos.first << "," << pos.second;
                 EXPECT_EQ(got->text, cell.text)
-                    << "page " << page << " cell " << pos.first << "," << pos.second;
+                    << "page " << PageNumber(page) << " cell " << pos.first << "," << pos.second;
                 EXPECT_EQ(got->textFormat, cell.textFormat) << pos.first << "," << pos.second;
                 EXPECT_EQ(got->rightAligned, cell.rightAligned) << pos.first << "," << pos.second;
             }
-            EXPECT_LT(calls, 40) << "page " << page;
+            EXPECT_LT(calls, 40) << "page " << PageNumber(page);
         }
     }
 }
@@ -352,7 +353,7 @@ TEST_F(ExcelComHost, ExportCallsInOrder) {
     state->selectionRow = state->selectionLastRow = 3;
     state->selectionColumn = state->selectionLastColumn = 2;
     const std::size_t start = state->log.size();
-    ExportPage(*connection, tables.Source(0), {});
+    ExportPage(*connection, tables.Source(ResultPage::KindTotals), {});
     EXPECT_EQ(LogSince(start), (std::vector<std::string>{
                                    "Application.Selection()",
                                    "Range.Cells(1:I4)",
@@ -385,7 +386,7 @@ TEST_F(ExcelComHost, ExportWritesIntoTheSheetHoldingTheSelection) {
     s.selectionSheet = 2;
     s.selectionRow = s.selectionLastRow = 4;
     s.selectionColumn = s.selectionLastColumn = 2;
-    ExportPage(*connection, tables.Source(2), {});
+    ExportPage(*connection, tables.Source(ResultPage::ByGroup), {});
     EXPECT_TRUE(s.Sheet(0, 0).cells.empty());
     EXPECT_EQ(s.Sheet(1, 2).Text(4, 3), u"名前");
     EXPECT_EQ(s.Sheet(1, 2).Text(5, 2), u"[0]");
@@ -397,7 +398,7 @@ TEST_F(ExcelComHost, SelectionOfSeveralCellsUsesItsFirst) {
     state->selectionColumn = 4;
     state->selectionLastRow = 20;
     state->selectionLastColumn = 9;
-    ExportPage(*connection, tables.Source(0), {});
+    ExportPage(*connection, tables.Source(ResultPage::KindTotals), {});
     EXPECT_EQ(state->Sheet(0, 0).Text(6, 4), u"三角形ソリッド");
 }
 
@@ -405,7 +406,7 @@ TEST_F(ExcelComHost, SelectionThatIsNoCellsWritesNothing) {
     Connect(ConnectMode::NewWorkbook);
     state->selectionIsCells = false;
     try {
-        ExportPage(*connection, tables.Source(1), {});
+        ExportPage(*connection, tables.Source(ResultPage::ByLayer), {});
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
         EXPECT_EQ(e.UserText(), "エクセルで選択しているセルを読めませんでした。"
@@ -423,14 +424,14 @@ TEST_F(ExcelComHost, FailureAtAnyCallOfAnExport) {
     Connect(ConnectMode::NewWorkbook);
     state->failDescription = u"変更しようとしているセルは保護されたシートにあります。";
     const int start = state->invokes;
-    ExportPage(*connection, tables.Source(3), {});
+    ExportPage(*connection, tables.Source(ResultPage::ByColour), {});
     const int calls = state->invokes - start;
     for (int n = 0; n < calls; ++n) {
         state->Sheet(0, 0).cells.clear();
         state->failAtInvoke = state->invokes + n;
         std::vector<std::u16string> status;
         try {
-            ExportPage(*connection, tables.Source(3),
+            ExportPage(*connection, tables.Source(ResultPage::ByColour),
                        [&](const std::u16string& s) { status.push_back(s); });
             ADD_FAILURE() << "no error at call " << n;
         } catch (const SpreadsheetError& e) {

@@ -46,13 +46,13 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
 
     const test::Tables tables;
     const auto start = std::chrono::steady_clock::now();
-    ExportPage(*connection, tables.Source(1), {});
+    ExportPage(*connection, tables.Source(ResultPage::ByLayer), {});
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     std::printf("page 2 into the stand-in Excel in another process: %.1f ms\n", took.count());
 
     test::FakeOffice reference;
     reference.selection = {2, 3};
-    test::CellByCellExport(reference, tables.Source(1));
+    test::CellByCellExport(reference, tables.Source(ResultPage::ByLayer));
     test::ExcelSheet expected;
     for (const auto& [pos, cell] : reference.cells) {
         expected.cells[pos] = {cell.text, cell.textFormat, cell.rightAligned};
@@ -70,7 +70,7 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
 
     EXPECT_FALSE(connection->application->Alive());
     try {
-        ExportPage(*connection, tables.Source(0), {});
+        ExportPage(*connection, tables.Source(ResultPage::KindTotals), {});
         ADD_FAILURE() << "no error";
     } catch (const SpreadsheetError& e) {
         EXPECT_TRUE(e.ConnectionLost()) << e.what();
@@ -86,7 +86,7 @@ TEST_F(ExcelInAnotherProcess, ExportCrossesProcessesAndAnEndedExcelIsALostConnec
     ASSERT_TRUE(connection->Connect(ConnectMode::NewWorkbook, std::nullopt, u"C:\\", view));
     probe = Probe();
     probe.Call(u"TestSelect", 1, 1);
-    ExportPage(*connection, tables.Source(0), {});
+    ExportPage(*connection, tables.Source(ResultPage::KindTotals), {});
     EXPECT_NE(Text(probe.Get(u"TestCells")).find(u"三角形ソリッド"), std::u16string::npos);
 }
 

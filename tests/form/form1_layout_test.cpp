@@ -109,17 +109,43 @@ TEST(FormLayout, EachListIsTheControlOfItsNumber) {
         EXPECT_EQ(Text(RowOf(ControlOf(box)).name), Text(name));
 }
 
-// Page 5 is the area sheet: its grid is built with the sheet's captions,
-// the grid's number in the view is its page's, and its least widths fit
-// the page so that only a long formula makes it scroll.
+// Each result page is its tab sheet, in the tabs' order, and shows the grid
+// on it; page 1 shows labels. A place past the tabs is no page.
+TEST(FormLayout, EachPageHasItsTabAndGrid) {
+    const struct {
+        ResultPage page;
+        FormControl tabSheet;
+        std::optional<FormControl> grid;
+        std::int32_t tab;
+        const char16_t* caption;
+    } cases[] = {
+        {ResultPage::KindTotals, FormControl::TabSheet1, std::nullopt, 0, u"Page(&1)"},
+        {ResultPage::ByLayer, FormControl::TabSheet2, FormControl::SG1, 1, u"Page(&2)"},
+        {ResultPage::ByGroup, FormControl::TabSheet3, FormControl::SG2, 2, u"Page(&3)"},
+        {ResultPage::ByColour, FormControl::TabSheet4, FormControl::SG3, 3, u"Page(&4)"},
+        {ResultPage::AreaSheet, FormControl::TabSheet5, FormControl::SG4, 4, u"求積表(&5)"},
+    };
+    ASSERT_EQ(std::size(cases), kResultPageCount);
+    for (const auto& c : cases) {
+        const std::int32_t number = PageNumber(c.page);
+        EXPECT_EQ(TabSheetOf(c.page), c.tabSheet) << number;
+        EXPECT_EQ(RowOf(c.tabSheet).page, c.page) << number;
+        EXPECT_EQ(Text(RowOf(c.tabSheet).caption), c.caption) << number;
+        EXPECT_EQ(GridControl(c.page), c.grid) << number;
+        if (c.grid) {
+            EXPECT_EQ(RowOf(*c.grid).parent, c.tabSheet) << number;
+        }
+        EXPECT_EQ(TabOf(c.page), c.tab) << number;
+        EXPECT_EQ(PageOfTab(c.tab), c.page) << number;
+    }
+    EXPECT_EQ(PageOfTab(-1), std::nullopt);
+    EXPECT_EQ(PageOfTab(static_cast<std::int32_t>(kResultPageCount)), std::nullopt);
+    EXPECT_EQ(RowOf(FormControl::Panel8).page, std::nullopt) << "only tab sheets carry a page";
+}
+
+// Page 5 is the area sheet: its grid is built with the sheet's captions and
+// its least widths fit the page so that only a long formula makes it scroll.
 TEST(FormLayout, TheAreaSheetPageHoldsTheSheetsCaptions) {
-    std::vector<FormControl> pages;
-    for (const FormRow& row : FormRows())
-        if (row.kind == ControlKind::TabSheet)
-            pages.push_back(row.control);
-    ASSERT_EQ(pages.size(), static_cast<std::size_t>(kPageCount));
-    EXPECT_EQ(pages[kSheetPage], FormControl::TabSheet5);
-    EXPECT_EQ(Text(RowOf(FormControl::TabSheet5).caption), u"求積表(&5)");
     EXPECT_EQ(Text(RowOf(FormControl::Panel8).caption), u"求積表");
 
     const FormRow& grid = RowOf(FormControl::SG4);
@@ -171,7 +197,13 @@ TEST(FormLayout, WorkbookSheetsFollowThePagesTabs) {
     for (const FormRow& row : FormRows())
         if (row.kind == ControlKind::TabSheet)
             tabs.push_back(row.caption);
-    EXPECT_EQ(tabs, std::vector<Text>(std::begin(kWorkbookPageTabs), std::end(kWorkbookPageTabs)));
+    std::vector<Text> sheets;
+    for (const ResultSheet& sheet : ResultSheets(AreaRunResult{}, WorkbookSource{}))
+        sheets.push_back(sheet.name);
+    ASSERT_EQ(tabs.size(), sheets.size());
+    for (std::size_t k = 0; k < tabs.size(); ++k)
+        EXPECT_EQ(std::erase(tabs[k], u'&'), 1u) << k;
+    EXPECT_EQ(tabs, sheets);
 }
 
 } // namespace

@@ -35,13 +35,14 @@ public:
         return it == enabled.end() ? RowOf(control).enabled : it->second;
     }
 
-    std::int32_t ActivePage() override { return page; }
-    void SetActivePage(std::int32_t p) override { page = p; }
+    ResultPage ActivePage() override { return page; }
+    void SetActivePage(ResultPage p) override { page = p; }
     void SetKindLabel(std::int32_t kind, const Text& caption) override {
         labels.at(static_cast<std::size_t>(kind)) = caption;
     }
-    void SetGrid(std::int32_t grid, const ResultGrid& cells) override {
-        grids.at(static_cast<std::size_t>(grid - 1)) = cells;
+    void SetGrid(ResultPage p, const ResultGrid& cells) override {
+        if (GridControl(p))
+            grids[p] = cells;
     }
     void SetStatus(const StatusText& text) override {
         status = text.Whole();
@@ -49,8 +50,9 @@ public:
         statusLog.push_back(status);
     }
 
-    std::optional<CellRange> SelectedCells(std::int32_t grid) override {
-        return selections.at(static_cast<std::size_t>(grid - 1));
+    std::optional<CellRange> SelectedCells(ResultPage p) override {
+        const auto it = selections.find(p);
+        return it == selections.end() ? std::nullopt : it->second;
     }
     void CopyToClipboard(const Text& text) override { clipboard = text; }
 
@@ -93,14 +95,17 @@ public:
     std::int32_t edit1MaxLength = 6;
     Text fileCaption = u"ファイル名：";
     std::map<FormControl, bool> enabled;
-    std::int32_t page = 0;
+    ResultPage page = ResultPage::KindTotals;
     std::array<Text, 7> labels;
-    std::array<ResultGrid, 4> grids{ResultGrid(8, 290), ResultGrid(8, 18), ResultGrid(8, 269),
-                                    ResultGrid(4, 1)};
+    // The grids of the pages that have one, as the window is built.
+    std::map<ResultPage, ResultGrid> grids{{ResultPage::ByLayer, ResultGrid(8, 290)},
+                                           {ResultPage::ByGroup, ResultGrid(8, 18)},
+                                           {ResultPage::ByColour, ResultGrid(8, 269)},
+                                           {ResultPage::AreaSheet, ResultGrid(4, 1)}};
     Text status;
     Text statusPath; // the part of status that is a file's path
     std::vector<Text> statusLog;
-    std::array<std::optional<CellRange>, 4> selections;
+    std::map<ResultPage, std::optional<CellRange>> selections;
     Text clipboard;
     std::vector<Text> informations;
     std::vector<Text> dialogs;

@@ -218,12 +218,12 @@ TEST_F(FormTest, TheDivisionTextIsReadAndTheCountUsedShownBack) {
 TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
     UseSampleSelection();
     auto form = Show();
-    view.page = 2;
+    view.page = ResultPage::ByGroup;
     view.edit1 = u"5";
     form->ProgressInterval = std::chrono::milliseconds(0);
     form->Timer1Timer();
     EXPECT_FALSE(view.timer.has_value());
-    EXPECT_EQ(view.page, 0);
+    EXPECT_EQ(view.page, ResultPage::KindTotals);
     EXPECT_EQ(view.edit1, u"8");
     ASSERT_GE(view.statusLog.size(), 3u);
     EXPECT_EQ(view.statusLog[1], u"面積集計を実行します");
@@ -233,9 +233,9 @@ TEST_F(FormTest, TimerRunsTheAreasOnceAndFillsThePages) {
         EXPECT_EQ(view.labels[k], form->LastRun.kindTotals[k]);
         EXPECT_TRUE(view.labels[k].ends_with(u" [mm2]"));
     }
-    EXPECT_EQ(view.grids[0].Cell(0, 289), u"合計[mm2]");
-    EXPECT_EQ(view.grids[1].Cell(0, 16), u"[F]");
-    EXPECT_EQ(view.grids[2].RowCount(), form->LastRun.byColour.RowCount());
+    EXPECT_EQ(view.grids[ResultPage::ByLayer].Cell(0, 289), u"合計[mm2]");
+    EXPECT_EQ(view.grids[ResultPage::ByGroup].Cell(0, 16), u"[F]");
+    EXPECT_EQ(view.grids[ResultPage::ByColour].RowCount(), form->LastRun.byColour.RowCount());
     EXPECT_TRUE(view.errors.empty());
 }
 
@@ -250,8 +250,8 @@ TEST_F(FormTest, LayerPagesNameTheLayersAndGroups) {
                                    true));
     auto form = Show();
     form->Timer1Timer();
-    const ResultGrid& layers = view.grids[0];
-    const ResultGrid& groups = view.grids[1];
+    const ResultGrid& layers = view.grids[ResultPage::ByLayer];
+    const ResultGrid& groups = view.grids[ResultPage::ByGroup];
     EXPECT_EQ(layers.Cell(0, LayerRow(1, 2)), u"1-2 寝室　Ａ");
     EXPECT_EQ(layers.Cell(1, LayerRow(1, 2)), u"0.000");
     EXPECT_EQ(layers.Cell(2, LayerRow(1, 2)), u"100.000");
@@ -264,8 +264,8 @@ TEST_F(FormTest, LayerPagesNameTheLayersAndGroups) {
     EXPECT_EQ(form->LastRun.byLayer.Cell(0, LayerRow(1, 2)), u"1-2");
     EXPECT_EQ(form->LastRun.byGroup.Cell(0, GroupRow(1)), u"[1]");
 
-    view.page = 1;
-    view.selections[0] = CellRange{0, LayerRow(1, 2), 2, LayerRow(1, 2)};
+    view.page = ResultPage::ByLayer;
+    view.selections[ResultPage::ByLayer] = CellRange{0, LayerRow(1, 2), 2, LayerRow(1, 2)};
     form->CopyPage();
     EXPECT_EQ(view.clipboard, u"1-2 寝室　Ａ\t0.000\t100.000\n");
 }
@@ -284,18 +284,20 @@ TEST_F(FormTest, EveryWholeRunFillsTheAreaSheetPage) {
     view.combo = {1, 1, 0, 2}; // other choices than the defaults
     form->Timer1Timer();
     const ResultGrid expected = AreaSheetGrid(BuildAreaSheet(*form->JG, form->LastRunChoices));
-    EXPECT_EQ(GridCopyText(view.grids[3], std::nullopt), GridCopyText(expected, std::nullopt));
+    EXPECT_EQ(GridCopyText(view.grids[ResultPage::AreaSheet], std::nullopt),
+              GridCopyText(expected, std::nullopt));
     EXPECT_EQ(GridCopyText(form->LastSheet, std::nullopt), GridCopyText(expected, std::nullopt));
-    EXPECT_EQ(view.grids[3].Cell(0, 0), u"記号");
-    EXPECT_EQ(view.grids[3].Cell(3, 0), u"面積[㎡]");
-    EXPECT_GT(view.grids[3].RowCount(), 1);
+    EXPECT_EQ(view.grids[ResultPage::AreaSheet].Cell(0, 0), u"記号");
+    EXPECT_EQ(view.grids[ResultPage::AreaSheet].Cell(3, 0), u"面積[㎡]");
+    EXPECT_GT(view.grids[ResultPage::AreaSheet].RowCount(), 1);
 
     SetEscapeProbe([] { return true; });
     form->Button3Click();
     SetEscapeProbe({});
     ASSERT_TRUE(form->LastRunStopped);
-    EXPECT_EQ(view.grids[3].RowCount(), 1);
-    EXPECT_EQ(GridCopyText(view.grids[3], std::nullopt), u"記号\t室名\t算式\t面積[㎡]\n");
+    EXPECT_EQ(view.grids[ResultPage::AreaSheet].RowCount(), 1);
+    EXPECT_EQ(GridCopyText(view.grids[ResultPage::AreaSheet], std::nullopt),
+              u"記号\t室名\t算式\t面積[㎡]\n");
     EXPECT_TRUE(view.errors.empty());
 }
 
@@ -355,36 +357,37 @@ TEST_F(FormTest, CopyPageTakesTheSelectedCellsOrTheWholePage) {
     EXPECT_EQ(view.clipboard.substr(0, 11), u"三角形ソリッド面積\t\n") << "before the first run";
 
     form->Timer1Timer();
-    view.page = 0;
+    view.page = ResultPage::KindTotals;
     form->CopyPage();
     EXPECT_EQ(view.clipboard, KindTotalsCopyText(form->LastRun.kindTotals));
     EXPECT_TRUE(view.clipboard.starts_with(u"三角形ソリッド面積\t3750000.000 [mm2]\n"));
 
-    view.page = 2;
+    view.page = ResultPage::ByGroup;
     form->CopyPage();
-    EXPECT_EQ(view.clipboard, GridCopyText(view.grids[1], std::nullopt)) << "as shown";
+    EXPECT_EQ(view.clipboard, GridCopyText(view.grids[ResultPage::ByGroup], std::nullopt))
+        << "as shown";
     EXPECT_TRUE(view.clipboard.starts_with(u"\t三角SLD\t")) << "the headings too";
     EXPECT_NE(view.clipboard.find(u"\n[0] 1階平面図\t1875000.000\t"), Text::npos);
     EXPECT_NE(view.clipboard.find(u"\n合計[mm2]\t"), Text::npos);
 
-    view.page = 1;
-    view.selections[0] = CellRange{1, 1, 2, 1};
+    view.page = ResultPage::ByLayer;
+    view.selections[ResultPage::ByLayer] = CellRange{1, 1, 2, 1};
     form->CopyPage();
     EXPECT_EQ(view.clipboard,
               form->LastRun.byLayer.Cell(1, 1) + u"\t" + form->LastRun.byLayer.Cell(2, 1) + u"\n");
 
     // What the grids were clicked into meanwhile does not matter: the last
     // run's table is copied.
-    view.grids[2].SetCell(1, 1, u"x");
-    view.page = 3;
+    view.grids[ResultPage::ByColour].SetCell(1, 1, u"x");
+    view.page = ResultPage::ByColour;
     form->CopyPage();
     EXPECT_EQ(view.clipboard, GridCopyText(form->LastRun.byColour, std::nullopt));
 
-    view.page = 4;
+    view.page = ResultPage::AreaSheet;
     form->CopyPage();
     EXPECT_EQ(view.clipboard, GridCopyText(form->LastSheet, std::nullopt));
     EXPECT_TRUE(view.clipboard.starts_with(u"記号\t室名\t算式\t面積[mm2]\n"));
-    view.selections[3] = CellRange{2, 0, 3, 0};
+    view.selections[ResultPage::AreaSheet] = CellRange{2, 0, 3, 0};
     form->CopyPage();
     EXPECT_EQ(view.clipboard, u"算式\t面積[mm2]\n");
     EXPECT_TRUE(view.errors.empty());
@@ -585,21 +588,21 @@ TEST_F(FormTest, ConnectingLocksTheChoiceAndTheExportTakesTheLastRun) {
 
     // What the view shows is not read back: the export writes the run's texts.
     view.labels[0] = u"something else";
-    view.grids[0] = ResultGrid(8, 290);
-    view.page = 1;
+    view.grids[ResultPage::ByLayer] = ResultGrid(8, 290);
+    view.page = ResultPage::ByLayer;
     office.selection = {1, 1};
     form->Button4Click();
     EXPECT_EQ(office.Text(2, 1), u"0-0");
     EXPECT_EQ(office.Text(2, 3), form->LastRun.byLayer.Cell(1, 1));
     EXPECT_EQ(office.Text(290, 3), form->LastRun.byLayer.Cell(1, 289));
-    view.page = 0;
+    view.page = ResultPage::KindTotals;
     form->Button4Click();
     const Text& caption = form->LastRun.kindTotals[0];
     EXPECT_EQ(office.Text(1, 2), caption.substr(caption.find(u"面積：") + 3));
 
     // Page 5: the sheet of the run, every row, at the selected cell.
-    view.grids[3] = ResultGrid(4, 1);
-    view.page = 4;
+    view.grids[ResultPage::AreaSheet] = ResultGrid(4, 1);
+    view.page = ResultPage::AreaSheet;
     office.selection = {3, 2};
     form->Button4Click();
     const ResultGrid& sheet = form->LastSheet;
@@ -614,7 +617,7 @@ TEST_F(FormTest, ConnectingLocksTheChoiceAndTheExportTakesTheLastRun) {
 TEST_F(FormTest, ExportBeforeTheFirstRunWritesTheEmptyPage) {
     auto form = Show(true);
     form->ButtonExeClick();
-    view.page = 0;
+    view.page = ResultPage::KindTotals;
     form->Button4Click();
     EXPECT_EQ(office.Text(1, 1), u"三角形ソリッド");
     EXPECT_TRUE(office.Written(1, 2));

@@ -67,7 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     request.mode = what == 3   ? sa::DrawMode::Labels
                    : what == 4 ? sa::DrawMode::Sheet
                                : sa::DrawMode::Table;
-    request.page = what == 0 ? 1 : what == 1 ? (input->rest.size() % 2 == 1 ? 2 : 3) : 4;
+    request.page = what == 0   ? sa::ResultPage::KindTotals
+                   : what == 1 ? (input->rest.size() % 2 == 1 ? sa::ResultPage::ByLayer
+                                                              : sa::ResultPage::ByGroup)
+                               : sa::ResultPage::ByColour;
     request.choices.policy = static_cast<sa::RoundingPolicy>((pick >> 2) & 1);
     request.choices.unit = static_cast<sa::AreaUnit>((pick >> 3) & 1);
     request.choices.rounding =

@@ -145,17 +145,23 @@ TEST_F(HeadlessOffice, EveryPageAtTheSelectedCellAndThroughXlsx) {
     ASSERT_TRUE(doc.is());
     // Pages side by side, each at its own corner; a cell that page 1 must
     // leave alone (its last caption has no value).
-    const CellPos corners[] = {{3, 2}, {1, 5}, {2, 15}, {1, 25}, {4, 35}};
+    const struct {
+        ResultPage page;
+        CellPos at;
+    } corners[] = {{ResultPage::KindTotals, {3, 2}},
+                   {ResultPage::ByLayer, {1, 5}},
+                   {ResultPage::ByGroup, {2, 15}},
+                   {ResultPage::ByColour, {1, 25}},
+                   {ResultPage::AreaSheet, {4, 35}}};
     test::SetCellText(doc, 0, 9, 3, u"keep");
-    for (int page = 0; page < 5; ++page) {
-        const CellPos at = corners[page];
+    for (const auto& [page, at] : corners) {
         test::Select(doc, 0, {ExcelColumnName(at.column) + IntToText(at.row)});
         ExportPage(*connection, tables.Source(page), {});
     }
     test::FakeOffice expected;
     expected.cells[{9, 3}].text = u"keep";
-    for (int page = 0; page < 5; ++page) {
-        expected.selection = corners[page];
+    for (const auto& [page, at] : corners) {
+        expected.selection = at;
         test::FakeApplication app(expected);
         test::FakeWorksheet sheet(expected);
         WritePage(app, sheet, tables.Source(page));
@@ -190,8 +196,9 @@ TEST_F(HeadlessOffice, FirstCellOfAMultiRangeSelectionOnAnotherSheet) {
     const test::DocRef doc = Document();
     test::AddSheet(doc, u"別シート");
     test::Select(doc, 1, {u"AL300:AM301", u"AP310"});
-    ExportPage(*connection, tables.Source(0), {});
-    ExpectSheet(doc, 1, Expected(tables.Source(0), {300, 38}), 298, 37, 316, 40);
+    ExportPage(*connection, tables.Source(ResultPage::KindTotals), {});
+    ExpectSheet(doc, 1, Expected(tables.Source(ResultPage::KindTotals), {300, 38}), 298, 37, 316,
+                40);
     for (const auto& [pos, cell] : test::ReadCells(doc, 0, 298, 37, 316, 43)) {
         EXPECT_TRUE(cell.isEmpty) << pos.first << "," << pos.second;
     }
@@ -209,8 +216,8 @@ TEST_F(HeadlessOffice, SelectionInASecondWorkbook) {
     test::AddSheet(second, u"二枚目");
     test::Select(second, 1, {u"D7"});
     test::Activate(second);
-    ExportPage(*connection, tables.Source(2), {});
-    ExpectSheet(second, 1, Expected(tables.Source(2), {7, 4}), 1, 1, 30, 14);
+    ExportPage(*connection, tables.Source(ResultPage::ByGroup), {});
+    ExpectSheet(second, 1, Expected(tables.Source(ResultPage::ByGroup), {7, 4}), 1, 1, 30, 14);
     const auto firstAfter = test::ReadCells(first, 0, 1, 1, 30, 14);
     for (const auto& [pos, cell] : firstBefore) {
         EXPECT_EQ(firstAfter.at(pos).text, cell.text) << pos.first << "," << pos.second;
@@ -225,7 +232,7 @@ TEST_F(HeadlessOffice, TableOverTheSheetEdgeFailsReadably) {
     const test::DocRef doc = Document();
     test::Select(doc, 0, {u"A1048500"});
     try {
-        ExportPage(*connection, tables.Source(1), {});
+        ExportPage(*connection, tables.Source(ResultPage::ByLayer), {});
         FAIL() << "no error";
     } catch (const SpreadsheetError& e) {
         ExpectPlainTextThenDetail(e);
@@ -262,8 +269,8 @@ TEST_F(HeadlessOffice, OpenFileWritesIntoItsFirstSheet) {
     ASSERT_TRUE(opened.is());
     EXPECT_EQ(test::ActiveSheetIndex(opened), 0);
     test::Select(opened, 0, {u"C5"});
-    ExportPage(second, tables.Source(2), {});
-    test::FakeOffice expected = Expected(tables.Source(2), {5, 3});
+    ExportPage(second, tables.Source(ResultPage::ByGroup), {});
+    test::FakeOffice expected = Expected(tables.Source(ResultPage::ByGroup), {5, 3});
     expected.cells[{1, 1}].text = u"既存";
     ExpectSheet(opened, 0, expected, 1, 1, 24, 12);
 
@@ -313,8 +320,9 @@ TEST(KilledOffice, ExportEndsWithAnError) {
     const auto start = std::chrono::steady_clock::now();
     std::string message;
     try {
-        for (int page = 0; std::chrono::steady_clock::now() - start < 30s; page = (page + 1) % 4) {
-            ExportPage(connection, tables.Source(page), {});
+        // The four pages of totals in turn.
+        for (std::size_t k = 0; std::chrono::steady_clock::now() - start < 30s; k = (k + 1) % 4) {
+            ExportPage(connection, tables.Source(kResultPages[k]), {});
         }
     } catch (const SpreadsheetError& e) {
         message = e.what();
@@ -325,7 +333,7 @@ TEST(KilledOffice, ExportEndsWithAnError) {
     std::cout << "error after the kill: " << message << "\n";
 
     const auto again = std::chrono::steady_clock::now();
-    EXPECT_THROW(ExportPage(connection, tables.Source(1), {}), SpreadsheetError);
+    EXPECT_THROW(ExportPage(connection, tables.Source(ResultPage::ByLayer), {}), SpreadsheetError);
     EXPECT_LT(std::chrono::steady_clock::now() - again, 5s);
     connection.Release();
 }
@@ -374,8 +382,8 @@ TEST(RunningOffice, AttachPlacesTheWindowAndExports) {
     ASSERT_EQ(docs.size(), 1u);
     test::Select(docs[0], 0, {u"B3"});
     Tables tables;
-    ExportPage(connection, tables.Source(0), {});
-    ExpectSheet(docs[0], 0, Expected(tables.Source(0), {3, 2}), 1, 1, 16, 4);
+    ExportPage(connection, tables.Source(ResultPage::KindTotals), {});
+    ExpectSheet(docs[0], 0, Expected(tables.Source(ResultPage::KindTotals), {3, 2}), 1, 1, 16, 4);
     connection.Release();
 
     // The helper that passed the accept request on has ended; it is not left

@@ -1,5 +1,7 @@
 #include "page_export.h"
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "fake_spreadsheet.h"
@@ -23,7 +25,7 @@ struct Tables {
     std::vector<std::u16string> layerNames = test::LayerNames();
     std::vector<std::u16string> groupNames = test::GroupNames();
 
-    ExportSource Source(int page) const {
+    ExportSource Source(ResultPage page) const {
         ExportSource s;
         s.activePage = page;
         s.kindTotals = test::Captions();
@@ -50,7 +52,7 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
     const int R = office.selection.row;
     const int C = office.selection.column;
     auto addr = [](int r, int c) { return ExcelColumnName(c) + IntToText(r); };
-    if (s.activePage == 0) {
+    if (s.activePage == ResultPage::KindTotals) {
         const char16_t* names[] = {u"三角形ソリッド", u"四角形ソリッド", u"全円ソリッド",
                                    u"扇形ソリッド",   u"弓形ソリッド",   u"円外側ソリッド",
                                    u"円環ソリッド"};
@@ -70,12 +72,12 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
         }
         return;
     }
-    const ResultGrid& g = s.activePage == 1   ? *s.byLayer
-                          : s.activePage == 2 ? *s.byGroup
-                                              : *s.byColour;
+    const ResultGrid& g = s.activePage == ResultPage::ByLayer   ? *s.byLayer
+                          : s.activePage == ResultPage::ByGroup ? *s.byGroup
+                                                                : *s.byColour;
     const int NC = g.ColCount();
     const int NR = g.RowCount();
-    if (s.activePage == 3) {
+    if (s.activePage == ResultPage::ByColour) {
         sheet.SetRangeTextFormat(addr(R, C), addr(R + NR - 1, C + NC - 1));
         for (int c = 0; c < NC; ++c) {
             for (int r = 0; r < NR; ++r) {
@@ -93,11 +95,11 @@ void ReferenceExport(FakeOffice& office, const ExportSource& s) {
         const RowKey& key = g.Key(r);
         sheet.SetCellText(R + r, C, g.Cell(0, r));
         sheet.SetCellText(R + r, C + 1, u"");
-        if (s.activePage == 1 && key.group >= 0 && key.layer >= 0) {
+        if (s.activePage == ResultPage::ByLayer && key.group >= 0 && key.layer >= 0) {
             sheet.SetCellText(
                 R + r, C + 1,
                 (*s.layerNames)[static_cast<std::size_t>(key.group * 16 + key.layer)]);
-        } else if (s.activePage == 2 && key.group >= 0 && key.layer < 0) {
+        } else if (s.activePage == ResultPage::ByGroup && key.group >= 0 && key.layer < 0) {
             sheet.SetCellText(R + r, C + 1, (*s.groupNames)[static_cast<std::size_t>(key.group)]);
         }
     }
@@ -149,7 +151,7 @@ protected:
 
 TEST_F(PageExport, LabelsAtB3) {
     office.selection = {3, 2};
-    Export(office, tables.Source(0));
+    Export(office, tables.Source(ResultPage::KindTotals));
     ExpectTextFormatExactly(office, 3, 2, 15, 3);
     EXPECT_EQ(office.Text(3, 2), u"三角形ソリッド");
     EXPECT_EQ(office.Text(9, 2), u"円環ソリッド");
@@ -171,7 +173,7 @@ TEST_F(PageExport, LabelsAtB3) {
 TEST_F(PageExport, CaptionWithoutAreaMarkerLeavesItsCell) {
     office.cells[{2, 2}].text = u"before";
     office.cells[{4, 2}].text = u"before";
-    ExportSource source = tables.Source(0);
+    ExportSource source = tables.Source(ResultPage::KindTotals);
     source.kindTotals[1] = u"四角形ソリッド";
     source.kindTotals[3] = u"扇形ソリッド面積";
     Export(office, source);
@@ -184,7 +186,7 @@ TEST_F(PageExport, CaptionWithoutAreaMarkerLeavesItsCell) {
 }
 
 TEST_F(PageExport, LayersAtA1) {
-    Export(office, tables.Source(1));
+    Export(office, tables.Source(ResultPage::ByLayer));
     ExpectTextFormatExactly(office, 1, 1, 290, 9);
     EXPECT_FALSE(office.Written(1, 1));
     EXPECT_EQ(office.Text(1, 2), u"名前");
@@ -215,7 +217,7 @@ TEST_F(PageExport, LayersAtA1) {
 }
 
 TEST_F(PageExport, GroupsAtA1) {
-    Export(office, tables.Source(2));
+    Export(office, tables.Source(ResultPage::ByGroup));
     ExpectTextFormatExactly(office, 1, 1, 18, 9);
     EXPECT_FALSE(office.Written(1, 1));
     EXPECT_EQ(office.Text(1, 2), u"名前");
@@ -230,7 +232,7 @@ TEST_F(PageExport, GroupsAtA1) {
 }
 
 TEST_F(PageExport, ColoursAtA1) {
-    Export(office, tables.Source(3));
+    Export(office, tables.Source(ResultPage::ByColour));
     ExpectTextFormatExactly(office, 1, 1, 268, 8);
     EXPECT_TRUE(office.Written(1, 1));
     EXPECT_EQ(office.Text(1, 1), u"");
@@ -248,7 +250,7 @@ TEST_F(PageExport, ColoursAtA1) {
 // all texts; only the areas right-aligned, as the other pages' values.
 TEST_F(PageExport, AreaSheetAtB2) {
     office.selection = {2, 2};
-    Export(office, tables.Source(4));
+    Export(office, tables.Source(ResultPage::AreaSheet));
     const ResultGrid& g = tables.sheet;
     ExpectTextFormatExactly(office, 2, 2, 2 + g.RowCount() - 1, 5);
     for (int r = 0; r < g.RowCount(); ++r) {
@@ -263,7 +265,7 @@ TEST_F(PageExport, AreaSheetAtB2) {
 
     // The window always passes its sheet; without one nothing is written.
     FakeOffice none;
-    ExportSource source = tables.Source(4);
+    ExportSource source = tables.Source(ResultPage::AreaSheet);
     source.sheet = nullptr;
     EXPECT_THROW(Export(none, source), SpreadsheetError);
     EXPECT_TRUE(none.cells.empty());
@@ -280,7 +282,7 @@ TEST_F(PageExport, NamesFollowTheRowKeysNotTheLabels) {
     tables.byGroup.SetCell(0, 1, u"[c]");                   // group 0
     tables.byGroup.SetKey(2, RowKey::Group(12));
     tables.layerNames.resize(100);
-    Export(office, tables.Source(1));
+    Export(office, tables.Source(ResultPage::ByLayer));
     EXPECT_EQ(office.Text(2, 1), u"x");
     EXPECT_EQ(office.Text(2, 2), u"レイヤ0");
     EXPECT_EQ(office.Text(3, 1), u"0-1");
@@ -288,7 +290,7 @@ TEST_F(PageExport, NamesFollowTheRowKeysNotTheLabels) {
     EXPECT_EQ(office.Text(4, 2), u"レイヤ2");
     EXPECT_EQ(office.Text(GroupSubtotalRow(0) + 1, 2), u"");
     FakeOffice groups;
-    Export(groups, tables.Source(2));
+    Export(groups, tables.Source(ResultPage::ByGroup));
     EXPECT_EQ(groups.Text(2, 2), u"グループ0");
     EXPECT_EQ(groups.Text(3, 1), u"[1]");
     EXPECT_EQ(groups.Text(3, 2), u"グループ12");
@@ -302,19 +304,20 @@ TEST_F(PageExport, NamesGoOutWithoutBlanksAroundThem) {
     tables.layerNames[1] = u"\u3000室 A\t";
     tables.layerNames[2] = u"   ";
     tables.groupNames[0] = u" 1階平面図 ";
-    Export(office, tables.Source(1));
+    Export(office, tables.Source(ResultPage::ByLayer));
     EXPECT_EQ(office.Text(2, 2), u"1階");
     EXPECT_EQ(office.Text(3, 2), u"室 A");
     EXPECT_EQ(office.Text(4, 2), u"");
     FakeOffice groups;
-    Export(groups, tables.Source(2));
+    Export(groups, tables.Source(ResultPage::ByGroup));
     EXPECT_EQ(groups.Text(2, 2), u"1階平面図");
 }
 
 // The batched export leaves the sheet exactly as the cell-by-cell order
 // would, on every page and away from A1.
 TEST_F(PageExport, SameSheetAsCellByCell) {
-    for (int page = 0; page < 4; ++page) {
+    // The area sheet is ReferenceExport's to learn.
+    for (const ResultPage page : std::span(kResultPages).first(4)) {
         for (const CellPos at : {CellPos{1, 1}, CellPos{5, 3}}) {
             FakeOffice batched;
             FakeOffice reference;
@@ -328,14 +331,14 @@ TEST_F(PageExport, SameSheetAsCellByCell) {
             source.kindTotals[4] = u"no marker";
             Export(batched, source);
             ReferenceExport(reference, source);
-            EXPECT_TRUE(SameCells(batched, reference)) << "page " << page;
+            EXPECT_TRUE(SameCells(batched, reference)) << "page " << PageNumber(page);
         }
     }
 }
 
 TEST_F(PageExport, ColourRowsBeforeTheTotal) {
     tables.byColour = test::ColourGrid(2);
-    Export(office, tables.Source(3));
+    Export(office, tables.Source(ResultPage::ByColour));
     ExpectTextFormatExactly(office, 1, 1, 270, 8);
     EXPECT_EQ(office.Text(268, 1), u"0000F0");
     EXPECT_EQ(office.Text(270, 1), u"合計[mm2]");
@@ -343,7 +346,7 @@ TEST_F(PageExport, ColourRowsBeforeTheTotal) {
 
 TEST_F(PageExport, FailureMidwayKeepsEarlierCells) {
     office.failAtCellCall = 300;
-    EXPECT_THROW(Export(office, tables.Source(1)), SpreadsheetError);
+    EXPECT_THROW(Export(office, tables.Source(ResultPage::ByLayer)), SpreadsheetError);
     EXPECT_EQ(office.Text(1, 2), u"名前");
     EXPECT_EQ(office.Text(2, 1), u"0-0");
     EXPECT_FALSE(office.Written(290, 9));
@@ -357,7 +360,7 @@ TEST_F(PageExport, FailureMidwayKeepsEarlierCells) {
 
 TEST_F(PageExport, SelectionThatIsNotCellsWritesNothing) {
     office.selectionIsCells = false;
-    EXPECT_THROW(Export(office, tables.Source(3)), SpreadsheetError);
+    EXPECT_THROW(Export(office, tables.Source(ResultPage::ByColour)), SpreadsheetError);
     EXPECT_TRUE(office.cells.empty());
 }
 
@@ -365,7 +368,7 @@ TEST_F(PageExport, TheSheetOfTheSelectionTakesTheTable) {
     FakeOffice selected;
     office.selectionSheet = &selected;
     office.selection = {5, 3};
-    Export(office, tables.Source(2));
+    Export(office, tables.Source(ResultPage::ByGroup));
     EXPECT_EQ(selected.Text(6, 3), u"[0]");
     EXPECT_EQ(selected.Text(5, 4), u"名前");
     for (const auto& [pos, cell] : office.cells) {
@@ -380,18 +383,19 @@ TEST_F(PageExport, ShowsStatusAroundTheExport) {
     std::vector<std::u16string> status;
     auto record = [&](const std::u16string& s) { status.push_back(s); };
 
-    ExportPage(connection, tables.Source(0), record);
+    ExportPage(connection, tables.Source(ResultPage::KindTotals), record);
     EXPECT_TRUE(status.empty());
     EXPECT_TRUE(office.log.empty());
 
     connection.application = std::make_unique<FakeApplication>(office);
     connection.worksheet = std::make_unique<FakeWorksheet>(office);
-    ExportPage(connection, tables.Source(0), record);
+    ExportPage(connection, tables.Source(ResultPage::KindTotals), record);
     EXPECT_EQ(status, (std::vector<std::u16string>{kExportStatusText, u""}));
 
     status.clear();
     office.failAtCellCall = office.cellCalls + 3;
-    EXPECT_THROW(ExportPage(connection, tables.Source(2), record), SpreadsheetError);
+    EXPECT_THROW(ExportPage(connection, tables.Source(ResultPage::ByGroup), record),
+                 SpreadsheetError);
     EXPECT_EQ(status, (std::vector<std::u16string>{kExportStatusText}));
 }
 

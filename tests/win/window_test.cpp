@@ -816,7 +816,7 @@ TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     EXPECT_EQ(ClipboardText().rfind(L"三角形ソリッド面積\t", 0), 0u) << Utf8(ClipboardText());
 
     // Page 3, nothing selected yet: the whole page with headings and labels.
-    form.SetActivePage(2);
+    form.SetActivePage(ResultPage::ByGroup);
     SetFocus(form.SG2->Handle());
     EXPECT_FALSE(form.SG2->HasSelection());
     PressCtrlC(form);
@@ -843,7 +843,7 @@ TEST(WinWindow, CtrlCCopiesTheSelectedCellsOrTheWholePage) {
     // A new run's texts: the old selection is gone, the whole page again.
     SendMessageW(form.Button3, BM_CLICK, 0, 0);
     PumpPending(&form);
-    form.SetActivePage(2);
+    form.SetActivePage(ResultPage::ByGroup);
     SetFocus(h);
     PressCtrlC(form);
     EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(form.SG2->Grid(), std::nullopt)));
@@ -893,7 +893,13 @@ TEST(WinWindow, TheAreaSheetPageShowsTheRunsSheet) {
     EXPECT_EQ(SendMessageW(form.PageControl1, TCM_GETCURSEL, 0, 0), 4);
     EXPECT_TRUE(IsWindowVisible(form.TabSheet[4]));
     EXPECT_FALSE(IsWindowVisible(form.TabSheet[0]));
-    EXPECT_EQ(form.ActivePage(), kSheetPage);
+    EXPECT_EQ(form.ActivePage(), ResultPage::AreaSheet);
+    // Digits that number no page leave it shown.
+    for (const wchar_t digit : {L'0', L'6'}) {
+        MSG other{form.Handle, WM_SYSCHAR, digit, 0, 0, {}};
+        form.PreTranslate(other);
+        EXPECT_EQ(form.ActivePage(), ResultPage::AreaSheet) << static_cast<char>(digit);
+    }
     SetFocus(form.SG4->Handle());
     PressCtrlC(form);
     EXPECT_EQ(ClipboardText(), Crlf(GridCopyText(sheet, std::nullopt)));
@@ -916,7 +922,7 @@ TEST(WinWindow, TheWindowGrowsAndThePagesTakeTheRoom) {
     {
         WinForm1& form = folder.Open();
         const auto px = [&](int v) { return MulDiv(v, form.Dpi(), 96); };
-        form.SetActivePage(1);
+        form.SetActivePage(ResultPage::ByLayer);
         const RECT pages = InClient(form, form.PageControl1);
         const RECT grid = InClient(form, form.SG1->Handle());
         const RECT button3 = InClient(form, form.Button3);

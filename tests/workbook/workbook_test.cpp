@@ -70,7 +70,7 @@ TEST(SheetNames, MadeValidAndUnique) {
 
 TEST(ResultSheets, OneSheetPerPageNamedAsItsTab) {
     const std::vector<ResultSheet> sheets = SampleSheets();
-    ASSERT_EQ(sheets.size(), std::size(kWorkbookPageTabs));
+    ASSERT_EQ(sheets.size(), kResultPageCount);
     EXPECT_EQ(sheets[0].name, u"Page(1)");
     EXPECT_EQ(sheets[3].name, u"Page(4)");
     for (const ResultSheet& s : sheets) {
