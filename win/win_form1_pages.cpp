@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "column_fit.h"
+#include "gdi_text_widths.h"
 #include "win_form1.h"
 #include "win_string_grid.h"
 #include "win_text.h"
@@ -55,13 +56,10 @@ void WinForm1::SetGrid(ResultPage page, const ResultGrid& cells) {
     TEXTMETRICW tm;
     GetTextMetricsW(dc, &tm);
     const std::int32_t padding = 2 * tm.tmAveCharWidth + 4;
+    GdiTextWidths texts(dc);
     const std::vector<std::int32_t> widths =
-        FitColumnWidths(row, cells, {padding, padding}, dpi_, [dc](GridFont, const Text& text) {
-            SIZE size{};
-            GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.c_str()),
-                                  static_cast<int>(text.size()), &size);
-            return static_cast<std::int32_t>(size.cx);
-        });
+        FitColumnWidths(row, cells, {padding, padding}, dpi_,
+                        [&texts](GridFont, const Text& text) { return texts.Width(text); });
     SelectObject(dc, old);
     ReleaseDC(g->Handle(), dc);
     for (std::size_t c = 0; c < widths.size(); ++c)
