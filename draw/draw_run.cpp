@@ -60,7 +60,7 @@ bool DrawInto(TJGwriter& store, const DrawRequest& request) {
     if (request.mode == DrawMode::Labels) {
         // Written as they are placed: a label is a command line at once,
         // never also a text in a list of them.
-        store.t_Mem.reserve(static_cast<std::size_t>(solids) * 3 + 2000);
+        store.t_MemBytes.reserve(static_cast<std::size_t>(solids) * 3 * 64);
         DrawingCommands commands(store, style);
         const std::int32_t count =
             LayOutLabels(store, request.choices, style.size,

@@ -9,6 +9,10 @@ namespace {
 // The host's line type 2 (点線1), the dotted line of dimension lines.
 constexpr std::int32_t kDottedLineType = 2;
 
+// Lines kept as texts at most; more are encoded for the file at once, so
+// that a drawing of many figures reuses the memory of a few thousand lines.
+constexpr std::int32_t kLinesKept = 4096;
+
 void ToGroup(TJGwriter& store, std::int32_t group) {
     store.S_LGrp(group == kWriteGroup ? store.CurLGrp : group);
     store.S_Lay(store.CurLay);
@@ -50,12 +54,14 @@ DrawingCommands::DrawingCommands(TJGwriter& store, const TextStyle& style)
 }
 
 void DrawingCommands::Line(const DrawnLine& l) {
+    KeepFew();
     ToGroup(store_, l.group);
     store_.S_Ltp(l.dotted ? kDottedLineType : store_.CurLtp);
     store_.S_Line(l.x1, l.y1, l.x2, l.y2);
 }
 
 void DrawingCommands::Put(const SheetText& t) {
+    KeepFew();
     if (!texts_) {
         store_.S_Mjs(style_.kind, style_.size.width, style_.size.height, style_.size.spacing,
                      style_.colour);
@@ -70,16 +76,21 @@ void DrawingCommands::Put(const SheetText& t) {
     store_.S_Text(0, t.x, t.y, t.dx, t.dy, fitted_);
 }
 
+void DrawingCommands::KeepFew() {
+    if (store_.t_MemN >= kLinesKept)
+        store_.EncodeBufferedLines();
+}
+
 void DrawingCommands::Finish(const Text& notice) {
     store_.S_Comment(notice);
 }
 
 void WriteDrawing(TJGwriter& store, const Drawing& drawing, const TextStyle& style,
                   const Text& notice) {
-    // At most a layer group, a layer, a line type and the figure itself per
-    // line or text, a few lines besides, and the buffer's growth in steps of
-    // a thousand: reserved, so that it never moves.
-    store.t_Mem.reserve((drawing.lines.size() + drawing.texts.size()) * 4 + 2000);
+    // The encoded lines: about 64 bytes for each of at most a layer group, a
+    // layer, a line type and the figure itself per line or text, reserved so
+    // that they never move (pages never written are never taken).
+    store.t_MemBytes.reserve((drawing.lines.size() + drawing.texts.size()) * 4 * 64);
     DrawingCommands commands(store, style);
     for (const DrawnLine& l : drawing.lines)
         commands.Line(l);

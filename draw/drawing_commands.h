@@ -39,6 +39,7 @@ public:
     void Finish(const Text& notice);
 
 private:
+    void KeepFew(); // encodes the buffered lines when there are many
     TJGwriter& store_;
     TextStyle style_;
     bool texts_ = false; // the text kind and font are written before the first

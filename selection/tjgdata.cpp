@@ -102,6 +102,7 @@ void TJGdata::DataInit() {
     EntSldG.clear();
     t_MemN = 0;
     t_Mem.clear();
+    t_MemBytes.clear();
     t_PLineN = 0;
     t_PLine.clear();
 
@@ -133,6 +134,7 @@ void TJGdata::DataFree() {
     Empty(EntSldO);
     Empty(EntSldG);
     Empty(t_Mem);
+    Empty(t_MemBytes);
     Empty(t_PLine);
 }
 

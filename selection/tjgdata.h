@@ -185,6 +185,7 @@ public:
     // Writer buffers, filled by TJGwriter.
     std::int32_t t_MemN = 0;
     std::vector<std::u16string> t_Mem;
+    std::string t_MemBytes; // lines before t_Mem already encoded, CR LF after each
     std::int32_t t_PLineN = 0;
     std::vector<TJwwPLine> t_PLine;
 

@@ -87,12 +87,22 @@ std::string EncodeTextLines(const std::vector<Text>& lines, bool utf8);
 // put that returns false, and returns false then.
 using PutBytes = std::function<bool(const std::string& piece)>;
 bool EncodeTextLinesInPieces(const std::vector<Text>& lines, bool utf8, const PutBytes& put);
+// One line and its CR LF appended to out, encoded as above (no byte-order
+// mark): lines encoded early, so that a long file need not keep them as texts.
+void AppendTextLine(std::string& out, const Text& line, bool utf8);
+// The file's bytes in pieces as EncodeTextLinesInPieces hands them, with the
+// lines already encoded (AppendTextLine) before the lines still to encode.
+bool EncodeTextLinesInPieces(const std::string& encoded, const std::vector<Text>& lines, bool utf8,
+                             const PutBytes& put);
 
 // Writes the lines to a temporary file in the target's folder and renames it
 // over the target. False on any failure; then the target is as it was before
 // and no temporary file is left behind.
 bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
                         std::string* why = nullptr);
+// The same with lines already encoded (AppendTextLine) written before lines.
+bool WriteTextFileLines(const Text& name, const std::string& encoded,
+                        const std::vector<Text>& lines, bool utf8, std::string* why = nullptr);
 
 // Writes a file that another writer makes by its name (a library that opens
 // the file itself): the target's folder gets a new temporary file, fill

@@ -234,8 +234,8 @@ std::optional<std::filesystem::path> WritableTarget(const Text& name, std::strin
     return target;
 }
 
-bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
-                        std::string* why) {
+bool WriteTextFileLines(const Text& name, const std::string& encoded,
+                        const std::vector<Text>& lines, bool utf8, std::string* why) {
     const std::optional<std::filesystem::path> found = WritableTarget(name, why);
     if (!found) {
         return false;
@@ -250,7 +250,7 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
     }
     bool ok = ::fchmod(fd, TargetMode(target.string())) == 0;
     ok = ok &&
-         EncodeTextLinesInPieces(lines, utf8,
+         EncodeTextLinesInPieces(encoded, lines, utf8,
                                  [fd](const std::string& piece) { return WriteAll(fd, piece); }) &&
          ::fsync(fd) == 0;
     int error = ok ? 0 : errno;

@@ -294,8 +294,8 @@ HANDLE CreateTempBeside(const std::filesystem::path& target, std::wstring& temp,
     return INVALID_HANDLE_VALUE;
 }
 
-bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
-                        std::string* why) {
+bool WriteTextFileLines(const Text& name, const std::string& encoded,
+                        const std::vector<Text>& lines, bool utf8, std::string* why) {
     const std::optional<std::filesystem::path> target = WritableTarget(name, why);
     if (!target) {
         return false;
@@ -308,10 +308,10 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
     }
     DWORD error = ERROR_SUCCESS;
     const HANDLE file = h.get();
-    bool ok =
-        EncodeTextLinesInPieces(
-            lines, utf8, [file](const std::string& piece) { return WriteAll(file, piece); }) &&
-        ::FlushFileBuffers(h.get());
+    bool ok = EncodeTextLinesInPieces(
+                  encoded, lines, utf8,
+                  [file](const std::string& piece) { return WriteAll(file, piece); }) &&
+              ::FlushFileBuffers(h.get());
     if (!ok) {
         error = ::GetLastError();
     }

@@ -15,19 +15,35 @@ constexpr std::size_t kPieceBytes = 256 * 1024;
 
 } // namespace
 
+void AppendTextLine(std::string& out, const Text& line, bool utf8) {
+    if (utf8)
+        AppendUtf8(out, line);
+    else
+        AppendCp932(out, line);
+    out += "\r\n";
+}
+
 bool EncodeTextLinesInPieces(const std::vector<Text>& lines, bool utf8, const PutBytes& put) {
+    return EncodeTextLinesInPieces(std::string(), lines, utf8, put);
+}
+
+bool EncodeTextLinesInPieces(const std::string& encoded, const std::vector<Text>& lines, bool utf8,
+                             const PutBytes& put) {
     // Each line is appended to the piece as it is encoded; no joined copy of
     // the file is made, in UTF-16 or encoded.
     std::string piece;
     piece.reserve(kPieceBytes + 1024);
     if (utf8)
         piece += "\xEF\xBB\xBF";
+    if (!encoded.empty()) {
+        if (!piece.empty() && !put(piece))
+            return false;
+        piece.clear();
+        if (!put(encoded))
+            return false;
+    }
     for (const Text& line : lines) {
-        if (utf8)
-            AppendUtf8(piece, line);
-        else
-            AppendCp932(piece, line);
-        piece += "\r\n";
+        AppendTextLine(piece, line, utf8);
         if (piece.size() >= kPieceBytes) {
             if (!put(piece))
                 return false;
@@ -35,6 +51,11 @@ bool EncodeTextLinesInPieces(const std::vector<Text>& lines, bool utf8, const Pu
         }
     }
     return piece.empty() || put(piece);
+}
+
+bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool utf8,
+                        std::string* why) {
+    return WriteTextFileLines(name, std::string(), lines, utf8, why);
 }
 
 std::string EncodeTextLines(const std::vector<Text>& lines, bool utf8) {

@@ -65,8 +65,13 @@ public:
     // false leaves any existing file as it was and says why (files.h) in why
     // when given. The buffer is kept.
     bool SaveTempFile(const std::u16string& fn, std::string* why = nullptr);
-    // Discards every buffered line; the writer state is kept.
+    // Discards every buffered line, encoded ones too; the writer state is kept.
     void StopJwwGaibu();
+    // Encodes the buffered lines as SaveTempFile will write them and empties
+    // the buffer for the next ones, whose texts reuse the memory: a drawing of
+    // many lines never keeps them all as texts. SaveTempFile writes these
+    // bytes (t_MemBytes) before the lines buffered after them.
+    void EncodeBufferedLines();
 
     // Shape emitters: geometry only, after whatever attributes were sent. A
     // degenerate figure writes nothing. Points coincide when both differences

@@ -27,7 +27,7 @@ void TJGwriter::S_Area() {
 
 bool TJGwriter::SaveTempFile(const std::u16string& fn, std::string* why) {
     // The host needs at least one command to know the transformation ended.
-    if (t_MemN == 0)
+    if (t_MemN == 0 && t_MemBytes.empty())
         return WriteTextFileLines(fn, {u"hq"}, MojiCode, why);
     // Entries past t_MemN are always empty, so the array is cut to the lines
     // in use for the write and lengthened again afterwards instead of copying
@@ -40,12 +40,22 @@ bool TJGwriter::SaveTempFile(const std::u16string& fn, std::string* why) {
     t_Mem.resize(static_cast<std::size_t>(t_MemN));
     // Written through a temporary file: a failure leaves no half file and
     // keeps an earlier file of that name intact.
-    return WriteTextFileLines(fn, t_Mem, MojiCode, why);
+    return WriteTextFileLines(fn, t_MemBytes, t_Mem, MojiCode, why);
 }
 
 void TJGwriter::StopJwwGaibu() {
     t_MemN = 0;
     t_Mem.clear();
+    t_MemBytes.clear();
+}
+
+void TJGwriter::EncodeBufferedLines() {
+    for (std::int32_t i = 0; i < t_MemN; ++i) {
+        std::u16string& line = t_Mem[static_cast<std::size_t>(i)];
+        AppendTextLine(t_MemBytes, line, MojiCode);
+        line.clear(); // entries past t_MemN stay empty
+    }
+    t_MemN = 0;
 }
 
 } // namespace sa

@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <vector>
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
@@ -60,6 +61,39 @@ TEST_F(SaveTempFileTest, LinesInTheEncodingOfTheSelection) {
                             "\xE6\x97\xA5\xE6\x9C\xAC \xEF\xBD\xB6\xEF\xBE\x85  \r\n\r\n");
     // Saving keeps the buffer.
     EXPECT_EQ(g.t_MemN, 3);
+}
+
+TEST_F(SaveTempFileTest, EncodedEarlyTheSameBytes) {
+    // Lines encoded part way (once, twice, with nothing buffered after, with
+    // nothing buffered before) give the file of the lines saved at the end.
+    const std::vector<Text> lines = {u"lg1", u"ch 0 0 1 0 \"日本 ｶﾅ  ", u"", u"A\U0001F600B−²",
+                                     u"hq"};
+    const fs::path whole = dir_ / "whole.txt", early = dir_ / "early.txt";
+    for (const bool utf8 : {false, true})
+        for (const std::vector<std::size_t>& at :
+             std::vector<std::vector<std::size_t>>{{0}, {1}, {2, 3}, {5}, {0, 5}}) {
+            SCOPED_TRACE(::testing::Message() << utf8 << " " << at.front());
+            TJGwriter plain, encoded;
+            plain.MojiCode = encoded.MojiCode = utf8;
+            for (std::size_t i = 0; i <= lines.size(); ++i) {
+                for (const std::size_t k : at)
+                    if (k == i)
+                        encoded.EncodeBufferedLines();
+                if (i == lines.size())
+                    break;
+                plain.SendMem(lines[i]);
+                encoded.SendMem(lines[i]);
+            }
+            ASSERT_TRUE(plain.SaveTempFile(Name(whole)));
+            ASSERT_TRUE(encoded.SaveTempFile(Name(early)));
+            EXPECT_EQ(ReadBytes(early), ReadBytes(whole));
+            ASSERT_TRUE(encoded.SaveTempFile(Name(early)));
+            EXPECT_EQ(ReadBytes(early), ReadBytes(whole));
+            // Discarding the buffer discards the encoded lines too.
+            encoded.StopJwwGaibu();
+            ASSERT_TRUE(encoded.SaveTempFile(Name(early)));
+            EXPECT_EQ(ReadBytes(early), utf8 ? "\xEF\xBB\xBFhq\r\n" : "hq\r\n");
+        }
 }
 
 TEST_F(SaveTempFileTest, CharactersOutsideCodePage932AreSubstituted) {
