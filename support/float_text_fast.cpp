@@ -217,23 +217,10 @@ Text FormatFixed(int n, double v) {
 double FloatTextValue(double v) {
     if (!std::isfinite(v) || v == 0)
         return 0; // "NAN", "INF" and "-INF" read as 0, and "0" as +0
-    const double mag = std::fabs(v);
-    if (mag >= kQuickFrom && mag < kQuickTo) {
-        // The running sums of areas land here: the same digits and read-back
-        // as below, with one 128-bit product and no retries.
-        std::uint64_t digits = 0;
-        int p = 0;
-        if (QuickDigits(mag, digits, p)) {
-            // digits may be 10^15 after the carry; divided by 10^p it is the
-            // same real number as 10^14 / 10^(p-1), so it reads back the same.
-            const long double wide =
-                static_cast<long double>(static_cast<std::int64_t>(digits)) / kPow10[p];
-            const auto r = static_cast<double>(wide);
-            return v < 0 ? -r : r;
-        }
-    }
+    // The running sums of areas mostly take QuickDigits' path inside
+    // Digits15: one 128-bit product and no retries.
     Decimal15 d;
-    if (!FastDecimal15(std::fabs(v), d))
+    if (!Digits15(v, d))
         return TextToFloat(FloatToTextByPrintf(v));
     // TextToFloat reads the text into the extended type, correctly rounded,
     // and then rounds to a double. The digits and the power of ten are exact

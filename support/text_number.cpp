@@ -2,6 +2,7 @@
 
 #include "text_number.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -123,15 +124,28 @@ Text TextMid(const Text& s, int start, int count) {
     return s.substr(from, static_cast<std::size_t>(count));
 }
 
+namespace {
+
+// What StripSpaces keeps: no blank, full-width blank or control character.
+bool KeptByStrip(char16_t c) {
+    return c != u' ' && c != u'\u3000' && c >= u' ';
+}
+
+} // namespace
+
 Text StripSpaces(const Text& s) {
     Text out;
     out.reserve(s.size());
     for (char16_t c : s) {
-        if (c != u' ' && c != u'\u3000' && c >= u' ') {
+        if (KeptByStrip(c)) {
             out.push_back(c);
         }
     }
     return out;
+}
+
+bool OnlySpaces(const Text& s) {
+    return std::none_of(s.begin(), s.end(), KeptByStrip);
 }
 
 Text TrimBlanks(const Text& s) {

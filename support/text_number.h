@@ -54,6 +54,8 @@ Text TextFrom(const Text& s, int start);
 Text TextMid(const Text& s, int start, int count);
 // Drops U+0020, U+3000 and everything below U+0020.
 Text StripSpaces(const Text& s);
+// Whether StripSpaces(s) is empty, without building it.
+bool OnlySpaces(const Text& s);
 // s without the blanks (U+0020, U+3000, tabs) at its start and end; those
 // inside stay.
 Text TrimBlanks(const Text& s);

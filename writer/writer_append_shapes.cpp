@@ -136,7 +136,7 @@ void TJGwriter::A_Text(std::int32_t ano, double ax1, double ay1, double ax2, dou
                        const std::u16string& am) {
     if (ano < 0 || ano > 9)
         ano = 0;
-    if (IsZeroVector(ax2, ay2) || StripSpaces(am).empty())
+    if (IsZeroVector(ax2, ay2) || OnlySpaces(am))
         return;
     TJwwEntText& r = AppendRecord(*this, kKindText, EntTextN, EntText);
     FillNewText(r, ano, ax1, ay1, ax2, ay2, am);
@@ -184,7 +184,7 @@ void TJGwriter::A_Dim(double lx1, double ly1, double lx2, double ly2, double tx1
     if (Coincide(lx1, ly1, lx2, ly2) || IsZeroVector(tx2, ty2))
         return;
     const std::u16string text =
-        StripSpaces(m).empty() ? FloatToText(writer::RoundedDimLength(lx1, ly1, lx2, ly2)) : m;
+        OnlySpaces(m) ? FloatToText(writer::RoundedDimLength(lx1, ly1, lx2, ly2)) : m;
     TJwwEntDim& r = AppendRecord(*this, kKindDim, EntDimN, EntDim);
     SetEntAttr(r.lin.att);
     r.lin.CrvNo = 0;

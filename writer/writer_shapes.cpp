@@ -41,14 +41,6 @@ std::u16string Fields(std::u16string_view head, std::initializer_list<double> va
     return line;
 }
 
-// Whether StripSpaces would leave nothing.
-bool OnlySpaces(const std::u16string& s) {
-    for (char16_t c : s)
-        if (c != u' ' && c != u'\u3000' && c >= u' ')
-            return false;
-    return true;
-}
-
 const char16_t* TextKeyword(std::int32_t no) {
     switch (no) {
     case 1:
@@ -162,7 +154,7 @@ void TJGwriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1
     if (Coincide(lx1, ly1, lx2, ly2) || IsZeroVector(tx2, ty2))
         return;
     const std::u16string text =
-        StripSpaces(m).empty() ? FloatToText(writer::RoundedDimLength(lx1, ly1, lx2, ly2)) : m;
+        OnlySpaces(m) ? FloatToText(writer::RoundedDimLength(lx1, ly1, lx2, ly2)) : m;
     SendMem(u"msg");
     SendMem(Fields(u"", {lx1, ly1, lx2, ly2}));
     SendMem(Fields(u"cs", {tx1, ty1, tx2, ty2}) + u" \"" + text);

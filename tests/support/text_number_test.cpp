@@ -143,6 +143,12 @@ TEST(StripSpaces, DropsBlanksAndControlCharactersKeepingOrder) {
     EXPECT_EQ(StripSpaces(u" \u3000\t"), u"");
 }
 
+TEST(OnlySpaces, IsWhetherStripSpacesLeavesNothing) {
+    for (const char16_t* s :
+         {u"", u" ", u" \u3000\t\r\n\u0001", u"a", u" \u007F", u"\u00A0", u"\u3000室 "})
+        EXPECT_EQ(OnlySpaces(s), StripSpaces(s).empty()) << std::u16string(s).size();
+}
+
 TEST(TrimBlanks, DropsBlanksAtTheEndsOnly) {
     const std::pair<const char16_t*, const char16_t*> cases[] = {
         {u" 1階", u"1階"},        {u"\u3000室\t ", u"室"}, {u"Wall A", u"Wall A"},
