@@ -42,9 +42,9 @@ struct Outline {
 };
 
 std::vector<Outline> FindOutlines(const TJGdata& store) {
-    // Room for every circle and ring solid up front: the list is alive while
-    // the tables get their texts, and growing it would leave the blocks it
-    // outgrew; what it does not fill is never touched.
+    // Room for every circle and ring solid up front: growing the list would
+    // leave the blocks it outgrew in the heap for the rest of the run, and
+    // what it does not fill is never touched.
     const std::int64_t solids = std::int64_t{store.EntSldCN} + store.EntSldON + store.EntSldGN;
     std::vector<Outline> outlines;
     outlines.reserve(static_cast<std::size_t>(
