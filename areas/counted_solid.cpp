@@ -126,4 +126,15 @@ bool HasEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry) {
     }
 }
 
+bool CountedWithEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry,
+                                  std::int32_t& group) {
+    if (entry.yn != kKindSolidC && entry.yn != kKindSolidO && entry.yn != kKindSolidG)
+        return false;
+    CountedSolid solid;
+    if (!FindCountedSolid(store, entry, solid) || !HasEllipticalOutline(store, entry))
+        return false;
+    group = solid.att->LGrp;
+    return true;
+}
+
 } // namespace sa

@@ -48,4 +48,10 @@ double CoordinateScale(const TJGdata& store, std::int32_t group);
 // circles.
 bool HasEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry);
 
+// Whether the entry is counted and HasEllipticalOutline: FindCountedSolid
+// and that together, with the layer group of the solid in group, looking at
+// no record of a kind that cannot have such an outline.
+bool CountedWithEllipticalOutline(const TJGdata& store, const TJwwEntNo& entry,
+                                  std::int32_t& group);
+
 } // namespace sa

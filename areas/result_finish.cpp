@@ -89,18 +89,22 @@ void FinishLayerTable(const TableSums& layerSums, ResultGrid& layers) {
     }
 }
 
-void FinishColourTable(const TableSums& colourSums, ResultGrid& colours) {
+void FinishColourTable(const TableSums& colourSums, ResultGrid& colours,
+                       const std::function<void(std::int32_t)>& rowDone) {
     CellWriter cells(colours, colourSums.CellRounding());
     const std::int32_t last = colours.RowCount() - 1;
     // Row by row, as the cells lie in memory (the table may have tens of
     // thousands of rows); each column's total still adds its rows in order.
     std::vector<ShownNumber> T(kKindCount + 1, colourSums.CellRounding().Zero());
-    for (std::int32_t row = 1; row < last; ++row)
+    for (std::int32_t row = 1; row < last; ++row) {
         for (std::int32_t c = 1; c <= kKindCount; ++c) {
             const ShownNumber r = colourSums.Cell(c, row);
             if (cells.Write(c, row, r))
                 T[static_cast<std::size_t>(c)] += r;
         }
+        if (rowDone)
+            rowDone(row);
+    }
     for (std::int32_t c = 1; c <= kKindCount; ++c)
         cells.Write(c, last, T[static_cast<std::size_t>(c)]);
 }

@@ -6,6 +6,7 @@
 // was added up). Every number is a ShownNumber of the run's rounding.
 
 #include <cstdint>
+#include <functional>
 
 #include "result_grid.h"
 #include "rounded_cells.h"
@@ -54,7 +55,11 @@ void FinishGroupTable(const TableSums& layerSums, ResultGrid& groups);
 // stay empty.
 void FinishLayerTable(const TableSums& layerSums, ResultGrid& layers);
 
-// Per colour: rows 1 to the second-last their shown sums; the last row their sum.
-void FinishColourTable(const TableSums& colourSums, ResultGrid& colours);
+// Per colour: rows 1 to the second-last their shown sums; the last row their
+// sum. rowDone(row), when given, is called once each of those rows is
+// written, which reads its sums no more, in row order: a table of tens of
+// thousands of rows can give its sums back while its texts are made.
+void FinishColourTable(const TableSums& colourSums, ResultGrid& colours,
+                       const std::function<void(std::int32_t)>& rowDone = {});
 
 } // namespace sa

@@ -49,6 +49,9 @@ public:
     std::int32_t RowCount() const { return rowCount_; }
     // Rows added are empty, with default keys; rows dropped lose their texts.
     void SetRowCount(std::int32_t rows);
+    // Room for rows in all, so that adding rows one by one up to there copies
+    // nothing.
+    void ReserveRows(std::int32_t rows);
 
     // The caller keeps col and row inside the grid.
     const std::u16string& Cell(std::int32_t col, std::int32_t row) const;

@@ -4,8 +4,8 @@
 // a person adding those values gets.
 
 #include <cstdint>
-#include <vector>
 
+#include "row_blocks.h"
 #include "shown_number.h"
 
 namespace sa {
@@ -15,23 +15,23 @@ public:
     // Every cell starts at rounding.Zero().
     RoundedCells(std::int32_t colCount, std::int32_t rowCount, const Rounding& rounding);
 
-    // The caller keeps col and row inside the table.
+    // Adds rows at the end, every cell at rounding.Zero() (a table whose rows
+    // are found during the pass).
+    void AddRows(std::int32_t count) { cells_.AddRows(count); }
+    // Gives back the rows before row, which are read no more (a large
+    // table's finishing gives its rows back as it writes them).
+    void DropRowsBefore(std::int32_t row) { cells_.DropRowsBefore(row); }
+
+    // The caller keeps col and row inside the table, row not dropped.
     void Add(std::int32_t col, std::int32_t row, const ShownNumber& value) {
-        At(col, row) += value;
+        cells_.At(col, row) += value;
     }
     const ShownNumber& Value(std::int32_t col, std::int32_t row) const {
-        return cells_[Index(col, row)];
+        return cells_.At(col, row);
     }
 
 private:
-    std::size_t Index(std::int32_t col, std::int32_t row) const {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) +
-               static_cast<std::size_t>(col);
-    }
-    ShownNumber& At(std::int32_t col, std::int32_t row) { return cells_[Index(col, row)]; }
-
-    std::int32_t colCount_;
-    std::vector<ShownNumber> cells_; // row-major
+    RowBlocks<ShownNumber> cells_;
 };
 
 } // namespace sa

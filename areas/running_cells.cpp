@@ -5,12 +5,10 @@
 namespace sa {
 
 RunningCells::RunningCells(std::int32_t colCount, std::int32_t rowCount)
-    : colCount_(colCount),
-      cells_(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount)) {}
+    : cells_(colCount, rowCount, 0.0) {}
 
 void RunningCells::Add(std::int32_t col, std::int32_t row, double value) {
-    double& cell = cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(colCount_) +
-                          static_cast<std::size_t>(col)];
+    double& cell = cells_.At(col, row);
     cell = FloatTextValue(cell + value);
 }
 

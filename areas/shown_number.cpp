@@ -13,30 +13,32 @@ constexpr std::int32_t kMostShownDecimals = 8;
 // The digits of |units|, at least decimals + 1 of them, with the point
 // before the last `decimals`.
 Text FixedText(DecimalUnits units, int decimals) {
+    // Written from the end; the text is made at its exact length, so that a
+    // table of many numbers holds no unused room.
     char16_t buf[48];
-    int n = 0;
+    int at = 48;
+    int n = 0; // digits
     auto mag = static_cast<unsigned __int128>(units < 0 ? -units : units);
+    const auto put = [&](int digit) {
+        if (n == decimals && n > 0)
+            buf[--at] = u'.';
+        buf[--at] = static_cast<char16_t>(u'0' + digit);
+        ++n;
+    };
     // 128-bit divisions are library calls; the digits below 2^64 (nearly
     // every area) come from 64-bit ones.
     while (mag > UINT64_MAX) {
-        buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(mag % 10));
+        put(static_cast<int>(mag % 10));
         mag /= 10;
     }
     auto low = static_cast<std::uint64_t>(mag);
     do {
-        buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(low % 10));
+        put(static_cast<int>(low % 10));
         low /= 10;
     } while (low != 0 || n <= decimals);
-    Text out;
-    out.reserve(static_cast<std::size_t>(n) + 2);
     if (units < 0)
-        out.push_back(u'-');
-    for (int k = n - 1; k >= 0; --k) {
-        out.push_back(buf[k]);
-        if (k == decimals && k > 0)
-            out.push_back(u'.');
-    }
-    return out;
+        buf[--at] = u'-';
+    return Text(buf + at, buf + 48);
 }
 
 // A value beyond the exact range, to its 15 significant digits: FloatToText's

@@ -37,10 +37,11 @@ sel100k=$work/sel_100k.txt
 half=$work/half_ellipses.txt
 [[ -f $half ]] || python3 "$here/gen_half_ellipses.py" "$half"
 
-# CPU milliseconds (user + system) and peak memory (KB) of one run.
+# CPU milliseconds (user + system), peak memory (KB) and page faults of one
+# run.
 cpu() {
-  /usr/bin/time -f '%U %S %M' "$@" 2>&1 >/dev/null | tail -1 |
-    awk '{ printf "%.0f %d\n", ($1 + $2) * 1000, $3 }'
+  /usr/bin/time -f '%U %S %M %R' "$@" 2>&1 >/dev/null | tail -1 |
+    awk '{ printf "%.0f %d %d\n", ($1 + $2) * 1000, $3, $4 }'
 }
 median() { sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 
@@ -49,15 +50,16 @@ if [[ -n $old ]]; then
   "$old/solid-area-report" "$sel" | cmp - <("$bin/solid-area-report" "$sel")
   echo "outputs as before"
 fi
-: >"$work/report_ms"; : >"$work/wc_ms"; : >"$work/report_kb"; : >"$work/old_ms"
+: >"$work/report_ms"; : >"$work/wc_ms"; : >"$work/report_kb"; : >"$work/report_pf"
+: >"$work/old_ms"; : >"$work/old_kb"; : >"$work/old_pf"
 for _ in $(seq "$runs"); do
-  read -r ms kb < <(cpu "$bin/solid-area-report" "$sel")
-  echo "$ms" >>"$work/report_ms"; echo "$kb" >>"$work/report_kb"
+  read -r ms kb pf < <(cpu "$bin/solid-area-report" "$sel")
+  echo "$ms" >>"$work/report_ms"; echo "$kb" >>"$work/report_kb"; echo "$pf" >>"$work/report_pf"
   read -r ms _ < <(cpu wc -l "$sel")
   echo "$ms" >>"$work/wc_ms"
   if [[ -n $old ]]; then
-    read -r ms _ < <(cpu "$old/solid-area-report" "$sel")
-    echo "$ms" >>"$work/old_ms"
+    read -r ms kb pf < <(cpu "$old/solid-area-report" "$sel")
+    echo "$ms" >>"$work/old_ms"; echo "$kb" >>"$work/old_kb"; echo "$pf" >>"$work/old_pf"
   fi
 done
 report=$(median <"$work/report_ms"); wc=$(median <"$work/wc_ms"); kb=$(median <"$work/report_kb")
@@ -68,7 +70,11 @@ if [[ -n $old ]]; then
   before=$(median <"$work/old_ms")
   echo "before ${before} ms CPU: ratio $(awk "BEGIN { printf \"%.1f\", $before / $wc }")"
 fi
-echo "report peak memory $((kb / 1024)) MiB, file $((size / 1048576)) MiB: ratio $(awk "BEGIN { printf \"%.2f\", $kb * 1024 / $size }")"
+echo "report peak memory $((kb / 1024)) MiB, file $((size / 1048576)) MiB: ratio $(awk "BEGIN { printf \"%.2f\", $kb * 1024 / $size }"), $(median <"$work/report_pf") page faults"
+if [[ -n $old ]]; then
+  kb=$(median <"$work/old_kb")
+  echo "before: peak memory $((kb / 1024)) MiB: ratio $(awk "BEGIN { printf \"%.2f\", $kb * 1024 / $size }"), $(median <"$work/old_pf") page faults"
+fi
 if [[ -x $bin/bench_field_numbers ]]; then
   "$bin/bench_field_numbers" "$sel"
 fi

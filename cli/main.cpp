@@ -28,10 +28,15 @@ int Fail(const std::string& message) {
 }
 
 // The zeros alone would not say that nothing was there to count.
-void TellWhenNothingCounted(const sa::TJGdata& store) {
-    if (sa::CountedSolids(store) == 0)
+void TellWhenNothingCounted(std::int32_t counted) {
+    if (counted == 0)
         sa::WriteText(stderr,
                       "solid-area-report: " + sa::EncodeUtf8(sa::kNoCountedSolidsText) + "\n");
+}
+
+// Standard output takes the pages piece by piece.
+bool WriteToStandardOutput(std::string_view piece) {
+    return sa::WriteText(stdout, piece);
 }
 
 } // namespace
@@ -58,7 +63,7 @@ int main(int argc, char** argv) {
     if (options.sheet) {
         const bool written =
             sa::WriteText(stdout, sa::ReportSheet(sa::BuildAreaSheet(store, options.choices)));
-        TellWhenNothingCounted(store);
+        TellWhenNothingCounted(sa::CountedSolids(store));
         return written ? 0 : 1;
     }
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
@@ -76,9 +81,8 @@ int main(int argc, char** argv) {
                         " に保存できません: " + sa::EncodeUtf8(sa::WritingReasonText(why)));
         return 0;
     }
-    const std::string text =
-        options.page ? sa::ReportPage(result, *options.page) : sa::ReportAllPages(result);
-    const bool written = sa::WriteText(stdout, text);
-    TellWhenNothingCounted(store);
+    const bool written = options.page ? sa::WritePage(result, *options.page, WriteToStandardOutput)
+                                      : sa::WriteAllPages(result, WriteToStandardOutput);
+    TellWhenNothingCounted(result.solidsToCount);
     return written ? 0 : 1;
 }

@@ -4,7 +4,9 @@
 // of the per-layer, per-group and per-colour tables, row 0 included, its eight cells joined by one
 // TAB.
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "area_run.h"
 #include "area_sheet.h"
@@ -18,5 +20,14 @@ std::string ReportPage(const AreaRunResult& result, ResultPage page);
 std::string ReportAllPages(const AreaRunResult& result);
 // The area sheet: its captions and every row, the four cells joined by one TAB.
 std::string ReportSheet(const AreaSheet& sheet);
+
+// Takes the next piece of a text; false when it could not take it whole.
+using TextPieces = std::function<bool(std::string_view)>;
+// The same texts as ReportPage and ReportAllPages, handed on in pieces of
+// whole lines (some tens of kilobytes each), so that a colour table of tens
+// of thousands of rows is never held whole as text. The pieces joined are
+// the text; false as soon as one was not taken, and nothing more is handed.
+bool WritePage(const AreaRunResult& result, ResultPage page, const TextPieces& write);
+bool WriteAllPages(const AreaRunResult& result, const TextPieces& write);
 
 } // namespace sa

@@ -2,11 +2,13 @@
 // rows, progress and stopping.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "area_run.h"
+#include "result_layout.h"
 #include "store_builder.h"
 #include "text_number.h"
 
@@ -309,6 +311,47 @@ TEST(RunAreas, SolidColoursGetRowsInFirstOccurrenceOrder) {
     // Row 10 ("線色10") never receives a value.
     for (int c = 1; c <= 7; ++c)
         EXPECT_EQ(At(r.byColour, c, 10), "0.000");
+}
+
+TEST(RunAreas, ThousandsOfSolidColoursKeepTheirOrderAndSumsAcrossAStop) {
+    // Colours that differ in the high byte only, in the low byte only, and
+    // negative ones, each met twice (the second time in the reverse order),
+    // so that the look-up of a colour's row is filled far past its first
+    // size; the stop falls inside the first round.
+    std::vector<std::int32_t> colours;
+    for (std::int32_t k = 0; k < 256; ++k) {
+        colours.push_back(static_cast<std::int32_t>(static_cast<std::uint32_t>(k) << 24));
+        colours.push_back(k + 1);
+        colours.push_back(-k - 2);
+        colours.push_back(k * 0x10101 + 0x800000);
+    }
+    std::vector<std::int32_t> order = colours;
+    order.insert(order.end(), colours.rbegin(), colours.rend());
+    TJGdata store;
+    for (const std::int32_t colour : order)
+        test::AddTriangleOfArea(store, Where{0, 0, 10, colour}, 1);
+    Recorder rec;
+    rec.stopAtCheck = 8; // before entry 800
+    const AreaRunResult stopped = RunAreas(store, AreaChoices{}, &rec);
+    const AreaRunResult whole = RunAreas(store, AreaChoices{});
+
+    // Every colour of the list is distinct: one row each, in the order of
+    // the first round, whether the run stopped or not.
+    const auto rows = static_cast<std::int32_t>(colours.size());
+    ASSERT_EQ(stopped.byColour.RowCount(), kFirstSolidColourRow + rows + 1);
+    ASSERT_EQ(whole.byColour.RowCount(), kFirstSolidColourRow + rows + 1);
+    EXPECT_EQ(stopped.solidsToCount, 2 * rows);
+    EXPECT_EQ(stopped.solidsCounted, 800);
+    for (std::int32_t k = 0; k < rows; ++k) {
+        const std::int32_t row = kFirstSolidColourRow + k;
+        const std::string label = Utf8(SolidColourLabel(colours[static_cast<std::size_t>(k)]));
+        EXPECT_EQ(At(stopped.byColour, 0, row), label);
+        EXPECT_EQ(At(whole.byColour, 0, row), label);
+        EXPECT_EQ(At(stopped.byColour, 1, row), k < 800 ? "1.000" : "0.000") << k;
+        EXPECT_EQ(At(whole.byColour, 1, row), "2.000") << k;
+    }
+    EXPECT_EQ(At(stopped.byColour, 1, kFirstSolidColourRow + rows), "800.000");
+    EXPECT_EQ(At(whole.byColour, 1, kFirstSolidColourRow + rows), "2048.000");
 }
 
 TEST(RunAreas, DecimalsShapeEveryNumber) {

@@ -163,8 +163,9 @@ void ExpectSameGrid(const ResultGrid& a, const ResultGrid& b) {
 }
 
 TEST(ParallelRun, SameResultsOnAnyNumberOfThreads) {
-    // The areas go ahead in runs of entries weighed by their cost, outlines
-    // included (the store is large enough for helpers), whatever N is.
+    // The areas of the elliptical outlines go ahead in units, the rest are
+    // worked out where they are added (the store has outlines enough for
+    // helpers), whatever N is.
     const TJGdata store = EllipseStore(6000);
     for (const std::int32_t divisions : {8, 63, 64, 333}) {
         for (const RoundingPolicy policy :

@@ -13,8 +13,10 @@ execute_process(COMMAND ${EMULATOR} "${REPORT}" ${args}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 
 if(DEFINED DECODE)
+  # Named after the arguments: the cases run side by side in one folder.
+  string(MD5 case "${REPORT}|${ARGS}")
   foreach(stream out err)
-    set(raw "${CMAKE_CURRENT_BINARY_DIR}/report-${stream}.raw")
+    set(raw "${CMAKE_CURRENT_BINARY_DIR}/report-${case}-${stream}.raw")
     file(WRITE "${raw}" "${${stream}}")
     execute_process(COMMAND iconv -f ${DECODE} -t UTF-8 "${raw}" OUTPUT_VARIABLE decoded
                     RESULT_VARIABLE bad ERROR_VARIABLE why)
