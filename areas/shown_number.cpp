@@ -12,31 +12,39 @@ constexpr std::int32_t kMostShownDecimals = 8;
 
 // The digits of |units|, at least decimals + 1 of them, with the point
 // before the last `decimals`.
-Text FixedText(DecimalUnits units, int decimals) {
-    char16_t buf[48];
-    int n = 0;
+void AppendFixedText(Text& out, DecimalUnits units, int decimals) {
+    // Written from the end of the buffer backwards, the point before the
+    // last `decimals` digits, then appended at once.
+    char16_t buf[64];
+    int at = 64;
+    int n = 0; // digits written
+    const auto put = [&](int digit) {
+        if (n == decimals && n > 0)
+            buf[--at] = u'.';
+        buf[--at] = static_cast<char16_t>(u'0' + digit);
+        ++n;
+    };
     auto mag = static_cast<unsigned __int128>(units < 0 ? -units : units);
     // 128-bit divisions are library calls; the digits below 2^64 (nearly
     // every area) come from 64-bit ones.
     while (mag > UINT64_MAX) {
-        buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(mag % 10));
+        put(static_cast<int>(mag % 10));
         mag /= 10;
     }
     auto low = static_cast<std::uint64_t>(mag);
+    while (low >= 100) { // two digits a step while at least three are left
+        const auto pair = static_cast<int>(low % 100);
+        low /= 100;
+        put(pair % 10);
+        put(pair / 10);
+    }
     do {
-        buf[n++] = static_cast<char16_t>(u'0' + static_cast<int>(low % 10));
+        put(static_cast<int>(low % 10));
         low /= 10;
     } while (low != 0 || n <= decimals);
-    Text out;
-    out.reserve(static_cast<std::size_t>(n) + 2);
     if (units < 0)
-        out.push_back(u'-');
-    for (int k = n - 1; k >= 0; --k) {
-        out.push_back(buf[k]);
-        if (k == decimals && k > 0)
-            out.push_back(u'.');
-    }
-    return out;
+        buf[--at] = u'-';
+    out.append(buf + at, static_cast<std::size_t>(64 - at));
 }
 
 // A value beyond the exact range, to its 15 significant digits: FloatToText's
@@ -97,7 +105,16 @@ double ShownNumber::Value() const {
 }
 
 Text ShownNumber::ToText() const {
-    return exact_ ? FixedText(units_, decimals_) : WideText(wide_, decimals_);
+    Text out;
+    AppendText(out);
+    return out;
+}
+
+void ShownNumber::AppendText(Text& out) const {
+    if (exact_)
+        AppendFixedText(out, units_, decimals_);
+    else
+        out += WideText(wide_, decimals_);
 }
 
 bool ShownNumber::Read(const Text& text, ShownNumber& out) {
