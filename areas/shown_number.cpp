@@ -10,21 +10,21 @@ namespace {
 
 constexpr std::int32_t kMostShownDecimals = 8;
 
+constexpr int kFixedRoom = 64;
+
 // The digits of |units|, at least decimals + 1 of them, with the point
-// before the last `decimals`.
-Text FixedText(DecimalUnits units, int decimals) {
-    // Written from the end; the text is made at its exact length, so that a
-    // table of many numbers holds no unused room.
-    char16_t buf[48];
-    int at = 48;
-    int n = 0; // digits
-    auto mag = static_cast<unsigned __int128>(units < 0 ? -units : units);
+// before the last `decimals`, written backwards so that they end at the end
+// of buf; returns where they start.
+int FixedDigits(char16_t (&buf)[kFixedRoom], DecimalUnits units, int decimals) {
+    int at = kFixedRoom;
+    int n = 0; // digits written
     const auto put = [&](int digit) {
         if (n == decimals && n > 0)
             buf[--at] = u'.';
         buf[--at] = static_cast<char16_t>(u'0' + digit);
         ++n;
     };
+    auto mag = static_cast<unsigned __int128>(units < 0 ? -units : units);
     // 128-bit divisions are library calls; the digits below 2^64 (nearly
     // every area) come from 64-bit ones.
     while (mag > UINT64_MAX) {
@@ -32,13 +32,19 @@ Text FixedText(DecimalUnits units, int decimals) {
         mag /= 10;
     }
     auto low = static_cast<std::uint64_t>(mag);
+    while (low >= 100) { // two digits a step while at least three are left
+        const auto pair = static_cast<int>(low % 100);
+        low /= 100;
+        put(pair % 10);
+        put(pair / 10);
+    }
     do {
         put(static_cast<int>(low % 10));
         low /= 10;
     } while (low != 0 || n <= decimals);
     if (units < 0)
         buf[--at] = u'-';
-    return Text(buf + at, buf + 48);
+    return at;
 }
 
 // A value beyond the exact range, to its 15 significant digits: FloatToText's
@@ -99,7 +105,23 @@ double ShownNumber::Value() const {
 }
 
 Text ShownNumber::ToText() const {
-    return exact_ ? FixedText(units_, decimals_) : WideText(wide_, decimals_);
+    if (!exact_)
+        return WideText(wide_, decimals_);
+    // Made at its exact length, so that a table of many numbers holds no
+    // unused room.
+    char16_t buf[kFixedRoom];
+    const int at = FixedDigits(buf, units_, decimals_);
+    return Text(buf + at, buf + kFixedRoom);
+}
+
+void ShownNumber::AppendText(Text& out) const {
+    if (!exact_) {
+        out += WideText(wide_, decimals_);
+        return;
+    }
+    char16_t buf[kFixedRoom];
+    const int at = FixedDigits(buf, units_, decimals_);
+    out.append(buf + at, static_cast<std::size_t>(kFixedRoom - at));
 }
 
 bool ShownNumber::Read(const Text& text, ShownNumber& out) {

@@ -43,6 +43,8 @@ public:
     // minus sign for a value below zero (never "-0.000"), no separators;
     // "INF", "-INF" or "NAN" for a value that is not finite.
     Text ToText() const;
+    // The same appended to `out`.
+    void AppendText(Text& out) const;
 
     // A text as ToText writes it for an exact number ("-12.500", "3"): the
     // number, with as many decimals as the text has; false for any other text.

@@ -12,30 +12,65 @@ using Wide = long double;
 
 } // namespace
 
-void OutlineCentroid(const TVectors& p, double& x, double& y) {
+void OutlineCentroid(const T2DVector* p, std::size_t count, double& x, double& y) {
     const Wide ox = p[0].X, oy = p[0].Y;
     Wide a = 0, sx = 0, sy = 0, mx = 0, my = 0;
-    for (std::size_t i = 0; i < p.size(); ++i) {
-        const std::size_t j = (i + 1) % p.size();
-        const Wide x1 = p[i].X - ox, y1 = p[i].Y - oy;
-        const Wide x2 = p[j].X - ox, y2 = p[j].Y - oy;
-        const Wide cross = x1 * y2 - x2 * y1;
-        a += cross;
-        sx += (x1 + x2) * cross;
-        sy += (y1 + y2) * cross;
-        mx += x1;
-        my += y1;
-    }
     Wide scale = 0; // the outline's size, to judge its area by
-    for (const T2DVector& q : p)
-        scale = std::fmax(scale, std::fabs(q.X - ox) + std::fabs(q.Y - oy));
+    bool finite = true;
+    for (std::size_t i = 0; i < count; ++i)
+        finite = finite && std::isfinite(p[i].X) && std::isfinite(p[i].Y);
+    if (finite && count >= 2) {
+        // The first point is the origin of the sums: the edges from it and
+        // back to it have a cross product of zero (of either sign) and add
+        // zeros, which leave each sum as it was (a sum that starts at +0
+        // never becomes -0), and the first point adds 0 to the means and
+        // the size. So only the edges between the other points are summed,
+        // in the same order as below, which gives the same bits.
+        for (std::size_t i = 1; i + 1 < count; ++i) {
+            const Wide x1 = p[i].X - ox, y1 = p[i].Y - oy;
+            const Wide x2 = p[i + 1].X - ox, y2 = p[i + 1].Y - oy;
+            const Wide cross = x1 * y2 - x2 * y1;
+            a += cross;
+            sx += (x1 + x2) * cross;
+            sy += (y1 + y2) * cross;
+        }
+        for (std::size_t i = 1; i < count; ++i) {
+            const Wide x1 = p[i].X - ox, y1 = p[i].Y - oy;
+            mx += x1;
+            my += y1;
+            const Wide size = std::fabs(x1) + std::fabs(y1);
+            if (size > scale)
+                scale = size;
+        }
+    } else {
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::size_t j = i + 1 == count ? 0 : i + 1;
+            const Wide x1 = p[i].X - ox, y1 = p[i].Y - oy;
+            const Wide x2 = p[j].X - ox, y2 = p[j].Y - oy;
+            const Wide cross = x1 * y2 - x2 * y1;
+            a += cross;
+            sx += (x1 + x2) * cross;
+            sy += (y1 + y2) * cross;
+            mx += x1;
+            my += y1;
+            // The largest as fmax takes it: the sizes are never below zero,
+            // and a NaN leaves the scale as it was.
+            const Wide size = std::fabs(x1) + std::fabs(y1);
+            if (size > scale)
+                scale = size;
+        }
+    }
     if (std::fabs(a) <= 1e-12L * scale * scale || !std::isfinite(static_cast<double>(a))) {
-        x = static_cast<double>(ox + mx / static_cast<Wide>(p.size()));
-        y = static_cast<double>(oy + my / static_cast<Wide>(p.size()));
+        x = static_cast<double>(ox + mx / static_cast<Wide>(count));
+        y = static_cast<double>(oy + my / static_cast<Wide>(count));
         return;
     }
     x = static_cast<double>(ox + sx / (3 * a));
     y = static_cast<double>(oy + sy / (3 * a));
+}
+
+void OutlineCentroid(const TVectors& p, double& x, double& y) {
+    OutlineCentroid(p.data(), p.size(), x, y);
 }
 
 bool ArcCentroidClosedForm(const EllipseArc& arc, ArcClosing closing, double& x, double& y) {

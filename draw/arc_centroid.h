@@ -5,6 +5,7 @@
 // back (a segment), or through the corner where the tangents at its ends meet
 // (the outside of a circle).
 
+#include <cstddef>
 #include <cstdint>
 
 #include "geometry.h"
@@ -35,6 +36,8 @@ void ArcCentroidByOutline(const EllipseArc& arc, ArcClosing closing, double& x, 
 // point in extended precision (far-off coordinates keep their digits); the
 // mean of the points when its area vanishes.
 void OutlineCentroid(const TVectors& p, double& x, double& y);
+// The same for `count` (at least one) points in a row.
+void OutlineCentroid(const T2DVector* p, std::size_t count, double& x, double& y);
 
 // The closed form where it holds, else the outline.
 void ArcCentroid(const EllipseArc& arc, ArcClosing closing, double& x, double& y);

@@ -7,6 +7,7 @@
 #include "counted_solid.h"
 #include "drawing_commands.h"
 #include "file_reasons_ja.h"
+#include "files.h"
 #include "page_table.h"
 #include "sheet_drawing.h"
 #include "sheet_scale.h"
@@ -51,23 +52,31 @@ Text CannotReadText(const std::string& why) {
 }
 
 bool DrawInto(TJGwriter& store, const DrawRequest& request) {
+    if (request.mode == DrawMode::Labels) {
+        // Written as they are placed: a label is a command line at once,
+        // never also a text in a list of them. The counted solids are counted
+        // on the way, not in a pass of their own: with none, no label was
+        // written, and the refusal replaces what was.
+        store.t_MemBytes.reserve(static_cast<std::size_t>(store.EntN) * 3 * 64);
+        const TextStyle style = CurrentTextStyle(store);
+        DrawingCommands commands(store, style);
+        std::int32_t solids = 0;
+        const std::int32_t count = LayOutLabels(
+            store, request.choices, style.size,
+            [&commands](const SheetText& t) { commands.Put(t); }, &solids);
+        if (solids == 0) {
+            WriteRefusal(store, kNoSolidsText);
+            return false;
+        }
+        commands.Finish(u"ソリッド" + IntToText(count) + u"個に面積を記入しました");
+        return true;
+    }
     const std::int32_t solids = CountedSolids(store);
     if (solids == 0) {
         WriteRefusal(store, kNoSolidsText);
         return false;
     }
     const TextStyle style = CurrentTextStyle(store);
-    if (request.mode == DrawMode::Labels) {
-        // Written as they are placed: a label is a command line at once,
-        // never also a text in a list of them.
-        store.t_MemBytes.reserve(static_cast<std::size_t>(solids) * 3 * 64);
-        DrawingCommands commands(store, style);
-        const std::int32_t count =
-            LayOutLabels(store, request.choices, style.size,
-                         [&commands](const SheetText& t) { commands.Put(t); });
-        commands.Finish(u"ソリッド" + IntToText(count) + u"個に面積を記入しました");
-        return true;
-    }
     const TJwwIndPoint& corner = store.IPoints[1];
     if (!corner.flg) {
         WriteRefusal(store, kNoCornerText);
@@ -102,14 +111,22 @@ bool DrawInto(TJGwriter& store, const DrawRequest& request) {
 }
 
 bool DrawSelectionFile(const Text& file, const DrawRequest& request, std::string* why) {
+    // The labels of a large selection go to the new file as they are
+    // encoded (when its temporary file can be made; else SaveTempFile
+    // tells why it cannot): the drawing's bytes are never held whole. A
+    // file that received nothing is removed again.
+    ReplacingFile streamed;
     TJGwriter store;
     std::string unread;
-    if (store.OpenTempFile(file, &unread))
+    if (store.OpenTempFile(file, &unread)) {
+        if (request.mode == DrawMode::Labels && streamed.Open(file))
+            store.StreamInto(&streamed);
         DrawInto(store, request);
-    else
+    } else {
         WriteRefusal(store, CannotReadText(unread));
+    }
     std::string unwritten;
-    if (store.SaveTempFile(file, &unwritten))
+    if (store.Streamed() ? store.FinishStream(&unwritten) : store.SaveTempFile(file, &unwritten))
         return true;
     if (why)
         *why = EncodeUtf8(kCannotWriteText + WritingReasonText(unwritten));

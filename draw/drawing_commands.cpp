@@ -9,8 +9,9 @@ namespace {
 // The host's line type 2 (点線1), the dotted line of dimension lines.
 constexpr std::int32_t kDottedLineType = 2;
 
-// Lines kept as texts at most; more are encoded for the file at once, so
-// that a drawing of many figures reuses the memory of a few thousand lines.
+// Lines kept as texts at most; then they and every later line are encoded
+// for the file at once, so that a drawing of many figures keeps no more
+// texts than a few thousand lines.
 constexpr std::int32_t kLinesKept = 4096;
 
 void ToGroup(TJGwriter& store, std::int32_t group) {
@@ -32,13 +33,16 @@ void FitForFile(Text& text, bool utf8) {
     // Code page 932 has ㎡ but no superscript digits, and its minus is the
     // full-width one: "mm²" becomes "mm2" and "−" "－" instead of a
     // replacement character (Windows maps no character by a best fit).
-    for (char16_t& c : text)
+    for (char16_t& c : text) {
+        if (c < u'²') // below all three: most characters, one comparison
+            continue;
         if (c == u'²')
             c = u'2';
         else if (c == u'³')
             c = u'3';
         else if (c == u'−')
             c = u'－';
+    }
 }
 
 DrawingCommands::DrawingCommands(TJGwriter& store, const TextStyle& style)
@@ -77,8 +81,9 @@ void DrawingCommands::Put(const SheetText& t) {
 }
 
 void DrawingCommands::KeepFew() {
+    // Past the first few thousand lines, the rest are encoded as they come.
     if (store_.t_MemN >= kLinesKept)
-        store_.EncodeBufferedLines();
+        store_.EncodeFromNowOn();
 }
 
 void DrawingCommands::Finish(const Text& notice) {

@@ -1,6 +1,7 @@
 #pragma once
 // The centre of a counted solid's area, where its label goes.
 
+#include "counted_solid.h"
 #include "records.h"
 
 namespace sa {
@@ -17,5 +18,8 @@ class TJGdata;
 // without area (corners on one line) gives the mean of its corners. False
 // for an entry that is not a counted solid.
 bool SolidCentre(const TJGdata& store, const TJwwEntNo& entry, double& x, double& y);
+// The same for an entry FindCountedSolid has already accepted as `solid`.
+bool SolidCentre(const TJGdata& store, const TJwwEntNo& entry, const CountedSolid& solid, double& x,
+                 double& y);
 
 } // namespace sa

@@ -89,8 +89,11 @@ bool InsideRing(const TJwwEntSldD& d, bool sameWidth, double x, double y) {
 
 bool InsideSolid(const TJGdata& store, const TJwwEntNo& entry, double x, double y) {
     CountedSolid solid;
-    if (!FindCountedSolid(store, entry, solid))
-        return false;
+    return FindCountedSolid(store, entry, solid) && InsideSolid(store, entry, solid, x, y);
+}
+
+bool InsideSolid(const TJGdata& store, const TJwwEntNo& entry, const CountedSolid& solid, double x,
+                 double y) {
     const auto no = static_cast<std::size_t>(entry.no);
     switch (entry.yn) {
     case kKindSolid3: {

@@ -2,6 +2,7 @@
 // Whether a point lies on a counted solid, so that a label moved off a text
 // can be kept on its solid.
 
+#include "counted_solid.h"
 #include "records.h"
 
 namespace sa {
@@ -16,5 +17,8 @@ class TJGdata;
 // shape, in the band of a part of a ring. A whole ring counts its hole too:
 // its label stands there. False for an entry that is not a counted solid.
 bool InsideSolid(const TJGdata& store, const TJwwEntNo& entry, double x, double y);
+// The same for an entry FindCountedSolid has already accepted as `solid`.
+bool InsideSolid(const TJGdata& store, const TJwwEntNo& entry, const CountedSolid& solid, double x,
+                 double y);
 
 } // namespace sa

@@ -42,8 +42,10 @@ Drawing LayOutSolidLabels(const TJGdata& store, std::vector<SolidLabel> labels,
 // The area label of every counted solid, in the order of the selection.
 Drawing LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size);
 // The same labels handed to put one by one as they are placed, none kept;
-// how many there were.
+// how many there were. `counted`, when given, gets the number of counted
+// solids (CountedSolids), labelled or left out.
 std::int32_t LayOutLabels(const TJGdata& store, const AreaChoices& choices, const TextSize& size,
-                          const std::function<void(const SheetText&)>& put);
+                          const std::function<void(const SheetText&)>& put,
+                          std::int32_t* counted = nullptr);
 
 } // namespace sa

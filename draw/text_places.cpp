@@ -42,7 +42,14 @@ bool Overlap(const PaperBox& a, const PaperBox& b) {
 } // namespace
 
 TextPlaces::TextPlaces(const TJGdata& store, double cell)
-    : cell_(std::isfinite(cell) && cell > 0 ? cell : 10) {
+    : cell_(std::isfinite(cell) && cell > 0 ? cell : 10), perCell_(1 / cell_) {
+    // Every (cell, box) pair first, then the pairs sorted by cell: each
+    // cell's boxes side by side, in the order of the texts.
+    struct Entry {
+        std::int64_t key;
+        std::int32_t box;
+    };
+    std::vector<Entry> entries;
     for (std::int32_t i = 0; i < store.EntTextN; ++i) {
         const TJwwEntText& t = store.EntText[static_cast<std::size_t>(i)];
         PaperBox box;
@@ -52,49 +59,101 @@ TextPlaces::TextPlaces(const TJGdata& store, double cell)
         boxes_.push_back(box);
         std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
         if (!CellRange(box, x0, y0, x1, y1)) {
-            wide_.push_back(n);
+            wide_.push_back(box);
             continue;
         }
         for (std::int64_t cx = x0; cx <= x1; ++cx)
             for (std::int64_t cy = y0; cy <= y1; ++cy) {
                 const std::int64_t key = Key(cx, cy);
-                cells_[key].push_back(n);
+                entries.push_back({key, n});
                 const std::size_t bit = FilterBit(key);
                 filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
             }
     }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    std::size_t cells = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (i == 0 || entries[i].key != entries[i - 1].key)
+            ++cells;
+    // At most half the slots in use, so that a probe ends soon.
+    std::size_t size = 1;
+    slotShift_ = 64;
+    while (size < 2 * cells) {
+        size *= 2;
+        --slotShift_;
+    }
+    slots_.assign(size, Slot{});
+    cellBoxes_.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size();) {
+        const std::int64_t key = entries[i].key;
+        const auto begin = static_cast<std::uint32_t>(cellBoxes_.size());
+        for (; i < entries.size() && entries[i].key == key; ++i)
+            cellBoxes_.push_back(boxes_[static_cast<std::size_t>(entries[i].box)]);
+        std::size_t at = slotShift_ >= 64 ? 0 : static_cast<std::size_t>(Hash(key) >> slotShift_);
+        while (slots_[at].key != kNoKey)
+            at = (at + 1) & (size - 1);
+        slots_[at] = {key, begin, static_cast<std::uint32_t>(cellBoxes_.size())};
+    }
 }
+
+const TextPlaces::Slot* TextPlaces::Find(std::int64_t key) const {
+    if (slots_.empty())
+        return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = slotShift_ >= 64 ? 0 : static_cast<std::size_t>(Hash(key) >> slotShift_);
+    for (;;) {
+        const Slot& slot = slots_[at];
+        if (slot.key == key)
+            return &slot;
+        if (slot.key == kNoKey)
+            return nullptr;
+        at = (at + 1) & mask;
+    }
+}
+
+namespace {
+
+// floor(v * perCell) as a cell index; false when it lies beyond
+// kFarthestCell (or is no number). The truncation corrected downwards is the
+// floor of a value so small.
+bool CellOf(double v, double perCell, std::int64_t& cell) {
+    const double scaled = v * perCell;
+    if (!(std::fabs(scaled) < kFarthestCell))
+        return false;
+    auto whole = static_cast<std::int64_t>(scaled);
+    if (static_cast<double>(whole) > scaled)
+        --whole;
+    cell = whole;
+    return true;
+}
+
+} // namespace
 
 bool TextPlaces::CellRange(const PaperBox& box, std::int64_t& x0, std::int64_t& y0,
                            std::int64_t& x1, std::int64_t& y1) const {
-    const double l = std::floor(box.left / cell_), r = std::floor(box.right / cell_);
-    const double b = std::floor(box.bottom / cell_), t = std::floor(box.top / cell_);
-    for (const double v : {l, r, b, t})
-        if (!(std::fabs(v) < kFarthestCell))
-            return false;
-    x0 = static_cast<std::int64_t>(l);
-    x1 = static_cast<std::int64_t>(r);
-    y0 = static_cast<std::int64_t>(b);
-    y1 = static_cast<std::int64_t>(t);
-    return x1 - x0 < kWidestSpan && y1 - y0 < kWidestSpan;
+    // Any rule that keeps the order of the coordinates puts two overlapping
+    // boxes in a common cell; the product keeps it as the quotient does.
+    return CellOf(box.left, perCell_, x0) && CellOf(box.right, perCell_, x1) &&
+           CellOf(box.bottom, perCell_, y0) && CellOf(box.top, perCell_, y1) &&
+           x1 - x0 < kWidestSpan && y1 - y0 < kWidestSpan;
 }
 
 bool TextPlaces::Overlapping(const PaperBox& box, double& lowest, double& highest) const {
     bool any = false;
-    const auto take = [&](std::int32_t n) {
-        const PaperBox& b = boxes_[static_cast<std::size_t>(n)];
+    const auto take = [&](const PaperBox& b) {
         if (!Overlap(b, box))
             return;
         lowest = any ? std::min(lowest, b.bottom) : b.bottom;
         highest = any ? std::max(highest, b.top) : b.top;
         any = true;
     };
-    for (const std::int32_t n : wide_)
-        take(n);
+    for (const PaperBox& b : wide_)
+        take(b);
     std::int64_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     if (!CellRange(box, x0, y0, x1, y1)) {
-        for (std::size_t n = 0; n < boxes_.size(); ++n)
-            take(static_cast<std::int32_t>(n));
+        for (const PaperBox& b : boxes_)
+            take(b);
         return any;
     }
     for (std::int64_t cx = x0; cx <= x1; ++cx)
@@ -102,10 +161,9 @@ bool TextPlaces::Overlapping(const PaperBox& box, double& lowest, double& highes
             const std::int64_t key = Key(cx, cy);
             if (!MayHold(key))
                 continue;
-            const auto at = cells_.find(key);
-            if (at != cells_.end())
-                for (const std::int32_t n : at->second)
-                    take(n);
+            if (const Slot* slot = Find(key))
+                for (std::uint32_t n = slot->begin; n < slot->end; ++n)
+                    take(cellBoxes_[n]);
         }
     return any;
 }

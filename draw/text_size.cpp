@@ -42,13 +42,17 @@ TextStyle CurrentTextStyle(const TJGdata& store) {
 
 double TextExtent(const Text& text, const TextSize& size) {
     const double full = size.width + size.spacing;
+    const double half = full / 2;
     double length = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF)
-            ++i; // the pair is one character
-        length += HalfWidth(c) ? full / 2 : full;
+    const char16_t* c = text.data();
+    const char16_t* const end = c + text.size();
+    for (; c < end; ++c) {
+        if (*c >= 0xD800 && *c <= 0xDBFF && c + 1 < end && c[1] >= 0xDC00 && c[1] <= 0xDFFF) {
+            length += full; // the pair is one character, never a half-width one
+            ++c;
+            continue;
+        }
+        length += HalfWidth(*c) ? half : full;
     }
     return length;
 }

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -89,7 +90,7 @@ using PutBytes = std::function<bool(const std::string& piece)>;
 bool EncodeTextLinesInPieces(const std::vector<Text>& lines, bool utf8, const PutBytes& put);
 // One line and its CR LF appended to out, encoded as above (no byte-order
 // mark): lines encoded early, so that a long file need not keep them as texts.
-void AppendTextLine(std::string& out, const Text& line, bool utf8);
+void AppendTextLine(std::string& out, std::u16string_view line, bool utf8);
 // The file's bytes in pieces as EncodeTextLinesInPieces hands them, with the
 // lines already encoded (AppendTextLine) before the lines still to encode.
 bool EncodeTextLinesInPieces(const std::string& encoded, const std::vector<Text>& lines, bool utf8,
@@ -103,6 +104,35 @@ bool WriteTextFileLines(const Text& name, const std::vector<Text>& lines, bool u
 // The same with lines already encoded (AppendTextLine) written before lines.
 bool WriteTextFileLines(const Text& name, const std::string& encoded,
                         const std::vector<Text>& lines, bool utf8, std::string* why = nullptr);
+
+// A file made piece by piece, as WriteTextFileLines makes its file: a
+// temporary file beside the target, which replaces the target only at
+// Commit. Until then, and after any failure, the target is as it was; a
+// temporary file never committed is removed (by Abandon or the destructor).
+class ReplacingFile {
+public:
+    ReplacingFile();
+    ~ReplacingFile();
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+    // Makes the temporary file for the target `name`; false, and why, when
+    // it cannot (as WriteTextFileLines would fail).
+    bool Open(const Text& name, std::string* why = nullptr);
+    bool IsOpen() const;
+    // Appends the bytes; false once a write has failed (the failure is kept
+    // for Commit, later writes do nothing).
+    bool Write(const std::string& bytes);
+    // Flushes the file to the disk and puts it in the target's place; false
+    // and why on any failure, the temporary file removed then too.
+    bool Commit(std::string* why = nullptr);
+    // Closes and removes the temporary file; the target stays as it was.
+    void Abandon();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // Writes a file that another writer makes by its name (a library that opens
 // the file itself): the target's folder gets a new temporary file, fill

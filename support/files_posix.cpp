@@ -234,8 +234,23 @@ std::optional<std::filesystem::path> WritableTarget(const Text& name, std::strin
     return target;
 }
 
-bool WriteTextFileLines(const Text& name, const std::string& encoded,
-                        const std::vector<Text>& lines, bool utf8, std::string* why) {
+struct ReplacingFile::State {
+    int fd = -1;
+    std::string temp;   // the temporary file
+    std::string target; // the file it replaces
+    std::string folder; // theirs
+    bool failed = false;
+    int error = 0; // the first failure's errno
+};
+
+ReplacingFile::ReplacingFile() = default;
+
+ReplacingFile::~ReplacingFile() {
+    Abandon();
+}
+
+bool ReplacingFile::Open(const Text& name, std::string* why) {
+    Abandon();
     const std::optional<std::filesystem::path> found = WritableTarget(name, why);
     if (!found) {
         return false;
@@ -248,26 +263,82 @@ bool WriteTextFileLines(const Text& name, const std::string& encoded,
     if (fd < 0) {
         return FailErrno(why);
     }
-    bool ok = ::fchmod(fd, TargetMode(target.string())) == 0;
-    ok = ok &&
-         EncodeTextLinesInPieces(encoded, lines, utf8,
-                                 [fd](const std::string& piece) { return WriteAll(fd, piece); }) &&
-         ::fsync(fd) == 0;
-    int error = ok ? 0 : errno;
-    ok = (::close(fd) == 0) && ok;
+    auto state = std::make_unique<State>();
+    state->fd = fd;
+    state->temp = std::move(temp);
+    state->target = target.string();
+    state->folder = folder.string();
+    if (::fchmod(fd, TargetMode(state->target)) != 0) {
+        state->failed = true; // told at Commit, as a failed write is
+        state->error = errno;
+    }
+    state_ = std::move(state);
+    return true;
+}
+
+bool ReplacingFile::IsOpen() const {
+    return state_ != nullptr;
+}
+
+bool ReplacingFile::Write(const std::string& bytes) {
+    if (state_ == nullptr || state_->failed) {
+        return false;
+    }
+    if (!WriteAll(state_->fd, bytes)) {
+        state_->failed = true;
+        state_->error = errno;
+        return false;
+    }
+    return true;
+}
+
+bool ReplacingFile::Commit(std::string* why) {
+    if (state_ == nullptr) {
+        return Fail(why, ReasonForErrno(EBADF));
+    }
+    State& s = *state_;
+    bool ok = !s.failed && ::fsync(s.fd) == 0;
+    int error = s.failed ? s.error : (ok ? 0 : errno);
+    ok = (::close(s.fd) == 0) && ok;
+    s.fd = -1;
     if (!ok && error == 0) {
         error = errno;
     }
-    if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (ok && ::rename(s.temp.c_str(), s.target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlink(s.temp.c_str());
+        state_.reset();
         return Fail(why, ReasonForErrno(error));
     }
-    SyncFolder(folder.string());
+    SyncFolder(s.folder);
+    state_.reset();
     return true;
+}
+
+void ReplacingFile::Abandon() {
+    if (state_ == nullptr) {
+        return;
+    }
+    if (state_->fd >= 0) {
+        ::close(state_->fd);
+    }
+    ::unlink(state_->temp.c_str());
+    state_.reset();
+}
+
+bool WriteTextFileLines(const Text& name, const std::string& encoded,
+                        const std::vector<Text>& lines, bool utf8, std::string* why) {
+    ReplacingFile file;
+    if (!file.Open(name, why)) {
+        return false;
+    }
+    // A failed write is kept by the file and told by Commit.
+    EncodeTextLinesInPieces(encoded, lines, utf8,
+                            [&file](const std::string& piece) { return file.Write(piece); });
+    return file.Commit(why);
 }
 
 bool WriteFileThrough(const Text& name, const FillFile& fill, std::string* why) {

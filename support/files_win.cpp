@@ -294,39 +294,101 @@ HANDLE CreateTempBeside(const std::filesystem::path& target, std::wstring& temp,
     return INVALID_HANDLE_VALUE;
 }
 
-bool WriteTextFileLines(const Text& name, const std::string& encoded,
-                        const std::vector<Text>& lines, bool utf8, std::string* why) {
+struct ReplacingFile::State {
+    HANDLE file = INVALID_HANDLE_VALUE;
+    std::wstring temp;   // the temporary file
+    std::wstring target; // the file it replaces
+    bool failed = false;
+    DWORD error = ERROR_SUCCESS; // the first failure's
+};
+
+ReplacingFile::ReplacingFile() = default;
+
+ReplacingFile::~ReplacingFile() {
+    Abandon();
+}
+
+bool ReplacingFile::Open(const Text& name, std::string* why) {
+    Abandon();
     const std::optional<std::filesystem::path> target = WritableTarget(name, why);
     if (!target) {
         return false;
     }
-    const std::wstring target_name = target->native();
-    std::wstring temp;
-    Handle h(CreateTempBeside(*target, temp, why));
-    if (!h.valid()) {
+    auto state = std::make_unique<State>();
+    state->target = target->native();
+    state->file = CreateTempBeside(*target, state->temp, why);
+    if (state->file == INVALID_HANDLE_VALUE) {
         return false;
     }
-    DWORD error = ERROR_SUCCESS;
-    const HANDLE file = h.get();
-    bool ok = EncodeTextLinesInPieces(
-                  encoded, lines, utf8,
-                  [file](const std::string& piece) { return WriteAll(file, piece); }) &&
-              ::FlushFileBuffers(h.get());
-    if (!ok) {
+    state_ = std::move(state);
+    return true;
+}
+
+bool ReplacingFile::IsOpen() const {
+    return state_ != nullptr;
+}
+
+bool ReplacingFile::Write(const std::string& bytes) {
+    if (state_ == nullptr || state_->failed) {
+        return false;
+    }
+    if (!WriteAll(state_->file, bytes)) {
+        state_->failed = true;
+        state_->error = ::GetLastError();
+        return false;
+    }
+    return true;
+}
+
+bool ReplacingFile::Commit(std::string* why) {
+    if (state_ == nullptr) {
+        return Fail(why, Reason(ERROR_INVALID_HANDLE, std::wstring()));
+    }
+    State& s = *state_;
+    DWORD error = s.error;
+    bool ok = !s.failed && ::FlushFileBuffers(s.file);
+    if (!ok && !s.failed) {
         error = ::GetLastError();
     }
-    ::CloseHandle(h.release());
+    ::CloseHandle(s.file);
+    s.file = INVALID_HANDLE_VALUE;
     // Replaces the target in one step; a reader sees the old file or the new.
-    if (ok && !::MoveFileExW(temp.c_str(), target_name.c_str(),
+    if (ok && !::MoveFileExW(s.temp.c_str(), s.target.c_str(),
                              MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         ok = false;
         error = ::GetLastError();
     }
     if (!ok) {
-        ::DeleteFileW(temp.c_str());
-        return Fail(why, Reason(error, target_name));
+        ::DeleteFileW(s.temp.c_str());
+        const std::wstring target = s.target;
+        state_.reset();
+        return Fail(why, Reason(error, target));
     }
+    state_.reset();
     return true;
+}
+
+void ReplacingFile::Abandon() {
+    if (state_ == nullptr) {
+        return;
+    }
+    if (state_->file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(state_->file);
+    }
+    ::DeleteFileW(state_->temp.c_str());
+    state_.reset();
+}
+
+bool WriteTextFileLines(const Text& name, const std::string& encoded,
+                        const std::vector<Text>& lines, bool utf8, std::string* why) {
+    ReplacingFile file;
+    if (!file.Open(name, why)) {
+        return false;
+    }
+    // A failed write is kept by the file and told by Commit.
+    EncodeTextLinesInPieces(encoded, lines, utf8,
+                            [&file](const std::string& piece) { return file.Write(piece); });
+    return file.Commit(why);
 }
 
 bool WriteFileThrough(const Text& name, const FillFile& fill, std::string* why) {

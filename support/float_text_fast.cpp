@@ -82,11 +82,20 @@ constexpr std::array<char16_t, 200> kDigitPairs = [] {
     return t;
 }();
 
-// The 15 digits without trailing zeros; returns their count. Two digits a
-// step, in 32-bit halves of seven and eight digits.
-int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
+// Room for the 15 digits and the fixed-size copies of AppendFloatText.
+constexpr int kDigitRoom = 32;
+
+// The 15 digits (10^14 <= digits < 10^15) without trailing zeros; returns
+// their count. Two digits a step, in 32-bit halves of seven and eight digits;
+// the trailing zeros counted on the integer.
+int DigitChars(std::uint64_t digits, char16_t (&out)[kDigitRoom]) {
     auto high = static_cast<std::uint32_t>(digits / 100000000);
     auto low = static_cast<std::uint32_t>(digits % 100000000);
+    int zeros = 0; // high >= 10^6 is never 0
+    for (std::uint32_t rest = low == 0 ? high : low; rest % 10 == 0; rest /= 10)
+        ++zeros;
+    if (low == 0)
+        zeros += 8;
     for (int i = 13; i >= 7; i -= 2) {
         const std::uint32_t pair = low % 100;
         low /= 100;
@@ -100,10 +109,7 @@ int DigitChars(std::uint64_t digits, char16_t (&out)[15]) {
         out[i + 1] = kDigitPairs[2 * pair + 1];
     }
     out[0] = static_cast<char16_t>(u'0' + high);
-    int n = 15;
-    while (n > 1 && out[n - 1] == u'0')
-        --n;
-    return n;
+    return 15 - zeros; // at most 14 zeros: the first digit is not one
 }
 
 // The 15 significant digits of a finite v != 0, as FastDecimal15 gives them
@@ -128,20 +134,28 @@ bool Digits15(double v, Decimal15& d) {
 
 } // namespace
 
-void AppendFloatText(Text& out, double v) {
-    Decimal15 d;
-    if (v == 0 || !Digits15(v, d)) {
-        out += FloatToTextByPrintf(v); // zero, non-finite, or outside the fast range
-        return;
+char16_t* WriteFloatText(char16_t* out, double v) {
+    if (v == 0) { // minus zero too, as FloatToTextByPrintf writes it
+        *out = u'0';
+        return out + 1;
     }
-    char16_t digits[15];
+    Decimal15 d;
+    if (!Digits15(v, d)) { // non-finite, or outside the fast range
+        const Text text = FloatToTextByPrintf(v);
+        std::memcpy(out, text.data(), text.size() * sizeof(char16_t));
+        return out + text.size();
+    }
+    char16_t digits[kDigitRoom];
     const int n = DigitChars(d.digits, digits);
     const int e = d.exp10;
-    // Written into a buffer of the longest text and appended once.
-    char16_t buf[32];
+    // Digits are copied 16 at a time whatever their count (a copy of fixed
+    // size is a few moves, not a call), only `count` of them kept: at most
+    // 15 digits from digits + 14 or before, to out + 16 or before, so within
+    // kFloatTextRoom.
+    char16_t* const buf = out;
     std::size_t k = 0;
     const auto put = [&](const char16_t* from, int count) {
-        std::memcpy(buf + k, from, static_cast<std::size_t>(count) * sizeof(char16_t));
+        std::memcpy(buf + k, from, 16 * sizeof(char16_t));
         k += static_cast<std::size_t>(count);
     };
     const auto zeros = [&](int count) {
@@ -180,7 +194,12 @@ void AppendFloatText(Text& out, double v) {
         while (m > 0)
             buf[k++] = exp[--m];
     }
-    out.append(buf, k);
+    return out + k;
+}
+
+void AppendFloatText(Text& out, double v) {
+    char16_t buf[kFloatTextRoom];
+    out.append(buf, static_cast<std::size_t>(WriteFloatText(buf, v) - buf));
 }
 
 Text FloatToText(double v) {

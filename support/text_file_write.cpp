@@ -15,7 +15,7 @@ constexpr std::size_t kPieceBytes = 256 * 1024;
 
 } // namespace
 
-void AppendTextLine(std::string& out, const Text& line, bool utf8) {
+void AppendTextLine(std::string& out, std::u16string_view line, bool utf8) {
     if (utf8)
         AppendUtf8(out, line);
     else

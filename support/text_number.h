@@ -32,6 +32,13 @@ double TextToFloat(const Text& s);
 Text FloatToText(double v);
 // FloatToText(v) appended to out.
 void AppendFloatText(Text& out, double v);
+// FloatToText(v) written at out (at most kFloatTextMost code units); the end
+// of what was written. The kFloatTextRoom code units from out may all be
+// written to (the digits are moved in blocks of fixed size), so that many
+// must be there.
+inline constexpr std::size_t kFloatTextMost = 22;
+inline constexpr std::size_t kFloatTextRoom = 32;
+char16_t* WriteFloatText(char16_t* out, double v);
 // TextToFloat(FloatToText(v)) without the text: the value a running sum kept
 // as a text reads back as. Non-finite values give 0, -0 gives +0.
 double FloatTextValue(double v);

@@ -12,11 +12,14 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "records.h"
 #include "tjgdata.h"
 
 namespace sa {
+
+class ReplacingFile; // files.h
 
 class TJGwriter : public TJGdata {
 public:
@@ -35,6 +38,9 @@ public:
     // Appends s as one line, unchanged. Taken by value: emitters hand over
     // the line they built.
     void SendMem(std::u16string s);
+    // The same for a line built elsewhere, copied into the buffer's own
+    // line (whose memory an encoded line leaves for the next).
+    void SendLine(std::u16string_view s);
     void S_Comment(const std::u16string& s); // "h#" + s
     void S_Area();                           // "hn" and the four area values
     void S_LGrp(std::int32_t lgrp);          // "lg" + hex; forces the next "ly"
@@ -72,6 +78,24 @@ public:
     // many lines never keeps them all as texts. SaveTempFile writes these
     // bytes (t_MemBytes) before the lines buffered after them.
     void EncodeBufferedLines();
+    // The same, and every later line is encoded as it is sent, never kept
+    // as a text (t_MemN stays 0), until StopJwwGaibu: for a drawing of many
+    // lines, whose lines would only be encoded a few thousand at a time.
+    void EncodeFromNowOn();
+    // Lines encoded as they are sent (EncodeFromNowOn) go on to `file`, a
+    // file opened to replace the selection, a piece of a few hundred
+    // kilobytes at a time, so that the encoded drawing is never held whole
+    // either; FinishStream then writes the rest and commits the file.
+    // StopJwwGaibu detaches the file once bytes have gone to it (the buffer
+    // starts anew; SaveTempFile then writes the file), as does FinishStream.
+    void StreamInto(ReplacingFile* file);
+    // Whether bytes have gone to that file: the file is then FinishStream's
+    // to complete, and SaveTempFile would leave them out.
+    bool Streamed() const { return streamed_; }
+    // Writes what is still buffered to the file and commits it, the same
+    // bytes as SaveTempFile would write; true on success, else false and
+    // why (files.h). False without a file (StreamInto).
+    bool FinishStream(std::string* why = nullptr);
 
     // Shape emitters: geometry only, after whatever attributes were sent. A
     // degenerate figure writes nothing. Points coincide when both differences
@@ -230,6 +254,10 @@ public:
                   double asa, double ada, double ari);
 
 private:
+    bool encodeAtOnce_ = false;       // EncodeFromNowOn
+    ReplacingFile* stream_ = nullptr; // StreamInto
+    bool streamed_ = false;
+    void Encoded(); // after a line was encoded at once: hands a full piece to stream_
     // Kind, sizes, colour, "cc" and font of a new text from the current text
     // state, then its code, position and string.
     void FillNewText(TJwwEntText& t, std::int32_t no, double x1, double y1, double x2, double y2,

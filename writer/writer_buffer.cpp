@@ -10,10 +10,70 @@
 
 namespace sa {
 
+namespace {
+
+// The buffer's line for the next command. The array only ever grows (in
+// steps of 1000): after EncodeBufferedLines the count starts again at 0 and
+// the cleared lines keep their memory for the next ones.
+std::u16string& NextLine(std::vector<std::u16string>& mem, std::int32_t& count) {
+    ++count;
+    const auto n = static_cast<std::size_t>(count);
+    if (n > mem.size())
+        mem.resize(n + 999);
+    return mem[n - 1];
+}
+
+// The encoded lines handed to a stream at a time (StreamInto).
+constexpr std::size_t kStreamPiece = 256 * 1024;
+
+} // namespace
+
 void TJGwriter::SendMem(std::u16string s) {
-    ++t_MemN;
-    GrowForCount(t_Mem, t_MemN);
-    t_Mem[static_cast<std::size_t>(t_MemN) - 1] = std::move(s);
+    if (encodeAtOnce_) {
+        AppendTextLine(t_MemBytes, s, MojiCode);
+        Encoded();
+    } else {
+        NextLine(t_Mem, t_MemN) = std::move(s);
+    }
+}
+
+void TJGwriter::SendLine(std::u16string_view s) {
+    if (encodeAtOnce_) {
+        AppendTextLine(t_MemBytes, s, MojiCode);
+        Encoded();
+    } else {
+        NextLine(t_Mem, t_MemN).assign(s);
+    }
+}
+
+void TJGwriter::Encoded() {
+    if (stream_ == nullptr || t_MemBytes.size() < kStreamPiece)
+        return;
+    // The file's bytes as SaveTempFile writes them: the byte-order mark of a
+    // UTF-8 file first. A failed write is kept by the file for Commit.
+    if (!streamed_ && MojiCode)
+        stream_->Write("\xEF\xBB\xBF");
+    stream_->Write(t_MemBytes);
+    t_MemBytes.clear(); // its memory serves the next piece
+    streamed_ = true;
+}
+
+void TJGwriter::StreamInto(ReplacingFile* file) {
+    stream_ = file;
+    streamed_ = false;
+}
+
+bool TJGwriter::FinishStream(std::string* why) {
+    ReplacingFile* const file = stream_;
+    stream_ = nullptr;
+    streamed_ = false;
+    if (file == nullptr)
+        return false; // nothing to finish: SaveTempFile writes the file
+    EncodeBufferedLines();
+    if (!t_MemBytes.empty())
+        file->Write(t_MemBytes);
+    t_MemBytes.clear();
+    return file->Commit(why);
 }
 
 void TJGwriter::S_Comment(const std::u16string& s) {
@@ -44,9 +104,20 @@ bool TJGwriter::SaveTempFile(const std::u16string& fn, std::string* why) {
 }
 
 void TJGwriter::StopJwwGaibu() {
+    encodeAtOnce_ = false;
+    // Bytes already in the stream are dropped with the rest: the file is
+    // left (SaveTempFile writes a new one). One that has none stays.
+    if (streamed_)
+        stream_ = nullptr;
+    streamed_ = false;
     t_MemN = 0;
     t_Mem.clear();
     t_MemBytes.clear();
+}
+
+void TJGwriter::EncodeFromNowOn() {
+    EncodeBufferedLines();
+    encodeAtOnce_ = true;
 }
 
 void TJGwriter::EncodeBufferedLines() {

@@ -25,18 +25,32 @@ namespace {
 
 // The keyword followed by the values, all separated by single blanks, and
 // then the tail as it is; an empty keyword gives the values alone. Built in
-// a buffer kept for the thread and handed back as a copy of its exact size,
-// which is what the command buffer keeps.
+// a buffer kept for the thread and handed back as that buffer, which the
+// command buffer copies into a line of its own (SendLine).
 template <class... Tail>
-std::u16string Fields(std::u16string_view head, std::initializer_list<double> values,
-                      const Tail&... tail) {
+const std::u16string& Fields(std::u16string_view head, std::initializer_list<double> values,
+                             const Tail&... tail) {
     thread_local std::u16string line;
     line.assign(head);
+    // The blanks and numbers written side by side, a few numbers at a time,
+    // and appended together.
+    constexpr std::size_t kChunk = 8;
+    char16_t buf[kChunk * (1 + kFloatTextMost) + kFloatTextRoom];
+    char16_t* at = buf;
+    std::size_t inChunk = 0;
+    bool blank = !head.empty(); // a blank before every value but a first one alone
     for (double v : values) {
-        if (!line.empty())
-            line += u' ';
-        AppendFloatText(line, v);
+        if (blank)
+            *at++ = u' ';
+        blank = true;
+        at = WriteFloatText(at, v);
+        if (++inChunk == kChunk) {
+            line.append(buf, static_cast<std::size_t>(at - buf));
+            at = buf;
+            inChunk = 0;
+        }
     }
+    line.append(buf, static_cast<std::size_t>(at - buf));
     (line.append(tail), ...);
     return line;
 }
@@ -78,7 +92,7 @@ void TJGwriter::S_Line(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2))
         return;
     // A line has no keyword: four numbers alone are a segment to the reader.
-    SendMem(Fields(u"", {x1, y1, x2, y2}));
+    SendLine(Fields(u"", {x1, y1, x2, y2}));
 }
 
 void TJGwriter::S_PLineStart() {
@@ -117,7 +131,7 @@ void TJGwriter::S_PLine() {
 }
 
 void TJGwriter::S_Ten(double x, double y) {
-    SendMem(Fields(u"pt", {x, y}));
+    SendLine(Fields(u"pt", {x, y}));
 }
 
 void TJGwriter::S_Mark(double x, double y, double bai, double ang, std::int32_t cod) {
@@ -131,13 +145,13 @@ void TJGwriter::S_Mark(double x, double y, double bai, double ang, std::int32_t 
 void TJGwriter::S_Circle(double x, double y, double r) {
     if (!IsPositive(r))
         return;
-    SendMem(Fields(u"ci", {x, y, r}));
+    SendLine(Fields(u"ci", {x, y, r}));
 }
 
 void TJGwriter::S_Arc(double x, double y, double r, double sa, double ea, double h, double ka) {
     if (!IsPositive(r) || IsZero(h))
         return;
-    SendMem(Fields(u"ci", {x, y, r, sa, ea, h, ka}));
+    SendLine(Fields(u"ci", {x, y, r, sa, ea, h, ka}));
 }
 
 void TJGwriter::S_Text(std::int32_t no, double x1, double y1, double x2, double y2,
@@ -146,7 +160,7 @@ void TJGwriter::S_Text(std::int32_t no, double x1, double y1, double x2, double 
         return;
     // The opening quote makes the rest of the line one field, blanks and all;
     // no closing quote, which the reader would keep.
-    SendMem(Fields(TextKeyword(no), {x1, y1, x2, y2}, std::u16string_view(u" \""), m));
+    SendLine(Fields(TextKeyword(no), {x1, y1, x2, y2}, std::u16string_view(u" \""), m));
 }
 
 void TJGwriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1, double ty1,
@@ -156,20 +170,20 @@ void TJGwriter::S_Dim(double lx1, double ly1, double lx2, double ly2, double tx1
     const std::u16string text =
         OnlySpaces(m) ? FloatToText(writer::RoundedDimLength(lx1, ly1, lx2, ly2)) : m;
     SendMem(u"msg");
-    SendMem(Fields(u"", {lx1, ly1, lx2, ly2}));
+    SendLine(Fields(u"", {lx1, ly1, lx2, ly2}));
     SendMem(Fields(u"cs", {tx1, ty1, tx2, ty2}) + u" \"" + text);
 }
 
 void TJGwriter::S_Solid2(double x1, double y1, double x2, double y2) {
     if (Coincide(x1, y1, x2, y2))
         return;
-    SendMem(Fields(u"sl", {x1, y1, x2, y2}));
+    SendLine(Fields(u"sl", {x1, y1, x2, y2}));
 }
 
 void TJGwriter::S_Solid3(double x1, double y1, double x2, double y2, double x3, double y3) {
     if (Coincide(x1, y1, x2, y2) || Coincide(x2, y2, x3, y3) || Coincide(x3, y3, x1, y1))
         return;
-    SendMem(Fields(u"sl", {x1, y1, x2, y2, x3, y3}));
+    SendLine(Fields(u"sl", {x1, y1, x2, y2, x3, y3}));
 }
 
 void TJGwriter::S_Solid4(double x1, double y1, double x2, double y2, double x3, double y3,
@@ -188,7 +202,7 @@ void TJGwriter::S_Solid4(double x1, double y1, double x2, double y2, double x3, 
     else if (Coincide(x4, y4, x3, y3))
         S_Solid3(x1, y1, x2, y2, x3, y3);
     else
-        SendMem(Fields(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
+        SendLine(Fields(u"sl", {x1, y1, x2, y2, x3, y3, x4, y4}));
 }
 
 void TJGwriter::S_SolidC(double x, double y, double r, double h, double ka, double sa, double da,
@@ -211,14 +225,14 @@ void TJGwriter::S_SolidO(double x, double y, double r, double h, double ka, doub
                          double ri) {
     if (!IsValidRing(r, h, ri))
         return;
-    SendMem(Fields(u"so", {x, y, r, h, ka, sa, da, ri}));
+    SendLine(Fields(u"so", {x, y, r, h, ka, sa, da, ri}));
 }
 
 void TJGwriter::S_SolidG(double x, double y, double r, double h, double ka, double sa, double da,
                          double ri) {
     if (!IsValidRing(r, h, ri))
         return;
-    SendMem(Fields(u"sg", {x, y, r, h, ka, sa, da, ri}));
+    SendLine(Fields(u"sg", {x, y, r, h, ka, sa, da, ri}));
 }
 
 } // namespace sa

@@ -90,3 +90,97 @@ TEST(ArcCentroid, RandomArcs) {
 
 } // namespace
 } // namespace sa
+
+namespace sa {
+namespace {
+
+// The centroid as OutlineCentroid computed it before it left out the edges
+// from and back to the first point: every edge, fmax for the size.
+void CentroidOfEveryEdge(const TVectors& p, double& x, double& y) {
+    using Wide = long double;
+    const Wide ox = p[0].X, oy = p[0].Y;
+    Wide a = 0, sx = 0, sy = 0, mx = 0, my = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const std::size_t j = (i + 1) % p.size();
+        const Wide x1 = p[i].X - ox, y1 = p[i].Y - oy;
+        const Wide x2 = p[j].X - ox, y2 = p[j].Y - oy;
+        const Wide cross = x1 * y2 - x2 * y1;
+        a += cross;
+        sx += (x1 + x2) * cross;
+        sy += (y1 + y2) * cross;
+        mx += x1;
+        my += y1;
+    }
+    Wide scale = 0;
+    for (const T2DVector& q : p)
+        scale = std::fmax(scale, std::fabs(q.X - ox) + std::fabs(q.Y - oy));
+    if (std::fabs(a) <= 1e-12L * scale * scale || !std::isfinite(static_cast<double>(a))) {
+        x = static_cast<double>(ox + mx / static_cast<Wide>(p.size()));
+        y = static_cast<double>(oy + my / static_cast<Wide>(p.size()));
+        return;
+    }
+    x = static_cast<double>(ox + sx / (3 * a));
+    y = static_cast<double>(oy + sy / (3 * a));
+}
+
+void ExpectSameBits(const TVectors& p) {
+    double x = 0, y = 0, ex = 0, ey = 0;
+    OutlineCentroid(p, x, y);
+    CentroidOfEveryEdge(p, ex, ey);
+    // Bit for bit, zeros' signs and NaNs alike.
+    EXPECT_EQ(std::signbit(x), std::signbit(ex));
+    EXPECT_EQ(std::signbit(y), std::signbit(ey));
+    EXPECT_TRUE(x == ex || (std::isnan(x) && std::isnan(ex))) << x << " " << ex;
+    EXPECT_TRUE(y == ey || (std::isnan(y) && std::isnan(ey))) << y << " " << ey;
+}
+
+TEST(OutlineCentroid, SameBitsAsEveryEdge) {
+    const double inf = INFINITY, nan = NAN;
+    const TVectors edge[] = {
+        {{0, 0}},
+        {{1, 2}},
+        {{1, 2}, {3, 4}},
+        {{0, 0}, {1, 0}, {0, 1}},
+        {{-0.0, -0.0}, {-0.0, 0}, {0, -0.0}},
+        {{1, 1}, {1, 1}, {1, 1}, {1, 1}},
+        {{0, 0}, {1, 1}, {2, 2}}, // no area: the mean
+        {{5, 5}, {-5, -5}, {5, 5}, {-5, -5}},
+        {{1e300, 1e300}, {-1e300, 1e300}, {0, -1e300}},
+        {{1e-300, 0}, {0, 1e-300}, {-1e-300, 0}},
+        {{918161.867944136, -3.5}, {918261.5, 2.25}, {918100.125, 77.75}, {918050, 10}},
+        {{0, 0}, {inf, 0}, {0, 1}},
+        {{inf, 0}, {1, 0}, {0, 1}},
+        {{0, 0}, {1, nan}, {0, 1}},
+        {{nan, nan}, {1, 0}, {0, 1}, {1, 1}},
+        {{-inf, inf}, {inf, -inf}, {0, 1}},
+    };
+    for (const TVectors& p : edge)
+        ExpectSameBits(p);
+
+    std::mt19937_64 rng(20270105);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    std::uniform_int_distribution<int> points(3, 6), exponent(-30, 30), pick(0, 9);
+    for (int n = 0; n < 100000; ++n) {
+        TVectors p(static_cast<std::size_t>(points(rng)));
+        const double far = std::ldexp(unit(rng), exponent(rng));
+        const double size = std::ldexp(1.0, exponent(rng));
+        for (T2DVector& q : p) {
+            q.X = far + size * unit(rng);
+            q.Y = far * 0.5 + size * unit(rng);
+            switch (pick(rng)) { // repeated points, points on a line
+            case 0:
+                q = p[0];
+                break;
+            case 1:
+                q.Y = q.X;
+                break;
+            default:
+                break;
+            }
+        }
+        ExpectSameBits(p);
+    }
+}
+
+} // namespace
+} // namespace sa

@@ -96,6 +96,67 @@ TEST_F(SaveTempFileTest, EncodedEarlyTheSameBytes) {
         }
 }
 
+TEST_F(SaveTempFileTest, StreamedTheSameBytes) {
+    // Lines encoded as they are sent (EncodeFromNowOn) and handed to the new
+    // file in pieces (StreamInto, FinishStream) give the file SaveTempFile
+    // writes: some thousand lines before, many after, some kept at the end.
+    const fs::path whole = dir_ / "whole.txt", streamed = dir_ / "streamed.txt";
+    for (const bool utf8 : {false, true}) {
+        SCOPED_TRACE(utf8);
+        TJGwriter plain, encoded;
+        plain.MojiCode = encoded.MojiCode = utf8;
+        ReplacingFile file;
+        ASSERT_TRUE(file.Open(Name(streamed)));
+        encoded.StreamInto(&file);
+        for (int i = 0; i < 40000; ++i) {
+            const Text line = u"ch " + IntToText(i) + u" 0 1 0 \"日本 ｶﾅ−²";
+            if (i == 3000)
+                encoded.EncodeFromNowOn();
+            plain.SendMem(line);
+            encoded.SendLine(line);
+        }
+        EXPECT_TRUE(encoded.Streamed());
+        EXPECT_EQ(encoded.t_MemN, 0);
+        ASSERT_TRUE(plain.SaveTempFile(Name(whole)));
+        ASSERT_TRUE(encoded.FinishStream());
+        EXPECT_FALSE(encoded.Streamed());
+        EXPECT_EQ(ReadBytes(streamed), ReadBytes(whole));
+    }
+    // Only the two files: no temporary file is left.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.Path()))
+        ++files;
+    EXPECT_EQ(files, 2u);
+}
+
+TEST_F(SaveTempFileTest, StreamDroppedWithTheBuffer) {
+    // StopJwwGaibu after bytes went to the file: the file is left, nothing
+    // of it reaches the target, and SaveTempFile writes what came after.
+    const fs::path f = dir_ / "target.txt";
+    WriteBytes(f, "old\r\n");
+    {
+        TJGwriter g;
+        ReplacingFile file;
+        ASSERT_TRUE(file.Open(Name(f)));
+        g.StreamInto(&file);
+        g.EncodeFromNowOn();
+        for (int i = 0; i < 40000; ++i)
+            g.SendLine(u"ch 0 0 1 0 \"label " + IntToText(i));
+        ASSERT_TRUE(g.Streamed());
+        g.StopJwwGaibu();
+        EXPECT_FALSE(g.Streamed());
+        g.SendMem(u"he");
+        EXPECT_FALSE(g.FinishStream()); // no file any more
+        EXPECT_EQ(ReadBytes(f), "old\r\n");
+        ASSERT_TRUE(g.SaveTempFile(Name(f)));
+    }
+    EXPECT_EQ(ReadBytes(f), "he\r\n");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_.Path()))
+        ++files;
+    EXPECT_EQ(files, 1u);
+}
+
 TEST_F(SaveTempFileTest, CharactersOutsideCodePage932AreSubstituted) {
     TJGwriter g;
     g.SendMem(u"A\U0001F600B");
