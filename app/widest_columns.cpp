@@ -1,6 +1,7 @@
 #include "widest_columns.h"
 
 #include <algorithm>
+#include <bitset>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -12,7 +13,7 @@ namespace sa {
 namespace {
 
 // Rows per thread at least: below that a thread costs more than it saves.
-constexpr std::int32_t kRowsPerThread = 50000;
+constexpr std::int32_t kRowsPerThread = 8192;
 
 bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
@@ -21,7 +22,7 @@ bool IsDigit(char16_t c) {
 // One column's texts over some rows, by shape.
 struct Shapes {
     std::unordered_map<Text, const Text*> first; // a shape's first text
-    std::vector<bool> beside = std::vector<bool>(0x10000, false);
+    std::bitset<0x10000> beside;
 
     void Add(const Text& text, Text& shape) {
         shape.assign(text);
@@ -39,9 +40,7 @@ struct Shapes {
     void Merge(const Shapes& other) {
         for (const auto& [shape, text] : other.first)
             first.try_emplace(shape, text);
-        for (std::size_t c = 0; c < beside.size(); ++c)
-            if (other.beside[c])
-                beside[c] = true;
+        beside |= other.beside;
     }
 };
 

@@ -405,14 +405,13 @@ void TForm1::CalcAreas() {
     LastRunStopped = observer.Stopped();
     // The sheet of a run stopped with Esc would list solids that the totals
     // beside it leave out: it waits for a whole run, showing its captions.
-    if (LastRunStopped) {
+    // Until the whole sheet is in, the captions stand for it, so that no
+    // sheet of an earlier run outlives this one.
+    AreaSheet captions;
+    captions.areaUnit = choices.unit;
+    LastSheet = AreaSheetGrid(captions);
+    if (LastRunStopped)
         sheetLeft.store(true, std::memory_order_relaxed);
-        AreaSheet captions;
-        captions.areaUnit = choices.unit;
-        LastSheet = AreaSheetGrid(captions);
-    } else {
-        LastSheet = sheet.get();
-    }
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
     selectionProblem_ = SelectionProblemStatus(selectionLoad_, CountedSolids(*JG));
@@ -425,6 +424,9 @@ void TForm1::CalcAreas() {
         view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.kindTotals[k]);
     for (const ResultPage page : kTotalsGridPages)
         view_.SetGrid(page, ShownGrid(LastRun, JG.get(), page));
+    // The other pages are filled while the sheet is still being worked out.
+    if (!LastRunStopped)
+        LastSheet = sheet.get();
     view_.SetGrid(ResultPage::AreaSheet, LastSheet);
 }
 
