@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "tjgdata.h"
 
@@ -88,6 +89,7 @@ std::int32_t RoomNameFinder::FirstPoint(const TJwwEntNo& entry, Scratch& scratch
     std::int32_t best = -1; // a text
     std::int32_t at = -1;   // its point
     bool outlined = false;
+    std::optional<RoomQuickSide> quick; // both worked out at the first text in the box
     std::int32_t stack[kMostDepth];
     std::int32_t depth = 0;
     stack[depth++] = 0;
@@ -102,11 +104,18 @@ std::int32_t RoomNameFinder::FirstPoint(const TJwwEntNo& entry, Scratch& scratch
                     break; // the rest of the leaf comes later in the file
                 if (!box.Holds(p.x, p.y))
                     continue;
-                if (!outlined) {
-                    RoomOutline(store_, entry, scratch.loops);
-                    outlined = true;
+                if (!quick)
+                    quick.emplace(store_, entry);
+                RoomSide side = quick->Of(p.x, p.y);
+                if (side == RoomSide::Unsure) {
+                    if (!outlined) {
+                        RoomOutline(store_, entry, scratch.loops);
+                        outlined = true;
+                    }
+                    side =
+                        InsideLoops(scratch.loops, p.x, p.y) ? RoomSide::Inside : RoomSide::Outside;
                 }
-                if (InsideLoops(scratch.loops, p.x, p.y)) {
+                if (side == RoomSide::Inside) {
                     best = p.text;
                     at = static_cast<std::int32_t>(k);
                     break;

@@ -1,5 +1,6 @@
 #include "room_outline.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -155,6 +156,68 @@ bool InsideLoops(const std::vector<RoomLoop>& loops, double x, double y) {
         }
     }
     return in;
+}
+
+RoomQuickSide::RoomQuickSide(const TJGdata& store, const TJwwEntNo& entry) {
+    CountedSolid solid;
+    if (!FindCountedSolid(store, entry, solid))
+        return;
+    const auto no = static_cast<std::size_t>(entry.no);
+    // As AddArc follows them: a semi-axis r along ka and r × he across it.
+    auto add = [this](double cx, double cy, double r, double he, double ka) {
+        const double a = std::fabs(r), b = std::fabs(r * he);
+        if (!(std::isfinite(cx) && std::isfinite(cy) && std::isfinite(ka) && a > 0 && b > 0 &&
+              std::isfinite(a) && std::isfinite(b)))
+            return false;
+        ellipses_[count_++] = {cx, cy, std::cos(ka), std::sin(ka), a, b};
+        return true;
+    };
+    bool known = false;
+    if (entry.yn == kKindSolidC && solid.column == 3) {
+        const TJwwEntSldC& c = store.EntSldC[no];
+        known = add(c.cx, c.cy, c.cr, c.he, c.ka);
+    } else if (entry.yn == kKindSolidO || entry.yn == kKindSolidG) {
+        const TJwwEntSldD& d = entry.yn == kKindSolidO ? store.EntSldO[no] : store.EntSldG[no];
+        const bool sameWidth = entry.yn == kKindSolidG;
+        const double hi = sameWidth && d.ri != 0 ? (d.cr * d.he - d.cr) / d.ri + 1 : d.he;
+        known = WholeRing(d.he, d.da) && add(d.cx, d.cy, d.cr, d.he, d.ka) &&
+                add(d.cx, d.cy, d.ri, hi, d.ka);
+    }
+    if (!known)
+        count_ = 0;
+}
+
+RoomSide RoomQuickSide::Against(const Ellipse& e, double x, double y) {
+    // The outline of a whole turn is the ellipse's image of a regular
+    // 64-gon in the unit circle: inside it is all of the circle of radius
+    // cos(pi / 64), outside it all beyond radius 1. The margin is far wider
+    // than the rounding of the outline's points and of the test on them.
+    const double dx = x - e.cx, dy = y - e.cy;
+    const double u = (dx * e.ck + dy * e.sk) / e.a;
+    const double v = (dy * e.ck - dx * e.sk) / e.b;
+    const double s = u * u + v * v;
+    const double scale =
+        std::fabs(x) + std::fabs(y) + std::fabs(e.cx) + std::fabs(e.cy) + e.a + e.b;
+    const double margin = 1e-6 + 1e-9 * scale / std::min(e.a, e.b);
+    const double inner = std::cos(std::numbers::pi / kStepsPerTurn);
+    if (s < inner * inner - margin)
+        return RoomSide::Inside;
+    if (s > 1 + margin)
+        return RoomSide::Outside;
+    return RoomSide::Unsure; // and for a point not a number
+}
+
+RoomSide RoomQuickSide::Of(double x, double y) const {
+    if (count_ == 0)
+        return RoomSide::Unsure;
+    bool inside = false;
+    for (int k = 0; k < count_; ++k) {
+        const RoomSide side = Against(ellipses_[k], x, y);
+        if (side == RoomSide::Unsure)
+            return RoomSide::Unsure;
+        inside = inside != (side == RoomSide::Inside);
+    }
+    return inside ? RoomSide::Inside : RoomSide::Outside;
 }
 
 } // namespace sa

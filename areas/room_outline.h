@@ -51,4 +51,26 @@ void RoomOutline(const TJGdata& store, const TJwwEntNo& entry, std::vector<RoomL
 
 bool InsideLoops(const std::vector<RoomLoop>& loops, double x, double y);
 
+// Where a point stands against a solid whose outline is whole ellipses (a
+// whole "sc" circle or ellipse, a whole ring): told from the ellipses alone,
+// without the outline's points, where it stands clearly inside or outside
+// the outline; Unsure within a margin of its edges (the 64 steps and the
+// rounding of the points), and for every other solid.
+enum class RoomSide { Outside, Inside, Unsure };
+
+class RoomQuickSide {
+public:
+    RoomQuickSide(const TJGdata& store, const TJwwEntNo& entry);
+    RoomSide Of(double x, double y) const;
+
+private:
+    struct Ellipse {
+        double cx, cy, ck, sk, a, b;
+    };
+    static RoomSide Against(const Ellipse& e, double x, double y);
+
+    int count_ = 0; // ellipses: 0 (never sure), 1, or 2 (the outline even-odd)
+    Ellipse ellipses_[2] = {};
+};
+
 } // namespace sa

@@ -92,6 +92,17 @@ private:
         return Pick(3) == 0 ? Uniform(0.1, 3) : he[Pick(7)];
     }
 
+    // Points about an unturned circle's 64-step outline of radius r: on
+    // the middle of its first side, just in and out of it, and just in and
+    // out of the circle itself, where telling in from out takes the outline.
+    void NearEdges(double x, double y, double r) {
+        const double t = kPi / 64, mid = r * std::cos(t);
+        for (const double f : {1.0, 1 - 1e-9, 1 + 1e-9, 1 - 1e-4, 1 + 1e-4})
+            corners_.push_back({x + mid * f * std::cos(t), y + mid * f * std::sin(t)});
+        for (const double f : {1 - 1e-9, 1 + 1e-9, 1 + 1e-4})
+            corners_.push_back({x + r * f * std::cos(t / 2), y + r * f * std::sin(t / 2)});
+    }
+
     void AddSolid(TJGdata& store) {
         const Where at{Pick(16), Pick(16), 1, 0};
         const double x = Coordinate(), y = Coordinate(), s = Size();
@@ -123,6 +134,7 @@ private:
             c.cx = x, c.cy = y, c.ka = Pick(2) ? 0 : Uniform(0, kPi);
             AddCircleSolid(store, at, c, Pick(8) == 0);
             corners_.push_back({x + s, y});
+            NearEdges(x, y, s);
             break;
         }
         default: {
@@ -137,6 +149,8 @@ private:
                 static_cast<std::size_t>(store.EntNo[static_cast<std::size_t>(store.EntN - 1)].no);
             rings[no].cx = x, rings[no].cy = y, rings[no].ka = Pick(2) ? 0 : 1;
             corners_.push_back({x + ri, y});
+            NearEdges(x, y, s);
+            NearEdges(x, y, ri);
             (void)d;
             break;
         }
