@@ -30,7 +30,7 @@
 #include "qt_form1.h"
 #include "qt_text.h"
 #include "string_grid.h"
-#include "widest_text.h"
+#include "widest_columns.h"
 
 namespace sa {
 
@@ -145,23 +145,12 @@ void QtForm1::FitGridColumns(TStringGrid* grid, const FormRow& row) {
     // Every column as wide as its widest text in the font it is shown in
     // ("合計[mm2]", "F－計", "SXF256", colour codes, the sheet's 記号 in the
     // row captions').
-    const QFont labelFont = grid->verticalHeader()->font();
-    WidestText labels(labelFont);
-    WidestText captions(grid->horizontalHeader()->font());
-    WidestText values(grid->font());
-    const ColumnPadding padding{2 * QFontMetrics(labelFont).averageCharWidth(),
-                                2 * QFontMetrics(grid->font()).averageCharWidth()};
+    const GridFonts fonts{grid->verticalHeader()->font(), grid->horizontalHeader()->font(),
+                          grid->font()};
+    const ColumnPadding padding{2 * QFontMetrics(fonts.labels).averageCharWidth(),
+                                2 * QFontMetrics(fonts.values).averageCharWidth()};
     const std::vector<std::int32_t> widths =
-        FitColumnWidths(row, grid->Grid(), padding, 96, [&](GridFont font, const Text& text) {
-            switch (font) {
-            case GridFont::Labels:
-                return labels.Width(text);
-            case GridFont::Captions:
-                return captions.Width(text);
-            default:
-                return values.Width(text);
-            }
-        });
+        ColumnWidthsOf(row, WidestColumns(grid->Grid(), fonts), padding, 96);
     for (std::size_t c = 0; c < widths.size(); ++c)
         grid->SetColWidth(static_cast<std::int32_t>(c), widths[c]);
 }

@@ -42,9 +42,21 @@ void GridModel::SetCell(std::int32_t col, std::int32_t row, const std::u16string
 
 void GridModel::SetGrid(const ResultGrid& g) {
     // Rows are inserted or removed rather than the model reset, which would
-    // also throw away the column widths the user has dragged.
-    SetRowCount(g.RowCount());
-    grid_ = g;
+    // also throw away the column widths the user has dragged. The new grid
+    // comes in between, so the old one is not first grown to its size.
+    const int oldBody = grid_.RowCount() - 1;
+    const int newBody = std::max(g.RowCount(), 1) - 1;
+    if (newBody > oldBody) {
+        beginInsertRows({}, oldBody, newBody - 1);
+        grid_ = g;
+        endInsertRows();
+    } else if (newBody < oldBody) {
+        beginRemoveRows({}, newBody, oldBody - 1);
+        grid_ = g;
+        endRemoveRows();
+    } else {
+        grid_ = g;
+    }
     const int cols = grid_.ColCount() - 1;
     const int rows = grid_.RowCount() - 1;
     if (cols > 0)

@@ -39,16 +39,16 @@ bool WidestText::DigitsAlike() {
 
 // Every digit kerns with c, on either side, as 0 does.
 bool WidestText::DigitsAlikeBeside(char16_t c) {
-    const auto found = alikeBeside_.find(c);
-    if (found != alikeBeside_.end())
-        return found->second;
+    std::int8_t& known = alikeBeside_[c];
+    if (known >= 0)
+        return known == 1;
     const qreal before = exact_.horizontalAdvance(Pair(u'0', c));
     const qreal after = exact_.horizontalAdvance(Pair(c, u'0'));
     bool alike = true;
     for (char16_t d = u'1'; d <= u'9' && alike; ++d)
         alike = exact_.horizontalAdvance(Pair(d, c)) == before &&
                 exact_.horizontalAdvance(Pair(c, d)) == after;
-    alikeBeside_.emplace(c, alike);
+    known = alike ? 1 : 0;
     return alike;
 }
 
@@ -57,13 +57,15 @@ void WidestText::Add(const Text& text) {
 }
 
 int WidestText::Width(const Text& text) {
-    Text shape = text;
+    // The shape goes into a buffer kept between calls: most texts come to a
+    // shape measured before, and then nothing is allocated.
+    shape_.assign(text);
     bool digits = false;
     bool alike = true;
-    for (std::size_t i = 0; i < shape.size(); ++i) {
-        const char16_t c = shape[i];
+    for (std::size_t i = 0; i < shape_.size(); ++i) {
+        const char16_t c = shape_[i];
         if (IsDigit(c)) {
-            shape[i] = u'0';
+            shape_[i] = u'0';
             digits = true;
         }
         // Neighbours of digits only: the kerning elsewhere stays as it is.
@@ -73,10 +75,13 @@ int WidestText::Width(const Text& text) {
             alike = DigitsAlikeBeside(c);
     }
     const bool byShape = digits && alike && DigitsAlike();
-    const auto [at, added] = measured_.try_emplace(byShape ? shape : text, 0);
-    if (added)
-        at->second = metrics_.horizontalAdvance(ToQ(text));
-    return at->second; // as wide as the one measured before
+    const Text& key = byShape ? shape_ : text;
+    const auto found = measured_.find(key);
+    if (found != measured_.end())
+        return found->second; // as wide as the one measured before
+    const int width = metrics_.horizontalAdvance(ToQ(text));
+    measured_.emplace(key, width);
+    return width;
 }
 
 } // namespace sa

@@ -12,7 +12,9 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QString>
+#include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "text_number.h"
 
@@ -31,15 +33,20 @@ public:
     // How many texts were shaped to find it.
     int Shaped() const { return static_cast<int>(measured_.size()); }
 
-private:
+    // Whether the font's digits are alike (one advance, kerning alike), and
+    // whether they kern alike beside c: where both hold, a text is as wide as
+    // its digits made 0.
     bool DigitsAlike();
     bool DigitsAlikeBeside(char16_t c);
 
+private:
     QFontMetrics metrics_;
     QFontMetricsF exact_;
     int digitsAlike_ = -1; // unknown, no, yes
-    std::unordered_map<char16_t, bool> alikeBeside_;
-    std::unordered_map<Text, int> measured_; // shapes, or texts where digits differ
+    std::vector<std::int8_t> alikeBeside_ =
+        std::vector<std::int8_t>(0x10000, -1); // unknown, no, yes
+    std::unordered_map<Text, int> measured_;   // shapes, or texts where digits differ
+    Text shape_;
     int widest_ = 0;
 };
 

@@ -6,6 +6,7 @@
 // numbers as shown, then rounded as the user chose; every subtotal and the
 // total are sums of the shown row areas, so each line checks by hand.
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -68,13 +69,32 @@ struct AreaSheet {
 // and its 小計; a 計 after a group of more than one layer; 合計 last, also
 // for a sheet without solids. Every row is rounded, whatever the rounding
 // policy: the totals are exact sums of the rows shown.
-AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices);
+//
+// The solids' rows are worked out by work.threads threads (0: one per core);
+// the sheet is the same for any number. Once *work.stop is set the work is
+// left and an empty sheet comes back.
+struct SheetWork {
+    std::int32_t threads = 0;
+    const std::atomic<bool>* stop = nullptr;
+};
+AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices,
+                         const SheetWork& work = {});
 
 // The sheet as a grid of texts, as the window's pages and the exports take
 // it: row 0 the captions 記号, 室名, 算式, 面積; then one row per sheet row.
 // The 面積 caption carries the unit as the other pages write it ("面積[㎡]",
 // "面積[mm2]": code page 932 has no ²). Headings show their names and the
 // total rows 小計, 計 and 合計 in the 室名 column; every row carries its key.
-ResultGrid AreaSheetGrid(const AreaSheet& sheet);
+// Its rows are filled by that many threads (0: one per core), the same for
+// any number.
+ResultGrid AreaSheetGrid(const AreaSheet& sheet, std::int32_t threads = 0);
+// The same from a sheet not kept: its texts move into the grid.
+ResultGrid AreaSheetGrid(AreaSheet&& sheet, std::int32_t threads = 0);
+
+// AreaSheetGrid(BuildAreaSheet(store, choices, work)) without the sheet's
+// rows in between: each row goes into the grid as it is worked out. Left at
+// a stop, the captions alone.
+ResultGrid BuildAreaSheetGrid(const TJGdata& store, const AreaChoices& choices,
+                              const SheetWork& work = {});
 
 } // namespace sa

@@ -1,5 +1,6 @@
 #include "result_grid.h"
 
+#include <atomic>
 #include <utility>
 
 #include "text_number.h"
@@ -18,15 +19,27 @@ std::size_t CellIndex(std::int32_t colCount, std::int32_t col, std::int32_t row)
 } // namespace
 
 ResultGrid::ResultGrid(std::int32_t colCount, std::int32_t rowCount)
-    : colCount_(colCount), rowCount_(rowCount),
-      cells_(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount)),
-      keys_(static_cast<std::size_t>(rowCount)) {}
+    : colCount_(colCount), rowCount_(rowCount), body_(std::make_shared<Body>()) {
+    body_->cells.resize(static_cast<std::size_t>(colCount) * static_cast<std::size_t>(rowCount));
+    body_->keys.resize(static_cast<std::size_t>(rowCount));
+}
+
+ResultGrid::Body& ResultGrid::Own() {
+    if (!body_) // moved from
+        body_ = std::make_shared<Body>();
+    else if (body_.use_count() != 1)
+        body_ = std::make_shared<Body>(*body_);
+    else // the last other holder's release comes before this write
+        std::atomic_thread_fence(std::memory_order_acquire);
+    return *body_;
+}
 
 void ResultGrid::SetRowCount(std::int32_t rows) {
     if (rows < 0)
         rows = 0;
-    cells_.resize(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rows));
-    keys_.resize(static_cast<std::size_t>(rows));
+    Body& body = Own();
+    body.cells.resize(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rows));
+    body.keys.resize(static_cast<std::size_t>(rows));
     rowCount_ = rows;
 }
 
@@ -38,19 +51,19 @@ void ResultGrid::ReserveRows(std::int32_t rows) {
 }
 
 const std::u16string& ResultGrid::Cell(std::int32_t col, std::int32_t row) const {
-    return cells_[CellIndex(colCount_, col, row)];
+    return body_->cells[CellIndex(colCount_, col, row)];
 }
 
 void ResultGrid::SetCell(std::int32_t col, std::int32_t row, std::u16string text) {
-    cells_[CellIndex(colCount_, col, row)] = std::move(text);
+    Own().cells[CellIndex(colCount_, col, row)] = std::move(text);
 }
 
 const RowKey& ResultGrid::Key(std::int32_t row) const {
-    return keys_[static_cast<std::size_t>(row)];
+    return body_->keys[static_cast<std::size_t>(row)];
 }
 
 void ResultGrid::SetKey(std::int32_t row, const RowKey& key) {
-    keys_[static_cast<std::size_t>(row)] = key;
+    Own().keys[static_cast<std::size_t>(row)] = key;
 }
 
 bool RowHoldsAValue(const ResultGrid& grid, std::int32_t row) {

@@ -3,8 +3,14 @@
 // rows 0-based, row 0 and column 0 are the fixed heading row and label column.
 // Each row also carries what it stands for (RowKey), so that readers need not
 // decode its label.
+//
+// Copies share their texts until one of them is written: the window keeps a
+// run's grid beside the one its page shows, and a sheet of a million rows is
+// then not copied text by text. A grid written by several threads at once
+// (each its own cells) must be its texts' only holder, as a new grid is.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,8 +68,14 @@ public:
 private:
     std::int32_t colCount_;
     std::int32_t rowCount_;
-    std::vector<std::u16string> cells_; // row-major
-    std::vector<RowKey> keys_;          // one per row
+    struct Body {
+        std::vector<std::u16string> cells; // row-major
+        std::vector<RowKey> keys;          // one per row
+    };
+    // The body, for writing: copied first where another grid shares it.
+    Body& Own();
+
+    std::shared_ptr<Body> body_;
 };
 
 // Whether row holds a value other than zero in a column past the labels; the

@@ -21,19 +21,33 @@ GridFont FontOf(std::int32_t col, std::int32_t row) {
 
 } // namespace
 
+std::vector<std::int32_t> WidestInRows(const ResultGrid& cells, std::int32_t first,
+                                       std::int32_t last, const GridTextWidth& width) {
+    std::vector<std::int32_t> widest(static_cast<std::size_t>(std::max(cells.ColCount(), 0)), 0);
+    for (std::int32_t c = 0; c < cells.ColCount(); ++c)
+        for (std::int32_t r = first; r < last; ++r)
+            widest[static_cast<std::size_t>(c)] = std::max(widest[static_cast<std::size_t>(c)],
+                                                           width(FontOf(c, r), cells.Cell(c, r)));
+    return widest;
+}
+
+std::vector<std::int32_t> ColumnWidthsOf(const FormRow& row,
+                                         const std::vector<std::int32_t>& widest,
+                                         ColumnPadding padding, std::int32_t dpi) {
+    std::vector<std::int32_t> widths;
+    widths.reserve(widest.size());
+    for (std::size_t c = 0; c < widest.size(); ++c) {
+        const auto col = static_cast<std::int32_t>(c);
+        const std::int32_t room = col == 0 ? padding.labels : padding.values;
+        widths.push_back(std::max(LeastColWidth(row, col), At96(widest[c] + room, dpi)));
+    }
+    return widths;
+}
+
 std::vector<std::int32_t> FitColumnWidths(const FormRow& row, const ResultGrid& cells,
                                           ColumnPadding padding, std::int32_t dpi,
                                           const GridTextWidth& width) {
-    std::vector<std::int32_t> widths;
-    widths.reserve(static_cast<std::size_t>(std::max(cells.ColCount(), 0)));
-    for (std::int32_t c = 0; c < cells.ColCount(); ++c) {
-        std::int32_t widest = 0;
-        for (std::int32_t r = 0; r < cells.RowCount(); ++r)
-            widest = std::max(widest, width(FontOf(c, r), cells.Cell(c, r)));
-        const std::int32_t room = c == 0 ? padding.labels : padding.values;
-        widths.push_back(std::max(LeastColWidth(row, c), At96(widest + room, dpi)));
-    }
-    return widths;
+    return ColumnWidthsOf(row, WidestInRows(cells, 0, cells.RowCount(), width), padding, dpi);
 }
 
 } // namespace sa

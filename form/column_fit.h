@@ -35,4 +35,13 @@ std::vector<std::int32_t> FitColumnWidths(const FormRow& row, const ResultGrid& 
                                           ColumnPadding padding, std::int32_t dpi,
                                           const GridTextWidth& width);
 
+// The same in two steps, so that a view may measure parts of a large grid on
+// several threads: each column's widest text over the rows [first, last)
+// (0 where none), and the widths from the widest of every row.
+std::vector<std::int32_t> WidestInRows(const ResultGrid& cells, std::int32_t first,
+                                       std::int32_t last, const GridTextWidth& width);
+std::vector<std::int32_t> ColumnWidthsOf(const FormRow& row,
+                                         const std::vector<std::int32_t>& widest,
+                                         ColumnPadding padding, std::int32_t dpi);
+
 } // namespace sa

@@ -1,7 +1,9 @@
 #include "tform1.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -385,17 +387,31 @@ void TForm1::CalcAreas() {
     // The choices the settings file would keep, read as the drawing program
     // reads that file.
     const AreaChoices choices = SettingsChoices(ControlSettings());
+    // The sheet depends on the store and the choices alone: it is worked out
+    // while the run goes, and left when the run stops or fails (the future
+    // waits for it to end when it goes).
+    std::atomic<bool> sheetLeft{false};
+    std::future<ResultGrid> sheet =
+        std::async(std::launch::async | std::launch::deferred, [this, &choices, &sheetLeft] {
+            return BuildAreaSheetGrid(*JG, choices, {0, &sheetLeft});
+        });
+    struct LeaveSheet {
+        std::atomic<bool>& left;
+        ~LeaveSheet() { left.store(true, std::memory_order_relaxed); }
+    } leaveSheet{sheetLeft};
     StatusLineObserver observer(view_, ProgressInterval, KeyInterval);
     LastRun = RunAreas(*JG, choices, &observer);
     LastRunChoices = choices;
     LastRunStopped = observer.Stopped();
     // The sheet of a run stopped with Esc would list solids that the totals
     // beside it leave out: it waits for a whole run, showing its captions.
-    AreaSheet sheet;
-    sheet.areaUnit = choices.unit;
-    if (!LastRunStopped)
-        sheet = BuildAreaSheet(*JG, choices);
-    LastSheet = AreaSheetGrid(sheet);
+    // Until the whole sheet is in, the captions stand for it, so that no
+    // sheet of an earlier run outlives this one.
+    AreaSheet captions;
+    captions.areaUnit = choices.unit;
+    LastSheet = AreaSheetGrid(captions);
+    if (LastRunStopped)
+        sheetLeft.store(true, std::memory_order_relaxed);
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
     selectionProblem_ = SelectionProblemStatus(selectionLoad_, CountedSolids(*JG));
@@ -408,6 +424,9 @@ void TForm1::CalcAreas() {
         view_.SetKindLabel(static_cast<std::int32_t>(k), LastRun.kindTotals[k]);
     for (const ResultPage page : kTotalsGridPages)
         view_.SetGrid(page, ShownGrid(LastRun, JG.get(), page));
+    // The other pages are filled while the sheet is still being worked out.
+    if (!LastRunStopped)
+        LastSheet = sheet.get();
     view_.SetGrid(ResultPage::AreaSheet, LastSheet);
 }
 
