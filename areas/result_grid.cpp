@@ -46,8 +46,9 @@ void ResultGrid::SetRowCount(std::int32_t rows) {
 void ResultGrid::ReserveRows(std::int32_t rows) {
     if (rows < 0)
         rows = 0;
-    cells_.reserve(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rows));
-    keys_.reserve(static_cast<std::size_t>(rows));
+    Body& body = Own();
+    body.cells.reserve(static_cast<std::size_t>(colCount_) * static_cast<std::size_t>(rows));
+    body.keys.reserve(static_cast<std::size_t>(rows));
 }
 
 const std::u16string& ResultGrid::Cell(std::int32_t col, std::int32_t row) const {
