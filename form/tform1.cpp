@@ -11,7 +11,6 @@
 #include "area_sheet.h"
 #include "codepage.h"
 #include "console.h"
-#include "counted_solid.h"
 #include "error_text.h"
 #include "escape_key.h"
 #include "file_reasons_ja.h"
@@ -414,7 +413,7 @@ void TForm1::CalcAreas() {
         sheetLeft.store(true, std::memory_order_relaxed);
     // Zeros from a missing or unreadable file, or from a selection without
     // solids, must not read as a successful run.
-    selectionProblem_ = SelectionProblemStatus(selectionLoad_, CountedSolids(*JG));
+    selectionProblem_ = SelectionProblemStatus(selectionLoad_, LastRun.solidsToCount);
     view_.SetStatus(selectionProblem_.Whole().empty()
                         ? StatusText(RunEndStatus(LastRun, LastRunStopped))
                         : selectionProblem_);
