@@ -20,6 +20,14 @@ struct Found {
     TJwwEntNo entry;
 };
 
+// A few threads: the listing runs beside the start of the area run, whose
+// helpers want the cores, and it is bound by memory more than by work.
+constexpr std::int32_t kMostListingThreads = 4;
+
+std::int32_t ListingThreads(std::int32_t asked, std::size_t stretches) {
+    return stretches > 1 ? std::min(RunThreads(asked), kMostListingThreads) : 1;
+}
+
 } // namespace
 
 SolidsByLayer CountedSolidsByLayer(const TJGdata& store, std::int32_t threads) {
@@ -47,7 +55,7 @@ SolidsByLayer CountedSolidsByLayer(const TJGdata& store, std::int32_t threads) {
                     ++count[layer];
                 }
             },
-            stretches > 1 ? RunThreads(threads) : 1);
+            ListingThreads(threads, stretches));
         for (std::size_t u = 0; u < stretches; ++u)
             workers.Wait(u);
     }
@@ -66,7 +74,7 @@ SolidsByLayer CountedSolidsByLayer(const TJGdata& store, std::int32_t threads) {
                 byLayer[f.layer][at[f.layer]++] = f.entry;
             std::vector<Found>().swap(found[u]);
         },
-        stretches > 1 ? RunThreads(threads) : 1);
+        ListingThreads(threads, stretches));
     for (std::size_t u = 0; u < stretches; ++u)
         workers.Wait(u);
     return byLayer;
