@@ -19,23 +19,40 @@ bool IsDigit(char16_t c) {
     return c >= u'0' && c <= u'9';
 }
 
+// Whether text has the shape shape (its digits made 0).
+bool SameShape(const Text& text, const Text& shape) {
+    if (text.size() != shape.size())
+        return false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != shape[i] && !(IsDigit(text[i]) && shape[i] == u'0'))
+            return false;
+    return true;
+}
+
 // One column's texts over some rows, by shape.
 struct Shapes {
     std::unordered_map<Text, const Text*> first; // a shape's first text
     std::bitset<0x10000> beside;
+    // The shape of the text added last. A text of the same shape, as rows
+    // below each other mostly are, adds nothing new: what stands beside
+    // digits follows from the shape.
+    Text last;
+    bool any = false;
 
-    void Add(const Text& text, Text& shape) {
-        shape.assign(text);
-        for (std::size_t i = 0; i < shape.size(); ++i) {
-            const char16_t c = text[i];
-            if (IsDigit(c))
-                shape[i] = u'0';
-            else if ((i > 0 && IsDigit(text[i - 1])) ||
-                     (i + 1 < text.size() && IsDigit(text[i + 1])))
-                beside[c] = true;
-        }
-        if (first.find(shape) == first.end())
-            first.emplace(shape, &text);
+    void Add(const Text& text) {
+        if (any && SameShape(text, last))
+            return;
+        any = true;
+        last.assign(text);
+        for (std::size_t i = 0; i < last.size(); ++i)
+            if (IsDigit(text[i]))
+                last[i] = u'0';
+        if (!first.try_emplace(last, &text).second)
+            return;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (!IsDigit(text[i]) &&
+                ((i > 0 && IsDigit(text[i - 1])) || (i + 1 < text.size() && IsDigit(text[i + 1]))))
+                beside[text[i]] = true;
     }
     void Merge(const Shapes& other) {
         for (const auto& [shape, text] : other.first)
@@ -47,10 +64,9 @@ struct Shapes {
 // The shapes of every column over the rows [from, to).
 std::vector<Shapes> ShapesIn(const ResultGrid& cells, std::int32_t from, std::int32_t to) {
     std::vector<Shapes> shapes(static_cast<std::size_t>(cells.ColCount()));
-    Text shape;
     for (std::int32_t c = 0; c < cells.ColCount(); ++c)
         for (std::int32_t r = from; r < to; ++r)
-            shapes[static_cast<std::size_t>(c)].Add(cells.Cell(c, r), shape);
+            shapes[static_cast<std::size_t>(c)].Add(cells.Cell(c, r));
     return shapes;
 }
 

@@ -9,6 +9,7 @@
 #include "ahead_workers.h"
 #include "area_run.h"
 #include "counted_solid.h"
+#include "layer_solids.h"
 #include "result_layout.h"
 #include "room_names.h"
 #include "sheet_figure.h"
@@ -134,15 +135,8 @@ struct SheetPlan {
     std::size_t solidCount = 0;
 };
 
-SheetPlan PlanSheet(const TJGdata& store) {
-    std::array<std::vector<TJwwEntNo>, 256> byLayer;
-    CountedSolid solid;
-    for (std::int32_t i = 0; i < store.EntN; ++i) {
-        const TJwwEntNo& entry = store.EntNo[static_cast<std::size_t>(i)];
-        if (FindCountedSolid(store, entry, solid))
-            byLayer[static_cast<std::size_t>(solid.att->LGrp * 16 + solid.att->Lay)].push_back(
-                entry);
-    }
+SheetPlan PlanSheet(const TJGdata& store, std::int32_t threads) {
+    SolidsByLayer byLayer = CountedSolidsByLayer(store, threads);
     SheetPlan plan;
     auto frame = [&plan](SheetRow row) {
         plan.frame.push_back(std::move(row));
@@ -267,7 +261,7 @@ bool WorkRows(const TJGdata& store, const AreaChoices& choices, const SheetWork&
 } // namespace
 
 AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices, const SheetWork& work) {
-    SheetPlan plan = PlanSheet(store);
+    SheetPlan plan = PlanSheet(store, work.threads);
     AreaSheet sheet;
     sheet.unit = choices.unit == AreaUnit::SquareMetres ? u"㎡" : u"mm²";
     sheet.areaUnit = choices.unit;
@@ -280,7 +274,7 @@ AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices, const
 
 ResultGrid BuildAreaSheetGrid(const TJGdata& store, const AreaChoices& choices,
                               const SheetWork& work) {
-    SheetPlan plan = PlanSheet(store);
+    SheetPlan plan = PlanSheet(store, work.threads);
     // A new grid holds its texts alone: each thread writes its own rows.
     ResultGrid grid = SheetCaptions(choices.unit, plan.rowCount);
     auto put = [&grid](std::size_t r, SheetRow&& row) {
