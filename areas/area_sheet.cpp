@@ -19,8 +19,8 @@ namespace sa {
 
 namespace {
 
-// Solids per work item, and the fewest worth helper threads.
-constexpr std::size_t kSheetStretch = 1024;
+// The fewest rows worth helper threads; a work item is a block of the grid's
+// rows.
 constexpr std::size_t kSheetHelpersFrom = 4096;
 
 Text HexDigit(std::int32_t v) {
@@ -39,68 +39,103 @@ Text LayerName(const TJGdata& store, std::int32_t group, std::int32_t layer) {
     return name.empty() ? HexDigit(group) + u"-" + HexDigit(layer) : name;
 }
 
-// The grid's captions, its rows still blank.
-ResultGrid SheetCaptions(AreaUnit unit, std::size_t rows) {
-    ResultGrid grid(4, static_cast<std::int32_t>(rows) + 1);
-    grid.SetCell(0, 0, u"記号");
-    grid.SetCell(1, 0, u"室名");
-    grid.SetCell(2, 0, u"算式");
-    grid.SetCell(3, 0, u"面積" + UnitText(unit));
+constexpr auto kBlockRows = static_cast<std::size_t>(ResultGrid::kBlockRows);
+constexpr std::size_t kSheetCols = 4;
+
+// The grid's captions (row 0) by set(col, text).
+template <class SetCell> void PutCaptions(AreaUnit unit, SetCell&& set) {
+    set(0, u"記号");
+    set(1, u"室名");
+    set(2, u"算式");
+    set(3, u"面積" + UnitText(unit));
+}
+
+// A grid of the captions alone: the sheet of a stopped run.
+ResultGrid CaptionsAlone(AreaUnit unit) {
+    ResultGrid grid(static_cast<std::int32_t>(kSheetCols), 1);
+    PutCaptions(unit, [&grid](std::int32_t c, Text t) { grid.SetCell(c, 0, std::move(t)); });
     return grid;
 }
 
-// Row r of the grid from a sheet row; its texts are taken over where the
+// A sheet row's cells by set(col, text); its texts are taken over where the
 // sheet is not kept.
-template <class SheetRowRef> void FillGridRow(ResultGrid& grid, std::int32_t r, SheetRowRef&& row) {
-    grid.SetKey(r, row.key);
+template <class SheetRowRef, class SetCell> void FillRow(SheetRowRef&& row, SetCell&& set) {
     switch (row.kind) {
     case SheetRowKind::GroupHeading:
     case SheetRowKind::LayerHeading:
-        grid.SetCell(1, r, std::forward<SheetRowRef>(row).name);
+        set(1, std::forward<SheetRowRef>(row).name);
         break;
     case SheetRowKind::Solid:
-        grid.SetCell(0, r, IntToText(row.mark));
-        grid.SetCell(1, r, std::forward<SheetRowRef>(row).name);
-        grid.SetCell(2, r, std::forward<SheetRowRef>(row).formula);
-        grid.SetCell(3, r, row.area.ToText());
+        set(0, IntToText(row.mark));
+        set(1, std::forward<SheetRowRef>(row).name);
+        set(2, std::forward<SheetRowRef>(row).formula);
+        set(3, row.area.ToText());
         break;
     case SheetRowKind::LayerTotal:
-        grid.SetCell(1, r, u"小計");
-        grid.SetCell(3, r, row.area.ToText());
+        set(1, u"小計");
+        set(3, row.area.ToText());
         break;
     case SheetRowKind::GroupTotal:
-        grid.SetCell(1, r, u"計");
-        grid.SetCell(3, r, row.area.ToText());
+        set(1, u"計");
+        set(3, row.area.ToText());
         break;
     case SheetRowKind::Total:
-        grid.SetCell(1, r, u"合計");
-        grid.SetCell(3, r, row.area.ToText());
+        set(1, u"合計");
+        set(3, row.area.ToText());
         break;
     }
 }
 
-// The grid of a sheet kept (const) or not; each thread fills its own rows'
-// cells, in a new grid that no other shares.
+// The blocks of a grid of gridRows rows, none made yet.
+std::vector<ResultGrid::RowBlock> GridBlocks(std::size_t gridRows) {
+    return std::vector<ResultGrid::RowBlock>((gridRows + kBlockRows - 1) / kBlockRows);
+}
+
+// Block u of a grid of gridRows rows, its cells empty; the first block
+// holds the captions.
+ResultGrid::RowBlock NewBlock(std::size_t u, std::size_t gridRows, AreaUnit unit) {
+    const std::size_t rows = std::min(kBlockRows, gridRows - u * kBlockRows);
+    ResultGrid::RowBlock block;
+    block.cells.resize(rows * kSheetCols);
+    block.keys.resize(rows);
+    if (u == 0)
+        PutCaptions(unit, [&block](std::size_t c, Text t) { block.cells[c] = std::move(t); });
+    return block;
+}
+
+// Grid row r (inside the block) from a sheet row.
+template <class SheetRowRef>
+void FillBlockRow(ResultGrid::RowBlock& block, std::size_t r, SheetRowRef&& row) {
+    const std::size_t at = r % kBlockRows;
+    block.keys[at] = row.key;
+    FillRow(std::forward<SheetRowRef>(row), [&block, at](std::size_t c, Text t) {
+        block.cells[at * kSheetCols + c] = std::move(t);
+    });
+}
+
+// The grid of a sheet kept (const) or not: each block made and filled by
+// one thread, the grid put together from them.
 template <class Sheet> ResultGrid SheetGrid(Sheet&& sheet, std::int32_t threads) {
-    ResultGrid grid = SheetCaptions(sheet.areaUnit, sheet.rows.size());
     const std::size_t count = sheet.rows.size();
-    const std::size_t items = (count + kSheetStretch - 1) / kSheetStretch;
+    const std::size_t gridRows = count + 1;
+    std::vector<ResultGrid::RowBlock> blocks = GridBlocks(gridRows);
     AheadWorkers workers(
-        items,
-        [&sheet, &grid, count](std::size_t u) {
-            const std::size_t last = std::min(count, (u + 1) * kSheetStretch);
-            for (std::size_t k = u * kSheetStretch; k < last; ++k) {
-                const auto r = static_cast<std::int32_t>(k) + 1;
+        blocks.size(),
+        [&sheet, &blocks, gridRows](std::size_t u) {
+            ResultGrid::RowBlock block = NewBlock(u, gridRows, sheet.areaUnit);
+            const std::size_t last = std::min(gridRows, (u + 1) * kBlockRows);
+            for (std::size_t r = std::max<std::size_t>(u * kBlockRows, 1); r < last; ++r) {
                 if constexpr (std::is_lvalue_reference_v<Sheet>)
-                    FillGridRow(grid, r, sheet.rows[k]);
+                    FillBlockRow(block, r, sheet.rows[r - 1]);
                 else
-                    FillGridRow(grid, r, std::move(sheet.rows[k]));
+                    FillBlockRow(block, r, std::move(sheet.rows[r - 1]));
             }
+            blocks[u] = std::move(block);
         },
         count >= kSheetHelpersFrom ? RunThreads(threads) : 1);
-    for (std::size_t u = 0; u < items; ++u)
+    for (std::size_t u = 0; u < blocks.size(); ++u)
         workers.Wait(u);
-    return grid;
+    return ResultGrid(static_cast<std::int32_t>(kSheetCols), std::move(blocks));
 }
 
 SheetRow Row(SheetRowKind kind, const RowKey& key) {
@@ -169,80 +204,88 @@ SheetPlan PlanSheet(const TJGdata& store, std::int32_t threads) {
     return plan;
 }
 
-// Works out every row of the plan and hands each over once, whole:
-// putSolid(row, SheetRow&&) for the solids' rows, from any thread and in
-// any order; putFrame(row, SheetRow&&) for the headings and totals, on the
-// caller's thread. False when left at a stop.
-template <class PutSolid, class PutFrame>
+// Works out every row of the plan and hands each over once, whole, to sink.
+// The rows are cut into items of kBlockRows from lead rows before the
+// plan's first (the rows a grid keeps above them): for each item, on any
+// thread and in any order, sink.Begin(u) gives what its rows go into,
+// sink.Put(thatItem, row, SheetRow&&) takes each solid's row and
+// sink.End(u, thatItem) the item done. sink.Frame(row, SheetRow&&) takes the
+// headings and totals, on the caller's thread. False when left at a stop.
+template <class Sink>
 bool WorkRows(const TJGdata& store, const AreaChoices& choices, const SheetWork& work,
-              SheetPlan& plan, PutSolid&& putSolid, PutFrame&& putFrame) {
+              SheetPlan& plan, std::size_t lead, Sink& sink) {
     const SheetNumbers numbers = NumbersOf(choices);
-    // The solids' rows, a stretch of one layer at a time, by every thread:
-    // each row depends on its solid alone.
-    struct Stretch {
-        std::size_t layer; // into layers
-        std::size_t first; // into the layer's solids
-        std::size_t last;
-    };
-    std::vector<Stretch> stretches;
-    for (std::size_t k = 0; k < plan.layers.size(); ++k) {
-        const std::size_t n = plan.layers[k].solids.size();
-        for (std::size_t first = 0; first < n; first += kSheetStretch)
-            stretches.push_back({k, first, std::min(n, first + kSheetStretch)});
-    }
+    const std::size_t placed = plan.rowCount + lead;
+    const std::size_t items = (placed + kBlockRows - 1) / kBlockRows;
     const RoomNameFinder rooms(store);
     std::array<double, 16> scales{};
     for (std::int32_t g = 0; g < 16; ++g)
         scales[static_cast<std::size_t>(g)] = CoordinateScale(store, g);
     std::vector<ShownNumber> areas(plan.solidCount); // by mark
     std::atomic<bool> abandoned{false};
+    // Each solid's row depends on its solid alone.
     AheadWorkers workers(
-        stretches.size(),
+        items,
         [&](std::size_t u) {
             if (abandoned.load(std::memory_order_relaxed))
                 return;
-            const Stretch& stretch = stretches[u];
-            const SheetPlan::Layer& at = plan.layers[stretch.layer];
-            const double scale = scales[static_cast<std::size_t>(at.group)];
+            const std::size_t first = std::max(u * kBlockRows, lead) - lead;
+            const std::size_t last = std::min(placed, (u + 1) * kBlockRows) - lead;
+            auto item = sink.Begin(u);
             RoomNameFinder::Scratch scratch;
-            for (std::size_t k = stretch.first; k < stretch.last; ++k) {
-                const TJwwEntNo& entry = at.solids[k];
-                SheetFigure figure = WorkSheetFigure(store, entry, scale, numbers);
-                SheetRow row = Row(SheetRowKind::Solid, RowKey::Layer(at.group, at.layer));
-                row.mark = static_cast<std::int32_t>(at.firstMark + k + 1);
-                row.entry = entry;
-                row.name = rooms.Name(entry, scratch);
-                row.formula = std::move(figure.formula);
-                row.handFormula = figure.handFormula;
-                row.area = figure.area;
-                row.dimensionLines = std::move(figure.dimensionLines);
-                areas[at.firstMark + k] = row.area;
-                putSolid(at.firstRow + k, std::move(row));
+            auto at = std::partition_point(plan.layers.begin(), plan.layers.end(),
+                                           [first](const SheetPlan::Layer& layer) {
+                                               return layer.firstRow + layer.solids.size() <= first;
+                                           });
+            for (; at != plan.layers.end() && at->firstRow < last; ++at) {
+                const double scale = scales[static_cast<std::size_t>(at->group)];
+                const std::size_t from = std::max(first, at->firstRow) - at->firstRow;
+                const std::size_t to =
+                    std::min(last, at->firstRow + at->solids.size()) - at->firstRow;
+                for (std::size_t k = from; k < to; ++k) {
+                    const TJwwEntNo& entry = at->solids[k];
+                    SheetFigure figure = WorkSheetFigure(store, entry, scale, numbers);
+                    SheetRow row = Row(SheetRowKind::Solid, RowKey::Layer(at->group, at->layer));
+                    row.mark = static_cast<std::int32_t>(at->firstMark + k + 1);
+                    row.entry = entry;
+                    row.name = rooms.Name(entry, scratch);
+                    row.formula = std::move(figure.formula);
+                    row.handFormula = figure.handFormula;
+                    row.area = figure.area;
+                    row.dimensionLines = std::move(figure.dimensionLines);
+                    areas[at->firstMark + k] = row.area;
+                    sink.Put(item, at->firstRow + k, std::move(row));
+                }
             }
+            sink.End(u, std::move(item));
         },
         plan.solidCount >= kSheetHelpersFrom ? RunThreads(work.threads) : 1);
+    std::size_t next = 0; // the first item not waited for
+    auto waitUpTo = [&](std::size_t u) {
+        for (; next <= u; ++next) {
+            if (work.stop && work.stop->load(std::memory_order_relaxed)) {
+                abandoned.store(true, std::memory_order_relaxed);
+                return false;
+            }
+            workers.Wait(next);
+        }
+        return true;
+    };
 
     // The frame meanwhile, its sums in row order as the solids come, each
     // group's added to the total in group order.
     std::array<ShownNumber, 16> groupSums;
     groupSums.fill(numbers.rounding.Zero());
     std::size_t layer = 0; // into the plan's layers
-    std::size_t next = 0;  // into stretches
     for (std::size_t f = 0; f < plan.frame.size(); ++f) {
         SheetRow& row = plan.frame[f];
         if (row.kind == SheetRowKind::LayerTotal) {
             const SheetPlan::Layer& at = plan.layers[layer++];
+            if (!waitUpTo((at.firstRow + at.solids.size() - 1 + lead) / kBlockRows))
+                return false;
             ShownNumber layerSum = numbers.rounding.Zero();
-            for (std::size_t k = 0; k < at.solids.size(); ++k) {
-                if (k % kSheetStretch == 0) {
-                    if (work.stop && work.stop->load(std::memory_order_relaxed)) {
-                        abandoned.store(true, std::memory_order_relaxed);
-                        return false;
-                    }
-                    workers.Wait(next++);
-                }
+            for (std::size_t k = 0; k < at.solids.size(); ++k)
                 layerSum += areas[at.firstMark + k];
-            }
             row.area = layerSum;
             groupSums[static_cast<std::size_t>(row.key.group)] += layerSum;
         } else if (row.kind == SheetRowKind::GroupTotal) {
@@ -253,10 +296,36 @@ bool WorkRows(const TJGdata& store, const AreaChoices& choices, const SheetWork&
                 total += sum;
             row.area = total;
         }
-        putFrame(plan.frameRows[f], std::move(row));
+        sink.Frame(plan.frameRows[f], std::move(row));
     }
-    return true;
+    return waitUpTo(items - 1);
 }
+
+// Rows into the sheet's own list.
+struct SheetSink {
+    AreaSheet& sheet;
+    struct Item {};
+    Item Begin(std::size_t) { return {}; }
+    void Put(Item&, std::size_t r, SheetRow&& row) { sheet.rows[r] = std::move(row); }
+    void End(std::size_t, Item&&) {}
+    void Frame(std::size_t r, SheetRow&& row) { sheet.rows[r] = std::move(row); }
+};
+
+// Rows into blocks of a grid, a row below the captions; the frame kept for
+// when the grid is put together.
+struct GridSink {
+    std::vector<ResultGrid::RowBlock> blocks;
+    std::size_t gridRows;
+    AreaUnit unit;
+    std::vector<std::pair<std::size_t, SheetRow>> frame;
+
+    ResultGrid::RowBlock Begin(std::size_t u) { return NewBlock(u, gridRows, unit); }
+    void Put(ResultGrid::RowBlock& block, std::size_t r, SheetRow&& row) {
+        FillBlockRow(block, r + 1, std::move(row));
+    }
+    void End(std::size_t u, ResultGrid::RowBlock&& block) { blocks[u] = std::move(block); }
+    void Frame(std::size_t r, SheetRow&& row) { frame.emplace_back(r + 1, std::move(row)); }
+};
 
 } // namespace
 
@@ -266,8 +335,8 @@ AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices, const
     sheet.unit = choices.unit == AreaUnit::SquareMetres ? u"㎡" : u"mm²";
     sheet.areaUnit = choices.unit;
     sheet.rows.resize(plan.rowCount);
-    auto put = [&sheet](std::size_t r, SheetRow&& row) { sheet.rows[r] = std::move(row); };
-    if (!WorkRows(store, choices, work, plan, put, put))
+    SheetSink sink{sheet};
+    if (!WorkRows(store, choices, work, plan, 0, sink))
         return {};
     return sheet;
 }
@@ -275,13 +344,18 @@ AreaSheet BuildAreaSheet(const TJGdata& store, const AreaChoices& choices, const
 ResultGrid BuildAreaSheetGrid(const TJGdata& store, const AreaChoices& choices,
                               const SheetWork& work) {
     SheetPlan plan = PlanSheet(store, work.threads);
-    // A new grid holds its texts alone: each thread writes its own rows.
-    ResultGrid grid = SheetCaptions(choices.unit, plan.rowCount);
-    auto put = [&grid](std::size_t r, SheetRow&& row) {
-        FillGridRow(grid, static_cast<std::int32_t>(r) + 1, std::move(row));
-    };
-    if (!WorkRows(store, choices, work, plan, put, put))
-        return SheetCaptions(choices.unit, 0);
+    const std::size_t gridRows = plan.rowCount + 1;
+    GridSink sink{GridBlocks(gridRows), gridRows, choices.unit, {}};
+    if (!WorkRows(store, choices, work, plan, 1, sink))
+        return CaptionsAlone(choices.unit);
+    ResultGrid grid(static_cast<std::int32_t>(kSheetCols), std::move(sink.blocks));
+    for (auto& [r, row] : sink.frame) {
+        const auto at = static_cast<std::int32_t>(r);
+        grid.SetKey(at, row.key);
+        FillRow(std::move(row), [&grid, at](std::size_t c, Text t) {
+            grid.SetCell(static_cast<std::int32_t>(c), at, std::move(t));
+        });
+    }
     return grid;
 }
 

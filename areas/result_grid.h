@@ -8,6 +8,10 @@
 // run's grid beside the one its page shows, and a sheet of a million rows is
 // then not copied text by text. A grid written by several threads at once
 // (each its own cells) must be its texts' only holder, as a new grid is.
+//
+// The rows are kept in blocks of kBlockRows, so that a large grid can be put
+// together from blocks made on several threads at once instead of being
+// made empty first and then written over.
 
 #include <cstdint>
 #include <memory>
@@ -49,7 +53,17 @@ struct RowKey {
 
 class ResultGrid {
 public:
+    static constexpr std::int32_t kBlockRows = 1024;
+    // Rows in a row, row-major cells and one key per row.
+    struct RowBlock {
+        std::vector<std::u16string> cells;
+        std::vector<RowKey> keys;
+    };
+
     ResultGrid(std::int32_t colCount = 8, std::int32_t rowCount = 0);
+    // The grid of these rows: every block holds kBlockRows rows of colCount
+    // cells but the last, which holds one to kBlockRows.
+    ResultGrid(std::int32_t colCount, std::vector<RowBlock> blocks);
 
     std::int32_t ColCount() const { return colCount_; }
     std::int32_t RowCount() const { return rowCount_; }
@@ -69,8 +83,8 @@ private:
     std::int32_t colCount_;
     std::int32_t rowCount_;
     struct Body {
-        std::vector<std::u16string> cells; // row-major
-        std::vector<RowKey> keys;          // one per row
+        std::vector<RowBlock> blocks;
+        std::size_t reservedRows = 0; // capacity a new block is given up to
     };
     // The body, for writing: copied first where another grid shares it.
     Body& Own();

@@ -24,7 +24,7 @@ public:
     // What one search needs; one per thread, kept between searches so that
     // they allocate nothing once it has grown.
     struct Scratch {
-        std::vector<RoomLoop> loops;
+        RoomLoops loops;
     };
 
     explicit RoomNameFinder(const TJGdata& store);

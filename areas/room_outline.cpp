@@ -42,25 +42,22 @@ bool WholeRing(double he, double da) {
     return SameWithin(10, a, 0) || SameWithin(10, a, kTwoPi);
 }
 
-void RingOutline(const TJwwEntSldD& d, bool sameWidth, std::vector<Loop>& loops) {
+void RingOutline(const TJwwEntSldD& d, bool sameWidth, RoomLoops& loops) {
     const double hi = sameWidth && d.ri != 0 ? (d.cr * d.he - d.cr) / d.ri + 1 : d.he;
     if (WholeRing(d.he, d.da)) {
-        loops.emplace_back();
-        AddArc(loops.back(), d.cx, d.cy, d.cr, d.he, d.ka, 0, kTwoPi);
-        loops.emplace_back();
-        AddArc(loops.back(), d.cx, d.cy, d.ri, hi, d.ka, 0, kTwoPi);
+        AddArc(loops.Next(), d.cx, d.cy, d.cr, d.he, d.ka, 0, kTwoPi);
+        AddArc(loops.Next(), d.cx, d.cy, d.ri, hi, d.ka, 0, kTwoPi);
         return;
     }
-    Loop loop;
+    Loop& loop = loops.Next();
     AddArc(loop, d.cx, d.cy, d.cr, d.he, d.ka, d.sa, d.da);
     AddArc(loop, d.cx, d.cy, d.ri, hi, d.ka, d.sa + d.da, -d.da);
-    loops.push_back(std::move(loop));
 }
 
 } // namespace
 
-void RoomOutline(const TJGdata& store, const TJwwEntNo& entry, std::vector<RoomLoop>& loops) {
-    loops.clear();
+void RoomOutline(const TJGdata& store, const TJwwEntNo& entry, RoomLoops& loops) {
+    loops.count = 0;
     CountedSolid solid;
     if (!FindCountedSolid(store, entry, solid))
         return;
@@ -68,17 +65,17 @@ void RoomOutline(const TJGdata& store, const TJwwEntNo& entry, std::vector<RoomL
     switch (entry.yn) {
     case kKindSolid3: {
         const TJwwEntSld3& t = store.EntSld3[no];
-        loops.push_back({{t.x1, t.y1}, {t.x2, t.y2}, {t.x3, t.y3}});
+        loops.Next().assign({{t.x1, t.y1}, {t.x2, t.y2}, {t.x3, t.y3}});
         break;
     }
     case kKindSolid4: {
         const TJwwEntSld4& t = store.EntSld4[no];
-        loops.push_back({{t.x1, t.y1}, {t.x2, t.y2}, {t.x3, t.y3}, {t.x4, t.y4}});
+        loops.Next().assign({{t.x1, t.y1}, {t.x2, t.y2}, {t.x3, t.y3}, {t.x4, t.y4}});
         break;
     }
     case kKindSolidC: {
         const TJwwEntSldC& c = store.EntSldC[no];
-        Loop loop;
+        Loop& loop = loops.Next();
         if (solid.column == 3) {
             AddArc(loop, c.cx, c.cy, c.cr, c.he, c.ka, 0, kTwoPi);
         } else {
@@ -91,7 +88,6 @@ void RoomOutline(const TJGdata& store, const TJwwEntNo& entry, std::vector<RoomL
                 loop.push_back(corner);
             }
         }
-        loops.push_back(std::move(loop));
         break;
     }
     case kKindSolidO:
@@ -144,9 +140,10 @@ RoomBox RoomBounds(const TJGdata& store, const TJwwEntNo& entry) {
     return box;
 }
 
-bool InsideLoops(const std::vector<RoomLoop>& loops, double x, double y) {
+bool InsideLoops(const RoomLoops& loops, double x, double y) {
     bool in = false;
-    for (const Loop& loop : loops) {
+    for (std::size_t k = 0; k < loops.count; ++k) {
+        const Loop& loop = loops.loops[k];
         const std::size_t n = loop.size();
         for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
             const Pt& a = loop[i];

@@ -7,6 +7,7 @@
 // standing within that much of a curved edge may be taken as in or out.
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -21,6 +22,23 @@ struct RoomPoint {
     double y = 0;
 };
 using RoomLoop = std::vector<RoomPoint>;
+
+// A solid's outline: its loops are the first count. The loops past them keep
+// their room for the next outline, so that outlining one solid after
+// another allocates nothing once the loops have grown.
+struct RoomLoops {
+    std::vector<RoomLoop> loops;
+    std::size_t count = 0;
+
+    // The next loop, empty.
+    RoomLoop& Next() {
+        if (count == loops.size())
+            loops.emplace_back();
+        RoomLoop& loop = loops[count++];
+        loop.clear();
+        return loop;
+    }
+};
 
 struct RoomBox {
     double x1 = std::numeric_limits<double>::infinity();
@@ -47,9 +65,9 @@ RoomBox RoomBounds(const TJGdata& store, const TJwwEntNo& entry);
 
 // The counted solid's outline into loops (emptied first; none for a solid
 // not counted).
-void RoomOutline(const TJGdata& store, const TJwwEntNo& entry, std::vector<RoomLoop>& loops);
+void RoomOutline(const TJGdata& store, const TJwwEntNo& entry, RoomLoops& loops);
 
-bool InsideLoops(const std::vector<RoomLoop>& loops, double x, double y);
+bool InsideLoops(const RoomLoops& loops, double x, double y);
 
 // Where a point stands against a solid whose outline is whole ellipses (a
 // whole "sc" circle or ellipse, a whole ring): told from the ellipses alone,

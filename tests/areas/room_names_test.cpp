@@ -32,7 +32,7 @@ constexpr double kPi = std::numbers::pi;
 
 std::vector<Text> PlainRoomNames(const TJGdata& store, const std::vector<TJwwEntNo>& solids) {
     std::vector<Text> names;
-    std::vector<RoomLoop> loops;
+    RoomLoops loops;
     for (const TJwwEntNo& entry : solids) {
         const RoomBox box = RoomBounds(store, entry);
         RoomOutline(store, entry, loops);
