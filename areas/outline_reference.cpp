@@ -53,9 +53,7 @@ double ReferenceRingSolidArea(std::int32_t kind, std::int32_t N, double s, doubl
     if (SameWithin(8, he, 1))
         return RingSolidArea(kind, N, s, cx, cy, r, he, sa, da, ri);
     const double Cx = cx * s, Cy = cy * s, R = r * s, Ri = ri * s;
-    double hi = he;
-    if (kind == kRingSameWidth && ri != 0)
-        hi = (r * he - r) / ri + 1;
+    const double hi = RingInnerFlattening(kind == kRingSameWidth, r, he, ri);
     const double absDa = std::fabs(da);
     if (SameWithin(10, absDa, 0) || SameWithin(10, absDa, kTwoPi)) {
         TVectors list;

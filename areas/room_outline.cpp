@@ -6,6 +6,7 @@
 
 #include "counted_solid.h"
 #include "geometry.h"
+#include "solid_area.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -43,7 +44,7 @@ bool WholeRing(double he, double da) {
 }
 
 void RingOutline(const TJwwEntSldD& d, bool sameWidth, RoomLoops& loops) {
-    const double hi = sameWidth && d.ri != 0 ? (d.cr * d.he - d.cr) / d.ri + 1 : d.he;
+    const double hi = RingInnerFlattening(sameWidth, d.cr, d.he, d.ri);
     if (WholeRing(d.he, d.da)) {
         AddArc(loops.Next(), d.cx, d.cy, d.cr, d.he, d.ka, 0, kTwoPi);
         AddArc(loops.Next(), d.cx, d.cy, d.ri, hi, d.ka, 0, kTwoPi);
@@ -176,7 +177,7 @@ RoomQuickSide::RoomQuickSide(const TJGdata& store, const TJwwEntNo& entry) {
     } else if (entry.yn == kKindSolidO || entry.yn == kKindSolidG) {
         const TJwwEntSldD& d = entry.yn == kKindSolidO ? store.EntSldO[no] : store.EntSldG[no];
         const bool sameWidth = entry.yn == kKindSolidG;
-        const double hi = sameWidth && d.ri != 0 ? (d.cr * d.he - d.cr) / d.ri + 1 : d.he;
+        const double hi = RingInnerFlattening(sameWidth, d.cr, d.he, d.ri);
         known = WholeRing(d.he, d.da) && add(d.cx, d.cy, d.cr, d.he, d.ka) &&
                 add(d.cx, d.cy, d.ri, hi, d.ka);
     }

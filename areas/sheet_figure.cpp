@@ -7,6 +7,7 @@
 
 #include "counted_solid.h"
 #include "geometry.h"
+#include "solid_area.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -368,7 +369,7 @@ SheetFigure RingSolid(const TJwwEntSldD& d, bool sameWidth, double s, const Shee
                              numbers, runArea);
     }
     // The inner outline's second semi-axis, as the area run draws it.
-    const double innerHe = sameWidth && d.ri != 0 ? (d.cr * d.he - d.cr) / d.ri + 1 : d.he;
+    const double innerHe = RingInnerFlattening(sameWidth, d.cr, d.he, d.ri);
     const Shown a = ShowLength(outer * s, numbers.metres);
     const Shown b = ShowLength(std::fabs(d.cr * d.he) * s, numbers.metres);
     const Shown ai = ShowLength(inner * s, numbers.metres);

@@ -126,12 +126,7 @@ double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double /*cx*/,
         return std::fabs(da) / 2 * std::fabs((r * s) * (r * s) - (ri * s) * (ri * s));
 
     const Wide R = r * s, Ri = ri * s;
-    // Kind 2 keeps the width r - ri on both axes. With ri = 0 there is no
-    // inner flattening to speak of: the inner outline is the centre point,
-    // which any finite flattening gives for a radius of 0.
-    double hi = he;
-    if (kind == kRingSameWidth && ri != 0)
-        hi = (r * he - r) / ri + 1;
+    const double hi = RingInnerFlattening(kind == kRingSameWidth, r, he, ri);
 
     const double absDa = std::fabs(da);
     if (SameWithin(10, absDa, 0) || SameWithin(10, absDa, kTwoPi)) {
@@ -151,6 +146,10 @@ double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double /*cx*/,
     const Wide S = ChainCross(R, he, sa, te, N) + Cross(R, he, te, Ri, hi, ui) +
                    ChainCross(Ri, hi, ui, ue, N) + Cross(Ri, hi, ue, R, he, sa);
     return static_cast<double>(std::fabs(S) / 2);
+}
+
+double RingInnerFlattening(bool sameWidth, double r, double he, double ri) {
+    return sameWidth && ri != 0 ? (r * he - r) / ri + 1 : he;
 }
 
 } // namespace sa

@@ -53,4 +53,10 @@ double CircleSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, d
 double RingSolidArea(std::int32_t kind, std::int32_t N, double s, double cx, double cy, double r,
                      double he, double sa, double da, double ri);
 
+// The flattening of a ring's inner outline: the outer one's he, or for a
+// ring of one width (kind 2, sameWidth) the one that keeps the width r - ri
+// along both axes. With ri = 0 there is no inner flattening to speak of: the
+// inner outline is the centre point, which any flattening gives.
+double RingInnerFlattening(bool sameWidth, double r, double he, double ri);
+
 } // namespace sa

@@ -5,6 +5,7 @@
 #include "arc_centroid.h"
 #include "counted_solid.h"
 #include "geometry.h"
+#include "solid_area.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -62,11 +63,7 @@ void RingCentre(const TJwwEntSldD& d, bool sameWidth, double& x, double& y) {
         y = d.cy;
         return;
     }
-    // The inner outline of a ring of one width keeps the outer one's width
-    // along both axes.
-    double hi = d.he;
-    if (sameWidth && d.ri != 0)
-        hi = (d.cr * d.he - d.cr) / d.ri + 1;
+    const double hi = RingInnerFlattening(sameWidth, d.cr, d.he, d.ri);
     // Halfway across the band on the middle of the sweep: the centroid of a
     // wide part of a ring lies in its hole.
     const double t = d.sa + d.da / 2;

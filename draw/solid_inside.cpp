@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "counted_solid.h"
+#include "solid_area.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -78,9 +79,7 @@ bool InsideRing(const TJwwEntSldD& d, bool sameWidth, double x, double y) {
     const Frame outer = InFrame(d.cx, d.cy, d.he, d.ka, x, y);
     if (WholeSweep(d.da))
         return outer.rho < d.cr;
-    double hi = d.he;
-    if (sameWidth && d.ri != 0)
-        hi = (d.cr * d.he - d.cr) / d.ri + 1;
+    const double hi = RingInnerFlattening(sameWidth, d.cr, d.he, d.ri);
     const Frame inner = InFrame(d.cx, d.cy, hi, d.ka, x, y);
     return outer.rho < d.cr && inner.rho > d.ri && InSweep(outer.t, d.sa, d.da);
 }

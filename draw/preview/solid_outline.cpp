@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "counted_solid.h"
+#include "solid_area.h"
 #include "tjgdata.h"
 
 namespace sa {
@@ -60,9 +61,7 @@ bool SolidOutline(const TJGdata& store, const TJwwEntNo& entry, TVectors& outer,
     case kKindSolidO:
     case kKindSolidG: {
         const auto& d = entry.yn == kKindSolidO ? store.EntSldO[no] : store.EntSldG[no];
-        double hi = d.he;
-        if (entry.yn == kKindSolidG && d.ri != 0)
-            hi = (d.cr * d.he - d.cr) / d.ri + 1;
+        const double hi = RingInnerFlattening(entry.yn == kKindSolidG, d.cr, d.he, d.ri);
         const double a = std::fabs(d.da);
         if (SameWithin(10, a, 0) || SameWithin(10, a, kTwoPi)) {
             Arc(outer, d.cx, d.cy, d.cr, d.he, d.ka, 0, kTwoPi);
