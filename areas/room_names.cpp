@@ -66,11 +66,6 @@ std::int32_t RoomNameFinder::Build(std::uint32_t begin, std::uint32_t end) {
     return at;
 }
 
-std::int32_t RoomNameFinder::FirstInside(const TJwwEntNo& entry, Scratch& scratch) const {
-    const std::int32_t k = FirstPoint(entry, scratch);
-    return k < 0 ? -1 : points_[static_cast<std::size_t>(k)].text;
-}
-
 Text RoomNameFinder::Name(const TJwwEntNo& entry, Scratch& scratch) const {
     const std::int32_t k = FirstPoint(entry, scratch);
     return k < 0 ? Text() : names_[points_[static_cast<std::size_t>(k)].name];

@@ -29,11 +29,9 @@ public:
 
     explicit RoomNameFinder(const TJGdata& store);
 
-    // The first text (its index in EntText) standing inside the solid, -1
-    // where none. Only reads: threads may search at once, each with its own
-    // scratch.
-    std::int32_t FirstInside(const TJwwEntNo& entry, Scratch& scratch) const;
-    // Its text without the blanks around it; empty where none.
+    // The text of the first text standing inside the solid, without the
+    // blanks around it; empty where none. Only reads: threads may search at
+    // once, each with its own scratch.
     Text Name(const TJwwEntNo& entry, Scratch& scratch) const;
 
 private:
