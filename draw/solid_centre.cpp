@@ -31,32 +31,6 @@ void CircleCentre(const TJwwEntSldC& c, std::int32_t column, double& x, double& 
     ArcCentroid({c.cx, c.cy, c.cr, c.he, c.ka, c.sa, c.da}, closing, x, y);
 }
 
-// EllipsePoint at one parameter t and tilt ka for several ellipses: the
-// same steps, with the cosines and sines of t and ka taken once.
-class PointTurns {
-public:
-    PointTurns(double t, double ka)
-        : ct_(std::cos(Wide{t})), st_(std::sin(Wide{t})), ck_(std::cos(Wide{ka})),
-          sk_(std::sin(Wide{ka})) {}
-
-    void Point(double cx, double cy, double r, double he, double& ox, double& oy) const {
-        const auto u = static_cast<double>(Wide{r} * ct_);
-        const auto v = static_cast<double>(Wide{r} * he * st_);
-        // RotatePoint(u, v, 0, 0, ka) as it is written.
-        const double zero = 0;
-        const Wide dx = Wide{u} - zero;
-        const Wide dy = Wide{v} - zero;
-        const auto rx = static_cast<double>(zero + dx * ck_ - dy * sk_);
-        const auto ry = static_cast<double>(zero + dx * sk_ + dy * ck_);
-        ox = static_cast<double>(Wide{cx} + rx);
-        oy = static_cast<double>(Wide{cy} + ry);
-    }
-
-private:
-    using Wide = long double;
-    Wide ct_, st_, ck_, sk_;
-};
-
 void RingCentre(const TJwwEntSldD& d, bool sameWidth, double& x, double& y) {
     if (WholeSweep(d.da)) {
         x = d.cx;
@@ -68,9 +42,9 @@ void RingCentre(const TJwwEntSldD& d, bool sameWidth, double& x, double& y) {
     // wide part of a ring lies in its hole.
     const double t = d.sa + d.da / 2;
     double ox = 0, oy = 0, ix = 0, iy = 0;
-    const PointTurns turns(t, d.ka);
-    turns.Point(d.cx, d.cy, d.cr, d.he, ox, oy);
-    turns.Point(d.cx, d.cy, d.ri, hi, ix, iy);
+    const EllipseTurn turn(t, d.ka);
+    turn.Point(d.cx, d.cy, d.cr, d.he, ox, oy);
+    turn.Point(d.cx, d.cy, d.ri, hi, ix, iy);
     x = (ox + ix) / 2;
     y = (oy + iy) / 2;
 }

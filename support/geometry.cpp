@@ -43,14 +43,21 @@ double RotateY(double x, double y, double cx, double cy, double angle) {
     return static_cast<double>(cy + (Wide{x} - cx) * std::sin(a) + (Wide{y} - cy) * std::cos(a));
 }
 
-void RotatePoint(double x, double y, double cx, double cy, double angle, double& ox, double& oy) {
-    const Wide a = angle;
-    const Wide c = std::cos(a);
-    const Wide s = std::sin(a);
+namespace {
+
+// (x, y) turned about (cx, cy) by the angle whose cosine and sine are c, s.
+void RotateWith(double x, double y, double cx, double cy, Wide c, Wide s, double& ox, double& oy) {
     const Wide dx = Wide{x} - cx;
     const Wide dy = Wide{y} - cy;
     ox = static_cast<double>(cx + dx * c - dy * s);
     oy = static_cast<double>(cy + dx * s + dy * c);
+}
+
+} // namespace
+
+void RotatePoint(double x, double y, double cx, double cy, double angle, double& ox, double& oy) {
+    const Wide a = angle;
+    RotateWith(x, y, cx, cy, std::cos(a), std::sin(a), ox, oy);
 }
 
 double PointDistance(double x1, double y1, double x2, double y2) {
@@ -75,11 +82,19 @@ double PolygonArea(std::int32_t count, const TVectors& points) {
 
 void EllipsePoint(double cx, double cy, double r, double he, double ka, double t, double& ox,
                   double& oy) {
-    const auto u = static_cast<double>(Wide{r} * std::cos(Wide{t}));
-    const auto v = static_cast<double>(Wide{r} * he * std::sin(Wide{t}));
+    EllipseTurn(t, ka).Point(cx, cy, r, he, ox, oy);
+}
+
+EllipseTurn::EllipseTurn(double t, double ka)
+    : ct_(std::cos(Wide{t})), st_(std::sin(Wide{t})), ck_(std::cos(Wide{ka})),
+      sk_(std::sin(Wide{ka})) {}
+
+void EllipseTurn::Point(double cx, double cy, double r, double he, double& ox, double& oy) const {
+    const auto u = static_cast<double>(Wide{r} * ct_);
+    const auto v = static_cast<double>(Wide{r} * he * st_);
     double rx = 0;
     double ry = 0;
-    RotatePoint(u, v, 0, 0, ka, rx, ry);
+    RotateWith(u, v, 0, 0, ck_, sk_, rx, ry);
     ox = static_cast<double>(Wide{cx} + rx);
     oy = static_cast<double>(Wide{cy} + ry);
 }

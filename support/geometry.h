@@ -25,6 +25,17 @@ double PointDistance(double x1, double y1, double x2, double y2);
 double PolygonArea(std::int32_t count, const TVectors& points);
 void EllipsePoint(double cx, double cy, double r, double he, double ka, double t, double& ox,
                   double& oy);
+// EllipsePoint at one parameter t and tilt ka for several ellipses: the
+// cosines and sines of t and ka are taken once, and each point has the bits
+// EllipsePoint gives it.
+class EllipseTurn {
+public:
+    EllipseTurn(double t, double ka);
+    void Point(double cx, double cy, double r, double he, double& ox, double& oy) const;
+
+private:
+    long double ct_, st_, ck_, sk_;
+};
 // Where the tangents at t and t + dt meet; the centre when they are parallel.
 void EllipseTangentPoint(double cx, double cy, double r, double he, double ka, double t, double dt,
                          double& ox, double& oy);
