@@ -6,6 +6,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "column_fit.h"
 #include "widest_text.h"
 
 namespace sa {
@@ -110,14 +111,18 @@ std::vector<std::int32_t> WidestColumns(const ResultGrid& cells, const GridFonts
     WidestText labels(fonts.labels);
     WidestText captions(fonts.captions);
     WidestText values(fonts.values);
+    const auto measure = [&](GridFont font) -> WidestText& {
+        return font == GridFont::Labels ? labels : font == GridFont::Captions ? captions : values;
+    };
     std::vector<std::int32_t> widest(static_cast<std::size_t>(std::max(cells.ColCount(), 0)), 0);
     if (cells.RowCount() == 0)
         return widest;
     const std::vector<Shapes> shapes = AllShapes(cells);
     for (std::int32_t c = 0; c < cells.ColCount(); ++c) {
         std::int32_t& w = widest[static_cast<std::size_t>(c)];
-        WidestText& font = c == 0 ? labels : values;
-        w = (c == 0 ? labels : captions).Width(cells.Cell(c, 0));
+        // Every row below the captions is in one font.
+        WidestText& font = measure(GridFontOf(c, 1));
+        w = measure(GridFontOf(c, 0)).Width(cells.Cell(c, 0));
         const Shapes& column = shapes[static_cast<std::size_t>(c)];
         bool byShape = font.DigitsAlike();
         for (std::size_t ch = 0; ch < column.beside.size() && byShape; ++ch)

@@ -13,22 +13,22 @@ std::int32_t At96(std::int32_t pixels, std::int32_t dpi) {
     return static_cast<std::int32_t>((scaled + dpi / 2) / dpi);
 }
 
-GridFont FontOf(std::int32_t col, std::int32_t row) {
-    if (col == 0)
-        return GridFont::Labels;
-    return row == 0 ? GridFont::Captions : GridFont::Values;
+// Each column's widest text.
+std::vector<std::int32_t> WidestTexts(const ResultGrid& cells, const GridTextWidth& width) {
+    std::vector<std::int32_t> widest(static_cast<std::size_t>(std::max(cells.ColCount(), 0)), 0);
+    for (std::int32_t c = 0; c < cells.ColCount(); ++c)
+        for (std::int32_t r = 0; r < cells.RowCount(); ++r)
+            widest[static_cast<std::size_t>(c)] = std::max(
+                widest[static_cast<std::size_t>(c)], width(GridFontOf(c, r), cells.Cell(c, r)));
+    return widest;
 }
 
 } // namespace
 
-std::vector<std::int32_t> WidestInRows(const ResultGrid& cells, std::int32_t first,
-                                       std::int32_t last, const GridTextWidth& width) {
-    std::vector<std::int32_t> widest(static_cast<std::size_t>(std::max(cells.ColCount(), 0)), 0);
-    for (std::int32_t c = 0; c < cells.ColCount(); ++c)
-        for (std::int32_t r = first; r < last; ++r)
-            widest[static_cast<std::size_t>(c)] = std::max(widest[static_cast<std::size_t>(c)],
-                                                           width(FontOf(c, r), cells.Cell(c, r)));
-    return widest;
+GridFont GridFontOf(std::int32_t col, std::int32_t row) {
+    if (col == 0)
+        return GridFont::Labels;
+    return row == 0 ? GridFont::Captions : GridFont::Values;
 }
 
 std::vector<std::int32_t> ColumnWidthsOf(const FormRow& row,
@@ -47,7 +47,7 @@ std::vector<std::int32_t> ColumnWidthsOf(const FormRow& row,
 std::vector<std::int32_t> FitColumnWidths(const FormRow& row, const ResultGrid& cells,
                                           ColumnPadding padding, std::int32_t dpi,
                                           const GridTextWidth& width) {
-    return ColumnWidthsOf(row, WidestInRows(cells, 0, cells.RowCount(), width), padding, dpi);
+    return ColumnWidthsOf(row, WidestTexts(cells, width), padding, dpi);
 }
 
 } // namespace sa

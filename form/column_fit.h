@@ -15,6 +15,9 @@ namespace sa {
 // The fonts of a grid's texts: the label column (the row captions), the
 // caption row of the other columns, and the values.
 enum class GridFont { Labels, Captions, Values };
+// The font of a grid's cell: column 0 in the labels', row 0 of the others in
+// the captions', the rest in the values'.
+GridFont GridFontOf(std::int32_t col, std::int32_t row);
 
 // The width of a text in a grid font, in the view's pixels.
 using GridTextWidth = std::function<std::int32_t(GridFont font, const Text& text)>;
@@ -27,19 +30,15 @@ struct ColumnPadding {
 };
 
 // The column widths at 96 dpi for cells shown in the grid of row: each
-// column's widest text (column 0 in the labels' font, row 0 of the others in
-// the captions', the rest in the values') plus its padding, at least the
+// column's widest text (in the font GridFontOf gives) plus its padding, at least the
 // row's least width (LeastColWidth). The padding and the measured widths are
 // in the view's pixels, dpi of them to the inch.
 std::vector<std::int32_t> FitColumnWidths(const FormRow& row, const ResultGrid& cells,
                                           ColumnPadding padding, std::int32_t dpi,
                                           const GridTextWidth& width);
 
-// The same in two steps, so that a view may measure parts of a large grid on
-// several threads: each column's widest text over the rows [first, last)
-// (0 where none), and the widths from the widest of every row.
-std::vector<std::int32_t> WidestInRows(const ResultGrid& cells, std::int32_t first,
-                                       std::int32_t last, const GridTextWidth& width);
+// The same from each column's widest text, found by the view in its own way
+// (a large grid's texts reduced on several threads).
 std::vector<std::int32_t> ColumnWidthsOf(const FormRow& row,
                                          const std::vector<std::int32_t>& widest,
                                          ColumnPadding padding, std::int32_t dpi);
