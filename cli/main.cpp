@@ -2,6 +2,7 @@
 // selection file, runs the totals with the chosen settings and prints the
 // pages as text.
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -61,9 +62,13 @@ int main(int argc, char** argv) {
         return Fail(options.file + " を読めません: " + sa::EncodeUtf8(sa::ReadingReasonText(why)));
 
     if (options.sheet) {
-        const bool written =
-            sa::WriteText(stdout, sa::ReportSheet(sa::BuildAreaSheet(store, options.choices)));
-        TellWhenNothingCounted(sa::CountedSolids(store));
+        const sa::AreaSheet sheet = sa::BuildAreaSheet(store, options.choices);
+        const bool written = sa::WriteSheet(sheet, WriteToStandardOutput);
+        // The sheet has a row for every counted solid.
+        TellWhenNothingCounted(static_cast<std::int32_t>(
+            std::count_if(sheet.rows.begin(), sheet.rows.end(), [](const sa::SheetRow& row) {
+                return row.kind == sa::SheetRowKind::Solid;
+            })));
         return written ? 0 : 1;
     }
     const sa::AreaRunResult result = sa::RunAreas(store, options.choices);
@@ -74,7 +79,7 @@ int main(int argc, char** argv) {
         source.choices = options.choices;
         source.layerNames = &store.LayName;
         source.groupNames = &store.LGrpName;
-        const sa::ResultGrid sheet = sa::AreaSheetGrid(sa::BuildAreaSheet(store, options.choices));
+        const sa::ResultGrid sheet = sa::BuildAreaSheetGrid(store, options.choices);
         source.areaSheet = &sheet;
         if (!sa::SaveWorkbook(sa::DecodeUtf8(options.xlsx), sa::ResultSheets(result, source), &why))
             return Fail(options.xlsx +

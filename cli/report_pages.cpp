@@ -107,13 +107,14 @@ std::string ReportAllPages(const AreaRunResult& result) {
     return Joined([&](const TextPieces& write) { return WriteAllPages(result, write); });
 }
 
+bool WriteSheet(const AreaSheet& sheet, const TextPieces& write) {
+    PieceWriter out(write);
+    GridText(AreaSheetGrid(sheet), out);
+    return out.Finish();
+}
+
 std::string ReportSheet(const AreaSheet& sheet) {
-    const ResultGrid grid = AreaSheetGrid(sheet);
-    return Joined([&](const TextPieces& write) {
-        PieceWriter out(write);
-        GridText(grid, out);
-        return out.Finish();
-    });
+    return Joined([&](const TextPieces& write) { return WriteSheet(sheet, write); });
 }
 
 } // namespace sa

@@ -29,5 +29,7 @@ using TextPieces = std::function<bool(std::string_view)>;
 // the text; false as soon as one was not taken, and nothing more is handed.
 bool WritePage(const AreaRunResult& result, ResultPage page, const TextPieces& write);
 bool WriteAllPages(const AreaRunResult& result, const TextPieces& write);
+// The same for ReportSheet.
+bool WriteSheet(const AreaSheet& sheet, const TextPieces& write);
 
 } // namespace sa
